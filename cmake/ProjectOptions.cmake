@@ -1,0 +1,55 @@
+# Warnings, sanitizers and small helpers shared by every target of the project.
+
+set(ONDAPOST_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wcast-qual -Wformat=2 -Wundef -Wnull-dereference)
+set(ONDAPOST_CXX_WARNINGS -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+
+# Applies the project's warning set to a target (C or C++).
+function(ondapost_warnings target)
+  target_compile_options(${target} PRIVATE
+      ${ONDAPOST_WARNINGS}
+      $<$<COMPILE_LANGUAGE:CXX>:${ONDAPOST_CXX_WARNINGS}>
+      $<$<BOOL:${ONDAPOST_WERROR}>:-Werror>)
+endfunction()
+
+option(ONDAPOST_WERROR "Treat warnings as errors" ON)
+
+if(ONDAPOST_SANITIZE)
+  set(ONDAPOST_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  add_compile_options(${ONDAPOST_SANITIZER_FLAGS})
+  add_link_options(${ONDAPOST_SANITIZER_FLAGS})
+endif()
+
+# Registers a GoogleTest executable: every test runs with waits scaled down and the
+# registry store moved into the build tree, so no test touches the user's own files.
+function(ondapost_add_gtest target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests keep the general warnings; the strict conversion ones only fight the assertion macros.
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${ONDAPOST_WERROR}>:-Werror>)
+  gtest_discover_tests(${target}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT
+        "ORVEL_TIME_SCALE=0.01;ORVEL_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/test-registry/${target};no_proxy=*;NO_PROXY=*"
+        TIMEOUT 300)
+endfunction()
+
+# Fuzz builds (clang only): every library gets coverage instrumentation; only the fuzz
+# executables link the libFuzzer driver.
+if(ONDAPOST_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ONDAPOST_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(ondapost_add_fuzzer target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY ONDAPOST_FUZZERS ${target})
+endfunction()

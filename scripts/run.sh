@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The one run command: installs what is missing, builds, starts the local gateway on a free
+# port and runs the example against it (log in, send one SMS, read its state, log out).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/bootstrap.sh
+cmake --preset default >/dev/null
+cmake --build --preset default >/dev/null
+
+sim=build/default/tools/gateway-sim/gateway-sim
+example=build/default/examples/send_sms
+
+ready=$(mktemp)
+"$sim" --tcp-port 0 >"$ready" &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true; rm -f "$ready"' EXIT
+
+# The gateway prints "tcp <port>" once it listens.
+port=""
+for _ in $(seq 100); do
+    port=$(awk '$1 == "tcp" {print $2; exit}' "$ready")
+    [ -n "$port" ] && break
+    sleep 0.05
+done
+[ -n "$port" ] || { echo "run: the local gateway did not start" >&2; exit 1; }
+
+"$example" 127.0.0.1 "$port" "$@"
