@@ -98,10 +98,11 @@ TEST_F(TcpAccountsTest, CreatedAccountGetsItsPasswordByPhoneAndActivatesAtFirstL
 
 TEST_F(TcpAccountsTest, PasswordCanTravelInTheCreateReply) {
     GatewayOptions options;
-    options.password_in_create_reply = true;
     options.welcome_message = "http://gw/welcome_%s.html";
+    TcpServerOptions server_options;
+    server_options.commands.password_in_create_reply = true;
     server_->Stop();
-    StartGateway(options);
+    StartGateway(options, server_options);
     auto company = CompanySession();
     const ReplyPdu reply = company->Exchange(
         Pdu(kCreate, 2, Tlv(0x1601, AccountRecord("jdupont", "", "Dupont", "0677889900"))));

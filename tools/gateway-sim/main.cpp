@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -95,7 +94,8 @@ int main(int argc, char** argv) {
 
     gateway_sim::Gateway gateway;
     gateway_sim::TcpServerOptions options;
-    options.log = [](const std::string& line) { std::cerr << line << '\n'; };
+    // One write per line, so the connection threads' lines never interleave.
+    options.log = [](const std::string& line) { std::fputs((line + '\n').c_str(), stderr); };
     gateway_sim::TcpServer tcp(gateway, options);
     std::string error;
     if (!tcp.Start(arguments.tcp_port, &error)) {

@@ -329,8 +329,7 @@ CreateResult Gateway::CreateAccount(const Session& session, const CreateRequest&
     result.outcome = Outcome::kOk;
     result.proposed_user_id = account.user_id;
     result.message = options_.welcome_message;
-    if (options_.password_in_create_reply)
-        result.password = account.password;
+    result.password = account.password;
     result.account = account;
     result.account.password.clear();
     accounts_.emplace(Lower(account.user_id), std::move(account));
@@ -340,6 +339,7 @@ CreateResult Gateway::CreateAccount(const Session& session, const CreateRequest&
 AccountResult Gateway::GetAccountInfo(const Session& session, std::string_view user_id,
                                       std::string_view user_password) {
     std::lock_guard lock(mutex_);
+    AdvanceLocked(clock_->Now());
     AccountResult result;
     if (!session.LoggedIn()) {
         result.outcome = Outcome::kNotLoggedIn;

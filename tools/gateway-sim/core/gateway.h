@@ -61,8 +61,6 @@ struct GatewayOptions {
     int welcome_credits = 10;     // credits of a new account
     // A login whose program identifier ends with a version below this gets kObsoleteProgram.
     int minimum_program_version = 0;
-    // The create reply carries the new password too (off: it only reaches the phone).
-    bool password_in_create_reply = false;
     // Message text of the create reply (the program opens it as the welcome page).
     std::string welcome_message;
     uint32_t first_reference = 1001;
@@ -180,8 +178,10 @@ struct CreateResult {
     Outcome outcome = Outcome::kInvalidAccountData;
     std::string proposed_user_id;  // the new identifier, or a free one when it was taken
     std::string message;           // GatewayOptions::welcome_message on success
-    std::string password;          // only with GatewayOptions::password_in_create_reply
-    Account account;               // on success, without its password
+    // The new password. It always reaches the account's phone; each side decides whether
+    // its reply carries it too.
+    std::string password;
+    Account account;  // on success, without its password
 };
 
 struct AccountResult {

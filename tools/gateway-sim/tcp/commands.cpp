@@ -327,7 +327,8 @@ struct Handler {
         std::string strings;
         strings += Cut(result.proposed_user_id, kProposedIdMax) + '\0';
         strings += Cut(result.message, kCreateMessageMax) + '\0';
-        strings += Cut(result.password, kCreatePasswordMax) + '\0';
+        const std::string password = options.password_in_create_reply ? result.password : "";
+        strings += Cut(password, kCreatePasswordMax) + '\0';
         writer.Tlv(tag::kCreateReply,
                    BigEndianShort(static_cast<uint16_t>(strings.size())) + strings);
         MarkTlv();

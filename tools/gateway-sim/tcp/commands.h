@@ -52,6 +52,9 @@ uint32_t StatusFor(Outcome outcome);
 struct TcpOptions {
     // The send reply gives the cost in 0x1602 (with the reference) instead of 0x1601.
     bool send_cost_in_1602 = false;
+    // The create reply carries the new password too. Off by default: the password only
+    // reaches the account's phone, which is what makes the first login an activation.
+    bool password_in_create_reply = false;
 };
 
 struct Reply {

@@ -91,6 +91,7 @@ void PduWriter::CString(std::string_view text) {
 }
 
 void PduWriter::Tlv(uint16_t tag, std::string_view value) {
+    value = value.substr(0, 0xFFFF);  // the length is a short
     Short(tag);
     Short(static_cast<uint16_t>(value.size()));
     Bytes(value);
