@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "core/date_text.h"
-#include "core/numbers.h"
+#include "gateway-sim/core/date_text.h"
+#include "gateway-sim/core/numbers.h"
 
 namespace gateway_sim {
 namespace {

@@ -100,16 +100,17 @@ GatewayTest::GatewayTest() : clock_(std::chrono::system_clock::from_time_t(kStar
 }
 
 GatewayTest::~GatewayTest() {
-    if (server_)
-        server_->Stop();
+    local_.reset();
     SetTimeScale(0);
 }
 
 void GatewayTest::StartGateway(GatewayOptions options, TcpServerOptions server_options) {
-    gateway_ = std::make_unique<Gateway>(std::move(options), &clock_);
-    server_ = std::make_unique<TcpServer>(*gateway_, std::move(server_options));
+    local_.reset();
+    local_ = std::make_unique<LocalGateway>(std::move(options), std::move(server_options), &clock_);
+    gateway_ = &local_->state();
+    server_ = &local_->tcp();
     std::string error;
-    ASSERT_TRUE(server_->Start(0, &error)) << error;
+    ASSERT_TRUE(local_->Start(0, &error)) << error;
     ASSERT_NE(server_->port(), 0);
 }
 

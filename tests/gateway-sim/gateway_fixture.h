@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/clock.h"
-#include "core/gateway.h"
-#include "tcp/tcp_server.h"
+#include "gateway-sim/core/clock.h"
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/tcp/local_gateway.h"
 
 namespace gateway_sim::testing {
 
@@ -69,8 +69,9 @@ class GatewayTest : public ::testing::Test {
     void Advance(std::chrono::milliseconds nominal);
 
     ManualClock clock_;
-    std::unique_ptr<Gateway> gateway_;
-    std::unique_ptr<TcpServer> server_;
+    std::unique_ptr<LocalGateway> local_;
+    Gateway* gateway_ = nullptr;
+    TcpServer* server_ = nullptr;
 };
 
 }  // namespace gateway_sim::testing

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/gateway.h"
-#include "tcp/tcp_server.h"
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/tcp/tcp_server.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/account_record.h"
+#include "gateway-sim/core/account_record.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/date_text.h"
+#include "gateway-sim/core/date_text.h"
 
 #include <cstdio>
 #include <ctime>

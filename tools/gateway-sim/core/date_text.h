@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "gateway-sim/core/clock.h"
 
 namespace gateway_sim {
 

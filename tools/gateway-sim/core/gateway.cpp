@@ -1,9 +1,9 @@
-#include "core/gateway.h"
+#include "gateway-sim/core/gateway.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "core/numbers.h"
+#include "gateway-sim/core/numbers.h"
 #include "platform/waits.h"
 
 namespace gateway_sim {

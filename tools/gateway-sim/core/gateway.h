@@ -24,9 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/account_record.h"
-#include "core/clock.h"
-#include "core/outcome.h"
+#include "gateway-sim/core/account_record.h"
+#include "gateway-sim/core/clock.h"
+#include "gateway-sim/core/outcome.h"
 
 namespace gateway_sim {
 

@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "gateway-sim/core/numbers.h"
 
 #include <array>
 

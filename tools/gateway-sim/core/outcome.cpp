@@ -1,4 +1,4 @@
-#include "core/outcome.h"
+#include "gateway-sim/core/outcome.h"
 
 namespace gateway_sim {
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/clock.h"
-#include "core/gateway.h"
-#include "tcp/commands.h"
-#include "tcp/pdu.h"
+#include "gateway-sim/core/clock.h"
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/tcp/commands.h"
+#include "gateway-sim/tcp/pdu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace gateway_sim;

@@ -1,9 +1,9 @@
-#include "tcp/commands.h"
+#include "gateway-sim/tcp/commands.h"
 
 #include <cstdio>
 
-#include "core/account_record.h"
-#include "core/date_text.h"
+#include "gateway-sim/core/account_record.h"
+#include "gateway-sim/core/date_text.h"
 
 namespace gateway_sim {
 namespace {

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "core/gateway.h"
-#include "tcp/pdu.h"
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/tcp/pdu.h"
 
 namespace gateway_sim {
 

@@ -1,4 +1,4 @@
-#include "tcp/faults.h"
+#include "gateway-sim/tcp/faults.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tcp/pdu.h"
+#include "gateway-sim/tcp/pdu.h"
 
 namespace gateway_sim {
 namespace {

@@ -1,4 +1,4 @@
-#include "tcp/tcp_server.h"
+#include "gateway-sim/tcp/tcp_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -186,8 +186,21 @@ void TcpServer::AcceptLoop() {
         if ((fds[0].revents & POLLIN) == 0)
             continue;
         const int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            // Out of descriptors: the pending connection stays readable, so pause a little
+            // instead of spinning.
+            if (errno == EMFILE || errno == ENFILE)
+                poll(nullptr, 0, 50);
             continue;
+        }
+        {
+            std::lock_guard lock(connections_mutex_);
+            if (connections_.size() >= kMaxConnections) {
+                close(fd);
+                Log("tcp too many connections, one refused");
+                continue;
+            }
+        }
         const int on = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         auto connection = std::make_unique<Connection>();

@@ -2,7 +2,8 @@
 // request then one reply. Each reply PDU goes out in a single write with TCP_NODELAY on.
 //
 // A connection whose request header is garbage (command_length below 16 or above 64 KiB)
-// is closed at once: the stream can no longer be framed.
+// is closed at once: the stream can no longer be framed. Connections beyond
+// kMaxConnections are closed as soon as they are accepted.
 #pragma once
 
 #include <atomic>
@@ -14,11 +15,13 @@
 #include <string>
 #include <thread>
 
-#include "core/gateway.h"
-#include "tcp/commands.h"
-#include "tcp/faults.h"
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/tcp/commands.h"
+#include "gateway-sim/tcp/faults.h"
 
 namespace gateway_sim {
+
+inline constexpr size_t kMaxConnections = 128;
 
 struct TcpServerOptions {
     TcpOptions commands;
