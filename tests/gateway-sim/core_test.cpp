@@ -5,7 +5,9 @@
 #include <ctime>
 
 #include "gateway-sim/core/date_text.h"
+#include "gateway-sim/core/gateway.h"
 #include "gateway-sim/core/numbers.h"
+#include "platform/waits.h"
 
 namespace gateway_sim {
 namespace {
@@ -65,6 +67,41 @@ TEST(DateText, ReadsAndWritesLocalTime) {
     for (const char* bad : {"", "23111422132", "23111422132x", "231314221320", "231114251320"}) {
         EXPECT_FALSE(ParseDateText(bad).has_value()) << bad;
     }
+}
+
+}  // namespace
+}  // namespace gateway_sim
+
+namespace gateway_sim {
+namespace {
+
+TEST(GatewayCore, MessageWhoseValidityEndsBeforeDeliveryExpiresAndIsRefunded) {
+    SetTimeScale(0.01);
+    ManualClock clock(std::chrono::system_clock::from_time_t(1700000000));
+    Gateway gateway({}, &clock);
+    Session session;
+    ASSERT_EQ(
+        gateway.Login(session, {"ETUJFAOJBCL", "Kq4mR2x", "demo", "demo", "ZIROR130"}).outcome,
+        Outcome::kOk);
+    SendRequest request;
+    request.destination = "+33611223344";
+    request.text = "x";
+    // Valid past the step to transit, not up to delivery.
+    request.validity_end = clock.Now() + ScaledWait(std::chrono::milliseconds(3000));
+    const SendResult sent = gateway.Send(session, request);
+    ASSERT_EQ(sent.outcome, Outcome::kOk);
+    EXPECT_EQ(gateway.FindAccount("demo")->credits, 99);
+    clock.Advance(ScaledWait(std::chrono::milliseconds(7000)));
+    const auto message = gateway.FindMessage(sent.reference);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->state, state::kFailed);
+    EXPECT_EQ(message->error_code, kExpiredErrorCode);
+    EXPECT_EQ(gateway.FindAccount("demo")->credits, 100);
+    EXPECT_TRUE(gateway.Inbox("+33611223344").empty());
+    // A validity that ends before the message is due is refused.
+    request.validity_end = clock.Now();
+    EXPECT_EQ(gateway.Send(session, request).outcome, Outcome::kInvalidDate);
+    SetTimeScale(0);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace gateway_sim {
 namespace {
 
 constexpr int kFaxCostFactor = 5;
-constexpr int kExpiredErrorCode = 66;  // "the message reached its expiry date"
 constexpr size_t kUserIdMin = 2;
 constexpr size_t kUserIdMax = 20;
 constexpr size_t kPasswordLength = 8;

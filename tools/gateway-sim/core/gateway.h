@@ -45,6 +45,9 @@ inline constexpr std::string_view kPasswordSender = "ORVEL";
 // The password message is this text followed by the password.
 inline constexpr std::string_view kPasswordText = "ORVEL : votre mot de passe est ";
 
+// Error code of a message whose validity ended before it could be delivered.
+inline constexpr int kExpiredErrorCode = 66;
+
 namespace state {
 inline constexpr int kDelivered = 1;
 inline constexpr int kFailed = 2;

@@ -38,7 +38,7 @@ uint8_t ReadStatusState(const Message& message) {
         case state::kDelivered:
             return 2;
         default:
-            return message.error_code == 66 ? 3 : 5;  // expired, else undeliverable
+            return message.error_code == kExpiredErrorCode ? 3 : 5;  // expired, else undeliverable
     }
 }
 
