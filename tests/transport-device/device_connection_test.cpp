@@ -22,6 +22,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // The pump hook is a plain function: the tests steer it through these.
@@ -116,8 +117,13 @@ TEST_F(DeviceConnectionTest, OpenPutsThePortInRawModeAndTracesTheSettings) {
     const std::vector<std::string> lines = traces_.Lines();
     EXPECT_THAT(lines, Contains(StartsWith("Avant : baud=")));
     EXPECT_THAT(lines, Contains("Apr\xE8s : baud=1200  parity=1 (2) data=7 stop=0\n"));
-    // A pseudo-terminal keeps eight bits without parity; the connection says so and carries on.
-    EXPECT_THAT(lines, Contains("Port reports: baud=1200  parity=0 (0) data=8 stop=0\n"));
+    // A pseudo-terminal may keep eight bits without parity; the connection says so and
+    // carries on.
+    if ((state.c_cflag & CSIZE) == CS8 && (state.c_cflag & PARENB) == 0) {
+        EXPECT_THAT(lines, Contains("Port reports: baud=1200  parity=0 (0) data=8 stop=0\n"));
+    } else {
+        EXPECT_THAT(lines, Not(Contains(StartsWith("Port reports:"))));
+    }
     EXPECT_TRUE(connection_.IsOpen());
     EXPECT_FALSE(connection_.Open(pty_.port(), kTeletelBaudRate, kTeletelDataBits, true,
                                   Parity::Even, StopBits::One, kTeletelBufferCapacity))
@@ -207,6 +213,19 @@ TEST_F(DeviceConnectionTest, HangUpEndsTheReadSideAndFailsReadsAndWritesAtOnce) 
     EXPECT_EQ(pump_runs, 0) << "nothing more can arrive, so the read does not wait";
     EXPECT_FALSE(connection_.Write("x", 1));
     EXPECT_FALSE(connection_.WriteThreadRunning());
+    EXPECT_THAT(traces_.Lines(), Contains("W:  Error to writing to CommFile\n"));
+}
+
+TEST_F(DeviceConnectionTest, OpensAgainAfterClose) {
+    connection_.Close();
+    PseudoTerminal next_call;
+    ASSERT_TRUE(next_call.ok());
+    ASSERT_TRUE(OpenTeletel(connection_, next_call));
+    ASSERT_TRUE(connection_.Write("ATH\r", 4));
+    EXPECT_EQ(next_call.ReceiveAtModem(4), "ATH\r");
+    ASSERT_TRUE(next_call.SendFromModem("OK\r"));
+    EXPECT_EQ(ReadOctets(3), "OK\r");
+    connection_.Close();
 }
 
 TEST(DeviceConnectionBuffer, OctetsBeyondAFullBufferAreDroppedNotOverwritten) {
