@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,30 +18,34 @@ namespace {
 
 void Quiet(ReportLevel, const char*) {}
 
-// One temporary file for the whole run, rewritten for each input.
-const std::string& TemporaryPath() {
-    static const std::string path = [] {
-        char name[] = "/tmp/fuzz_xml_file_XXXXXX";
-        int fd = mkstemp(name);
-        if (fd >= 0) {
-            close(fd);
+// Writes the input to a fresh temporary file; the caller removes it.
+bool WriteTemporaryFile(const std::uint8_t* data, std::size_t size, std::string& path) {
+    char name[] = "/tmp/fuzz_xml_file_XXXXXX";
+    int fd = mkstemp(name);
+    if (fd < 0) {
+        return false;
+    }
+    path = name;
+    std::size_t written = 0;
+    while (written < size) {
+        ssize_t n = write(fd, data + written, size - written);
+        if (n <= 0) {
+            break;
         }
-        return std::string(name);
-    }();
-    return path;
+        written += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SetReportHook(&Quiet);
-    const std::string& path = TemporaryPath();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
+    std::string path;
+    if (!WriteTemporaryFile(data, size, path)) {
         return 0;
     }
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     CXMLTree tree;
     tree.LoadFile(path.c_str());
@@ -64,5 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)MasterFileStoragePath(entry.name);
         }
     }
+    unlink(path.c_str());
     return 0;
 }
