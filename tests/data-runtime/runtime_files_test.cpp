@@ -114,6 +114,20 @@ TEST_F(NetworkFileTest, ReadsTheFirstFiveAccessPointsWithChildren) {
     EXPECT_EQ(std::string(file.accessPoints[0].prompt), std::string(19, 'p'));
 }
 
+using OperatorsFileTest = RuntimeFolderTest;
+
+TEST_F(OperatorsFileTest, MissingFileIsReportedAndKeepsTheLoadedCountries) {
+    WriteRuntimeFile("Other.sms", "<NETWORKFILE>\n<COUNTRY>France\n</COUNTRY>\n</NETWORKFILE>\n");
+    CXMLTree tree;
+    EXPECT_FALSE(LoadOperatorsFile(tree, kOperatorsFilePath));
+    EXPECT_EQ(tree.Find(kCountryPath), nullptr);
+    ASSERT_TRUE(LoadOperatorsFile(tree, "RuntimeRes/Other.sms"));
+    EXPECT_FALSE(LoadOperatorsFile(tree, kOperatorsFilePath));
+    const XMLElement* country = tree.Find(kCountryPath);
+    ASSERT_NE(country, nullptr);
+    EXPECT_EQ(country->value, "France");
+}
+
 TEST(CountryRule, MissingChildrenKeepTheirDefaults) {
     CXMLTree tree;
     std::string text = "<NETWORKFILE><COUNTRY>" + std::string(60, 'n') +
