@@ -37,6 +37,13 @@ void XmlTokenizer::StartFile(std::FILE* file) {
     ended_ = false;
 }
 
+void XmlTokenizer::Finish() {
+    file_ = nullptr;
+    fromMemory_ = false;
+    cursor_ = nullptr;
+    ended_ = true;
+}
+
 bool XmlTokenizer::Refill() {
     if (fromMemory_ || file_ == nullptr) {
         return false;

@@ -27,6 +27,9 @@ class XmlTokenizer {
     // Reads from an open file, line by line; the caller keeps ownership of the file.
     void StartFile(std::FILE* file);
 
+    // Ends the reading: the text or file may go away after this.
+    void Finish();
+
     // The next token; kind None at the end of the input, and for good after that.
     XmlToken Next();
 

@@ -42,8 +42,8 @@ bool CXMLTree::LoadFile(const char* path) {
     Clear();
     tokenizer_.StartFile(file);
     Parse();
+    tokenizer_.Finish();
     std::fclose(file);
-    tokenizer_.StartFile(nullptr);
     return true;
 }
 
@@ -54,7 +54,7 @@ bool CXMLTree::LoadText(const char* text) {
     Clear();
     tokenizer_.StartText(text);
     Parse();
-    tokenizer_.StartText(nullptr);
+    tokenizer_.Finish();
     return true;
 }
 
