@@ -63,6 +63,17 @@ TEST_F(TcpMessagesTest, LoginAnswersCreditsOrRefuses) {
     EXPECT_EQ(client->Exchange(Pdu(kLogin, 1, body)).status, 13u);
 }
 
+TEST_F(TcpMessagesTest, BlockedAccountOrCompanyIsRefusedAtLogin) {
+    gateway_->BlockAccount("demo", true);
+    auto client = Connect();
+    EXPECT_EQ(client->Exchange(Pdu(kLogin, 1, LoginBody("demo", "demo"))).status, 1040u);
+    gateway_->BlockAccount("demo", false);
+    gateway_->BlockCompany(true);
+    EXPECT_EQ(client->Exchange(Pdu(kLogin, 2, LoginBody("demo", "demo"))).status, 1041u);
+    gateway_->BlockCompany(false);
+    EXPECT_EQ(client->Exchange(Pdu(kLogin, 3, LoginBody("demo", "demo"))).status, 0u);
+}
+
 TEST_F(TcpMessagesTest, ObsoleteProgramIsRefusedAtLogin) {
     GatewayOptions options;
     options.minimum_program_version = 131;
