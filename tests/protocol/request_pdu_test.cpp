@@ -68,6 +68,10 @@ struct SendCase {
     Bytes optionalTail;  // after 0x0424 and 0x0005
 };
 
+void PrintTo(const SendCase& sendCase, std::ostream* out) {
+    *out << sendCase.name;
+}
+
 class SendRequestPdu : public GatewayPair, public ::testing::WithParamInterface<SendCase> {};
 
 TEST_P(SendRequestPdu, OptionalParametersAppearOnlyWhenAsked) {
