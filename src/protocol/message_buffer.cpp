@@ -9,6 +9,9 @@
 
 namespace {
 
+// The first growth of a new buffer makes room for a typical request at once.
+constexpr int kMinimumGrowth = 256;
+
 // True when `count` more octets can be read from the read position.
 bool CanRead(const smsSMPP* buffer, int count) {
     return count >= 0 && buffer->readPosition >= 0 && buffer->readPosition <= buffer->size &&
@@ -38,6 +41,7 @@ smsSMPP* smsSMPP_New() {
     }
     buffer->data = block;
     buffer->size = kPduHeaderSize;
+    buffer->capacity = kPduHeaderSize;
     return buffer;
 }
 
@@ -53,17 +57,25 @@ int smsSMPP_grow_buffer(smsSMPP* buffer, int count) {
         return kResultBadArgument;
     if (count == 0)
         return kResultOk;
-    void* grown = nullptr;
-    if (buffer->size <= INT_MAX - count) {
-        grown = std::realloc(buffer->data, static_cast<std::size_t>(buffer->size + count));
-    }
-    if (grown == nullptr) {
+    if (buffer->size > INT_MAX - count) {
         Report(ReportLevel::Error, "smsSMPP_grow_buffer( ) - Memory Error");
         return kResultOutOfMemory;
     }
-    buffer->data = static_cast<unsigned char*>(grown);
+    const int needed = buffer->size + count;
+    if (needed > buffer->capacity) {
+        int capacity = buffer->capacity < kMinimumGrowth ? kMinimumGrowth : buffer->capacity;
+        while (capacity < needed)
+            capacity = capacity > INT_MAX / 2 ? needed : capacity * 2;
+        void* grown = std::realloc(buffer->data, static_cast<std::size_t>(capacity));
+        if (grown == nullptr) {
+            Report(ReportLevel::Error, "smsSMPP_grow_buffer( ) - Memory Error");
+            return kResultOutOfMemory;
+        }
+        buffer->data = static_cast<unsigned char*>(grown);
+        buffer->capacity = capacity;
+    }
     std::memset(buffer->data + buffer->size, 0, static_cast<std::size_t>(count));
-    buffer->size += count;
+    buffer->size = needed;
     return kResultOk;
 }
 

@@ -23,13 +23,16 @@ struct smsSMPP {
     std::uint32_t sequenceNumber = 0;
     unsigned char* data = nullptr;  // malloc'ed; the PDU octets, header first
     int readPosition = 0;
+    // Octets allocated for data (at least size). The block grows in steps, so that building a
+    // request does not reallocate at every field.
+    int capacity = 0;
 };
 
 // Returns a new buffer (zeroed header, size 16) or null after reporting the memory error.
 smsSMPP* smsSMPP_New();
 // Releases the buffer and its block; null is ignored.
 void smsSMPP_Free(smsSMPP* buffer);
-// Grows the block by exactly `count` octets (zeroed); on failure the old contents stay.
+// Adds exactly `count` zeroed octets at the end; on failure the old contents stay.
 int smsSMPP_grow_buffer(smsSMPP* buffer, int count);
 
 int smsAddByte(smsSMPP* buffer, std::uint8_t value);

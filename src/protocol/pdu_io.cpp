@@ -47,19 +47,26 @@ long DecodeHeader(smsSMPP* buffer) {
     return static_cast<long>(length) - kPduHeaderSize;
 }
 
-// Reads exactly `count` octets; each read waits (bounded) for the socket first.
-bool ReadExactly(int fd, unsigned char* into, std::size_t count) {
+// Reads exactly `count` octets, each read preceded by a bounded wait. A reply's header is
+// awaited first (it is rarely there yet); for its body a read is tried first, which saves a
+// poll when it came with the header.
+enum class FirstStep { Wait, Read };
+
+bool ReadExactly(int fd, unsigned char* into, std::size_t count, FirstStep first) {
     const auto wait = ScaledWait(kSocketWait);
+    if (first == FirstStep::Wait && count > 0 && !WaitForSocket(fd, POLLIN, wait))
+        return false;
     std::size_t done = 0;
     while (done < count) {
-        if (!WaitForSocket(fd, POLLIN, wait))
-            return false;
-        const ssize_t got = ::recv(fd, into + done, count - done, 0);
+        const ssize_t got = ::recv(fd, into + done, count - done, MSG_DONTWAIT);
         if (got > 0) {
             done += static_cast<std::size_t>(got);
         } else if (got == 0) {
             return false;  // the gateway closed the connection
-        } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!WaitForSocket(fd, POLLIN, wait))
+                return false;
+        } else if (errno != EINTR) {
             return false;
         }
     }
@@ -70,13 +77,14 @@ bool WriteAll(int fd, const unsigned char* from, std::size_t count) {
     const auto wait = ScaledWait(kSocketWait);
     std::size_t done = 0;
     while (done < count) {
-        if (!WaitForSocket(fd, POLLOUT, wait))
-            return false;
         // One call for the whole PDU: split writes meet Nagle and delayed ACKs.
-        const ssize_t put = ::send(fd, from + done, count - done, MSG_NOSIGNAL);
+        const ssize_t put = ::send(fd, from + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (put >= 0) {
             done += static_cast<std::size_t>(put);
-        } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!WaitForSocket(fd, POLLOUT, wait))
+                return false;
+        } else if (errno != EINTR) {
             return false;
         }
     }
@@ -104,24 +112,29 @@ int smsSMPP_Recv(smsSMPP* buffer, GatewayConnection* connection) {
         return kResultBadArgument;
     }
     ResetBuffer(buffer);
-    if (!ReadExactly(connection->socket, buffer->data, kPduHeaderSize))
+    if (!ReadExactly(connection->socket, buffer->data, kPduHeaderSize, FirstStep::Wait)) {
         return kResultFailed;
+    }
     const long body = DecodeHeader(buffer);
     if (body < 0)
         return kResultFailed;
     if (body == 0)
         return kResultOk;
-    void* grown = std::realloc(buffer->data, static_cast<std::size_t>(kPduHeaderSize + body));
-    if (grown == nullptr) {
-        Report(ReportLevel::Error, "smsSMPP_Recv( ) - Memory Error");
-        return kResultOutOfMemory;
+    const int total = kPduHeaderSize + static_cast<int>(body);
+    if (total > buffer->capacity) {
+        void* grown = std::realloc(buffer->data, static_cast<std::size_t>(total));
+        if (grown == nullptr) {
+            Report(ReportLevel::Error, "smsSMPP_Recv( ) - Memory Error");
+            return kResultOutOfMemory;
+        }
+        buffer->data = static_cast<unsigned char*>(grown);
+        buffer->capacity = total;
     }
-    buffer->data = static_cast<unsigned char*>(grown);
     if (!ReadExactly(connection->socket, buffer->data + kPduHeaderSize,
-                     static_cast<std::size_t>(body))) {
+                     static_cast<std::size_t>(body), FirstStep::Read)) {
         return kResultFailed;  // the block keeps only the header as valid octets
     }
-    buffer->size = kPduHeaderSize + static_cast<int>(body);
+    buffer->size = total;
     return kResultOk;
 }
 
