@@ -66,6 +66,15 @@ class FieldReader {
     bool String(char (&out)[Size]) {
         return String(out, Size);
     }
+    // Points `text` at the next C-string where it lies in the buffer (NUL found before the end).
+    bool StringInPlace(const char*& text) {
+        const void* nul = std::memchr(at_, 0, Remaining());
+        if (nul == nullptr)
+            return false;
+        text = reinterpret_cast<const char*>(at_);
+        at_ = static_cast<const unsigned char*>(nul) + 1;
+        return true;
+    }
     bool SkipString() {
         char none[1];
         return String(none, 1);

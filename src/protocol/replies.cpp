@@ -115,8 +115,8 @@ int ReadLoginReply(smsSMPP* buffer, LoginReply* reply) {
         return result;
     }
     FieldReader body = BodyOf(buffer);
-    char systemId[256];
-    if (!body.String(systemId))
+    const char* systemId = nullptr;
+    if (!body.StringInPlace(systemId))
         return kResultFailed;
     const char* credits = std::strstr(systemId, "CR=");
     reply->credits = credits != nullptr ? DecimalValue(credits + 3) : 0;

@@ -1,6 +1,7 @@
 // The message buffer: big-endian appends, bounded reads, null arguments and reports.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "loaded_reply.h"
@@ -90,6 +91,23 @@ TEST(MessageBuffer, NullStringIsSentEmptyAfterAWarning) {
     EXPECT_EQ(lastReport, "smsAddString( ) - Str is NULL, changed to \"\"");
     EXPECT_EQ(buffer->size, 17);
     EXPECT_EQ(buffer->data[16], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessageBuffer, GrowthBeyondWhatCanBeHeldIsReportedAndKeepsTheContents) {
+    BufferPtr buffer(smsSMPP_New());
+    smsAddByte(buffer.get(), 0x42);
+    const ReportHook previous = SetReportHook(&Capture);
+    lastReport.clear();
+    EXPECT_EQ(smsSMPP_grow_buffer(buffer.get(), std::numeric_limits<int>::max()), 6000);
+    SetReportHook(previous);
+    EXPECT_EQ(lastLevel, ReportLevel::Error);
+    EXPECT_EQ(lastReport, "smsSMPP_grow_buffer( ) - Memory Error");
+    EXPECT_EQ(buffer->size, 17);
+    EXPECT_EQ(buffer->data[16], 0x42);
 }
 
 }  // namespace

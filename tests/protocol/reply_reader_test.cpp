@@ -10,6 +10,7 @@
 namespace {
 
 TEST(LoginReplyReader, CreditsComeFromTheNumberAfterCR) {
+    const std::string longSystemId = std::string(400, 'x') + " CR=42";
     struct Case {
         std::uint32_t status;
         const char* systemId;
@@ -21,6 +22,7 @@ TEST(LoginReplyReader, CreditsComeFromTheNumberAfterCR) {
         {1033, "CR=7", 3, 7},
         {0, "WELCOME", 1, 0},
         {0, "CR=", 1, 0},
+        {0, longSystemId.c_str(), 1, 42},
     };
     for (const Case& c : cases) {
         auto buffer = LoadedReply(Wire().str(c.systemId).pdu(0x80000009, c.status, 1));
