@@ -1,0 +1,71 @@
+#include "data/userdata/config_file.h"
+
+#include <cstring>
+
+#include "data/userdata/byte_fields.h"
+#include "data/userdata/user_data_path.h"
+
+using namespace userdata;
+
+void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address) {
+    if (!address.loaded) {
+        CopyText(config.gatewayHost, kDefaultGatewayHost);
+        CopyText(config.gatewayHost2, kDefaultGatewayHost);
+        config.gatewayPort = config.gatewayPort2 = kDefaultGatewayPort;
+        return;
+    }
+    if (address.host) {
+        CopyText(config.gatewayHost, address.host->c_str());
+        CopyText(config.gatewayHost2, address.host->c_str());
+    }
+    if (address.port && *address.port > 0 && *address.port <= 0xFFFF) {
+        // Ports above 32767 keep their 16 bits in the signed field.
+        auto port = static_cast<std::int16_t>(static_cast<std::uint16_t>(*address.port));
+        config.gatewayPort = config.gatewayPort2 = port;
+    }
+}
+
+void ClearAppConfig(AppConfig& config, const NetworkAddress& address) {
+    config = AppConfig{};
+    CopyText(config.countryCode, "33");
+    ApplyGatewayAddress(config, address);
+}
+
+ConfigHolder::ConfigHolder(NetworkAddressSource source) : source_(std::move(source)) {
+    ClearAppConfig(config_, ReadNetworkAddress());
+}
+
+NetworkAddress ConfigHolder::ReadNetworkAddress() const {
+    return source_ ? source_() : NetworkAddress{};
+}
+
+void ConfigHolder::ResetConfig(int mode) {
+    if (mode == 0) {
+        ClearAppConfig(config_, ReadNetworkAddress());
+    } else if (mode == 1) {
+        ApplyGatewayAddress(config_, ReadNetworkAddress());
+    }
+}
+
+bool ConfigHolder::LoadConfig(const std::string& name) {
+    DataFile file;
+    ConfigFormat format(ReadNetworkAddress());
+    if (!OpenVersionedFile(file, UserDataPath(name), FileAccess::Read, true, format)) {
+        return false;
+    }
+    std::uint8_t bytes[kAppConfigSize];
+    // A truncated record is refused whole rather than mixed with the one in memory.
+    if (!file.ReadExact(kFileHeaderSize, bytes, sizeof bytes)) {
+        return false;
+    }
+    DecodeAppConfig(bytes, config_);
+    return true;
+}
+
+bool ConfigHolder::SaveConfig(const std::string& name) {
+    std::uint8_t bytes[kFileHeaderSize + kAppConfigSize];
+    auto header = MakeFileHeader(kConfigKeyword, kConfigVersion);
+    std::memcpy(bytes, header.data(), header.size());
+    EncodeAppConfig(config_, bytes + kFileHeaderSize);
+    return ReplaceFileContent(UserDataPath(name), bytes, sizeof bytes, beforeRename_);
+}
