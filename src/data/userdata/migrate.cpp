@@ -67,6 +67,8 @@ bool MigratePreviousData() {
         fs::path target = fs::path(newFolder) / item.path().filename();
         // An existing file in the new folder always wins; the old one then stays where it was.
         if (fs::copy_file(item.path(), target, fs::copy_options::none, itemError) && !itemError) {
+            // The copies live in the private data folder: the configuration holds a password.
+            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, itemError);
             fs::remove(item.path(), itemError);
         }
     }
