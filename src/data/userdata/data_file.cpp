@@ -138,6 +138,21 @@ std::size_t DataFile::Read(std::uint64_t offset, void* buffer, std::size_t size)
     return done;
 }
 
+const std::uint8_t* DataFile::View(std::uint64_t offset, std::size_t size) {
+    if (fd_ < 0 || size > kReadAhead) {
+        return nullptr;
+    }
+    if (offset < cacheOffset_ || offset + size > cacheOffset_ + cacheLength_) {
+        cache_.resize(kReadAhead);
+        cacheOffset_ = offset;
+        cacheLength_ = PositionedRead(fd_, offset, cache_.data(), kReadAhead);
+        if (cacheLength_ < size) {
+            return nullptr;
+        }
+    }
+    return cache_.data() + (offset - cacheOffset_);
+}
+
 bool DataFile::Write(std::uint64_t offset, const void* buffer, std::size_t size) {
     if (fd_ < 0) {
         return false;

@@ -36,6 +36,10 @@ class DataFile {
     bool ReadExact(std::uint64_t offset, void* buffer, std::size_t size) {
         return Read(offset, buffer, size) == size;
     }
+    // The `size` bytes at `offset` straight from the read-ahead block (loading it when needed),
+    // valid until the next call on this file; null when fewer bytes are there or `size` is
+    // larger than the block. Saves a copy when walking records.
+    const std::uint8_t* View(std::uint64_t offset, std::size_t size);
     // Writes all `size` bytes at `offset`.
     bool Write(std::uint64_t offset, const void* buffer, std::size_t size);
     // Flushes the file's data to the disk.

@@ -102,12 +102,16 @@ std::int32_t DirectoryFile::NextEntry() {
     if (!IsOpen()) {
         return 0;
     }
-    std::int64_t count = slots_.SlotCount();
+    // The size is asked again only when the walk reaches the end known so far.
+    std::int64_t& count = walkCount_;
     std::int32_t n = currentNumber_;
     std::uint8_t slot[kDirectoryEntrySize];
     DirectoryEntry entry;
     while (true) {
         n = n == INT_MAX ? 1 : n + 1;
+        if (n > count) {
+            count = slots_.SlotCount();
+        }
         if (n > count || !file_.ReadExact(slots_.SlotOffset(n), slot, sizeof slot)) {
             return 0;
         }

@@ -106,6 +106,7 @@ class DirectoryFile {
     NumberNormalizer normalize_;
     DirectoryEntry current_{};
     std::int32_t currentNumber_ = 0;
+    std::int64_t walkCount_ = 0;  // slots known to exist during a walk
     Search search_ = Search::None;
     std::string searchText_;
 };

@@ -219,12 +219,17 @@ std::int32_t SendReportFile::NextReport() {
     if (!IsOpen()) {
         return 0;
     }
-    std::int64_t count = slots_.SlotCount();
+    // The size is asked again only when the walk reaches the end known so far.
+    std::int64_t& count = walkCount_;
     std::int32_t n = currentNumber_;
-    std::uint8_t slot[kSendReportEntrySize];
     while (true) {
         n = n == INT_MAX ? 1 : n + 1;
-        if (n > count || !file_.ReadExact(slots_.SlotOffset(n), slot, sizeof slot)) {
+        if (n > count) {
+            count = slots_.SlotCount();
+        }
+        const std::uint8_t* slot = nullptr;
+        if (n > count ||
+            (slot = file_.View(slots_.SlotOffset(n), kSendReportEntrySize)) == nullptr) {
             return 0;
         }
         if (GetI32(slot) >= 1) {

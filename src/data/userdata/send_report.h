@@ -125,4 +125,5 @@ class SendReportFile {
     BatchMemo batch_;
     SendReportEntry current_{};
     std::int32_t currentNumber_ = 0;
+    std::int64_t walkCount_ = 0;  // slots known to exist during a walk
 };

@@ -22,16 +22,13 @@ std::int64_t SlotIndex::FindFree() {
     if (n < 1 || n > count + 1) {
         n = 1;  // nothing known, or the file shrank behind our back
     }
-    std::uint8_t id[4];
     // The remembered slot was free when we last looked; check it on the disk, not in the cache.
     if (n <= count) {
         file_.DropCache();
     }
     for (; n <= count; ++n) {
-        if (!file_.ReadExact(SlotOffset(n), id, sizeof id)) {
-            break;
-        }
-        if (userdata::GetI32(id) < 1) {
+        const std::uint8_t* id = file_.View(SlotOffset(n), 4);
+        if (id == nullptr || userdata::GetI32(id) < 1) {
             break;
         }
     }
