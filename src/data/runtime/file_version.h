@@ -1,0 +1,5 @@
+// Version of a runtime file: the first FILEVERSION under its root element.
+#pragma once
+
+// 0 when the file cannot be loaded or holds no FILEVERSION.
+int FileVersion(const char* path);

@@ -1,0 +1,37 @@
+// Network.sms: where the TCP gateway is and the Teletel access points.
+#pragma once
+
+#include <cstddef>
+
+#include "data/runtime/runtime_paths.h"
+
+// Used when Network.sms cannot be loaded.
+inline constexpr const char kDefaultGatewayHost[] = "gateway.orvel.fr";
+inline constexpr int kDefaultGatewayPort = 80;
+
+inline constexpr int kMaxAccessPoints = 5;
+
+// One VAPREFERENCE element: a Teletel access number and its videotex handshake.
+struct TeletelAccessPoint {
+    char number[17] = {};  // VAPNUMBER, dialled
+    char prompt[20] = {};  // VIDEOTEXPROMPT
+    char code[20] = {};    // VIDEOTEXCODE
+};
+
+struct NetworkFile {
+    bool loaded = false;      // the file could be read
+    bool hasAddress = false;  // NETWORKFILE/IPADDRESS present and not empty
+    char address[40] = {};
+    bool hasPort = false;      // NETWORKFILE/IPPORT present
+    int port = 0;              // as read, possibly 0 or negative
+    int accessPointCount = 0;  // the first kMaxAccessPoints VAPREFERENCE elements with children
+    TeletelAccessPoint accessPoints[kMaxAccessPoints] = {};
+    int fileVersion = 0;
+};
+
+NetworkFile ReadNetworkFile(const char* path = kNetworkFilePath);
+
+// The configuration's gateway slot as the configuration holder fills it when it is built or
+// reset: without the file, the default host and port 80; with it, its address when given and
+// its port when positive, the slot's own values otherwise.
+void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSize, int& port);

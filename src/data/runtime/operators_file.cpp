@@ -1,0 +1,28 @@
+#include "data/runtime/operators_file.h"
+
+#include "data/runtime/runtime_values.h"
+
+CountryRule ReadCountryRule(const XMLElement& country) {
+    CountryRule rule;
+    CopyBounded(rule.name, country.value);
+    for (const XMLElement* child = country.firstChild; child; child = child->nextSibling) {
+        if (child->name == "PREFIX") {
+            CopyBounded(rule.callingCode, child->value);
+        } else if (child->name == "MOBILEPREFIX") {
+            CopyBounded(rule.mobilePrefix, child->value);
+        } else if (child->name == "DOMESTICPREFIX") {
+            CopyBounded(rule.trunkPrefix, child->value);
+        } else if (child->name == "MINSIZE") {
+            rule.minSize = ReadInteger(child->value);
+        } else if (child->name == "MAXSIZE") {
+            rule.maxSize = ReadInteger(child->value);
+        } else if (child->name == "SMSPRICE") {
+            rule.smsPrice = ReadInteger(child->value);
+        }
+    }
+    return rule;
+}
+
+bool LoadOperatorsFile(CXMLTree& tree, const char* path) {
+    return tree.LoadFile(path);
+}
