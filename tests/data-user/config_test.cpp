@@ -376,6 +376,28 @@ TEST_F(ConfigTest, ResetModes) {
     EXPECT_EQ(holder.Config().gatewayPort, 2775);
 }
 
+TEST_F(ConfigTest, GatewayAddressComesFromTheNetworkFile) {
+    fixture::WriteText(root_ / "run/RuntimeRes/Network.sms",
+                       "<NETWORKFILE>\n<IPADDRESS>gw.test.example</IPADDRESS>\n"
+                       "<IPPORT>2775</IPPORT>\n</NETWORKFILE>\n");
+    fixture::WriteText(root_ / "zero.sms", "<NETWORKFILE>\n<IPPORT>0</IPPORT>\n</NETWORKFILE>\n");
+    NetworkAddress zero = ReadNetworkAddress((root_ / "zero.sms").c_str());
+    EXPECT_TRUE(zero.loaded);
+    EXPECT_FALSE(zero.host.has_value());
+    EXPECT_EQ(zero.port, 0);
+    EXPECT_FALSE(ReadNetworkAddress((root_ / "absent.sms").c_str()).loaded);
+
+    // By default the holder reads "RuntimeRes/Network.sms" in the current directory.
+    fs::path previous = fs::current_path();
+    fs::current_path(root_ / "run");
+    ConfigHolder holder;
+    fs::current_path(previous);
+    EXPECT_STREQ(holder.Config().gatewayHost, "gw.test.example");
+    EXPECT_STREQ(holder.Config().gatewayHost2, "gw.test.example");
+    EXPECT_EQ(holder.Config().gatewayPort, 2775);
+    EXPECT_EQ(holder.Config().gatewayPort2, 2775);
+}
+
 TEST_F(ConfigTest, UserDataPathPlacesNamesInThePrivateDataFolder) {
     for (const char* name : {"C:\\data\\x.sms", "\\abs\\x.sms", "/abs/x.sms", "x", ""}) {
         std::string expected = name;

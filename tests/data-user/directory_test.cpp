@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "data/userdata/directory_numbers.h"
+#include "data/xml/xml_tree.h"
 #include "fixture.h"
 
 namespace {
@@ -209,6 +211,39 @@ TEST_F(DirectoryTest, Version10IsConvertedOnceWithNormalisedNumbers) {
 
     ASSERT_TRUE(directory.OpenDirectory("_Directory.sms"));
     EXPECT_EQ(Names(DataDir()).size(), 2u);
+}
+
+TEST_F(DirectoryTest, UpgradeUsesTheCountryRules) {
+    MakeDataDir();
+    Bytes file = Bytes::Header(1, 0, "ONDAPOSTDIRECTORY");
+    const char* numbers[] = {"06 12 34 56 78", "0140000000", "+32470123456", "0470123456"};
+    for (int i = 0; i < 4; ++i) {
+        Bytes old(152);
+        old.I32(0, i + 1).Text(4, 20, "Nom").Text(44, 16, numbers[i]);
+        file.Append(old);
+    }
+    file.WriteTo(Data("_Directory.sms"));
+    CXMLTree countries;
+    ASSERT_TRUE(countries.LoadText(
+        "<NETWORKFILE>\n"
+        "<COUNTRY>France\n<PREFIX>33</PREFIX>\n<DOMESTICPREFIX>0</DOMESTICPREFIX>\n"
+        "<MOBILEPREFIX>6</MOBILEPREFIX>\n<MINSIZE>9</MINSIZE>\n<MAXSIZE>9</MAXSIZE>\n</COUNTRY>\n"
+        "<COUNTRY>Belgique\n<PREFIX>32</PREFIX>\n<DOMESTICPREFIX>0</DOMESTICPREFIX>\n"
+        "<MOBILEPREFIX>4</MOBILEPREFIX>\n<MINSIZE>9</MINSIZE>\n<MAXSIZE>9</MAXSIZE>\n</COUNTRY>\n"
+        "</NETWORKFILE>\n"));
+    DirectoryFile directory;
+    directory.SetNumberNormalizer(CountryNumberNormalizer(&countries, "33"));
+    ASSERT_TRUE(directory.OpenDirectory("_Directory.sms"));
+    const char* expected[] = {
+        "+33612345678",  // national French mobile
+        "0140000000",    // not a mobile number: kept as it was
+        "+32470123456",  // already international
+        "0470123456",    // a Belgian mobile written nationally is not French: kept
+    };
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(directory.ReadEntry(i + 1), i + 1);
+        EXPECT_STREQ(directory.Current().mobileNumber, expected[i]) << i;
+    }
 }
 
 TEST_F(DirectoryTest, ForeignAndNewerFilesAreRefusedUntouched) {

@@ -11,7 +11,7 @@ void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address) {
     if (!address.loaded) {
         CopyText(config.gatewayHost, kDefaultGatewayHost);
         CopyText(config.gatewayHost2, kDefaultGatewayHost);
-        config.gatewayPort = config.gatewayPort2 = kDefaultGatewayPort;
+        config.gatewayPort = config.gatewayPort2 = static_cast<std::int16_t>(kDefaultGatewayPort);
         return;
     }
     if (address.host) {
@@ -31,25 +31,41 @@ void ClearAppConfig(AppConfig& config, const NetworkAddress& address) {
     ApplyGatewayAddress(config, address);
 }
 
-ConfigHolder::ConfigHolder(NetworkAddressSource source) : source_(std::move(source)) {
-    ClearAppConfig(config_, ReadNetworkAddress());
+NetworkAddress ReadNetworkAddress(const char* path) {
+    NetworkFile file = ReadNetworkFile(path);
+    NetworkAddress address;
+    address.loaded = file.loaded;
+    if (file.hasAddress) {
+        address.host = std::string(file.address);
+    }
+    if (file.hasPort) {
+        address.port = file.port;
+    }
+    return address;
 }
 
-NetworkAddress ConfigHolder::ReadNetworkAddress() const {
-    return source_ ? source_() : NetworkAddress{};
+ConfigHolder::ConfigHolder(NetworkAddressSource source) : source_(std::move(source)) {
+    if (!source_) {
+        source_ = [] { return ReadNetworkAddress(); };
+    }
+    ClearAppConfig(config_, CurrentNetworkAddress());
+}
+
+NetworkAddress ConfigHolder::CurrentNetworkAddress() const {
+    return source_();
 }
 
 void ConfigHolder::ResetConfig(int mode) {
     if (mode == 0) {
-        ClearAppConfig(config_, ReadNetworkAddress());
+        ClearAppConfig(config_, CurrentNetworkAddress());
     } else if (mode == 1) {
-        ApplyGatewayAddress(config_, ReadNetworkAddress());
+        ApplyGatewayAddress(config_, CurrentNetworkAddress());
     }
 }
 
 bool ConfigHolder::LoadConfig(const std::string& name) {
     DataFile file;
-    ConfigFormat format(ReadNetworkAddress());
+    ConfigFormat format(CurrentNetworkAddress());
     if (!OpenVersionedFile(file, UserDataPath(name), FileAccess::Read, true, format)) {
         return false;
     }

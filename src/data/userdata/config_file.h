@@ -6,16 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "data/runtime/network_file.h"
 #include "data/userdata/app_config.h"
 #include "data/userdata/user_data_path.h"
 #include "data/userdata/versioned_file.h"
 
 inline constexpr const char kConfigKeyword[] = "ONDAPOSTCONFIG";
 inline constexpr FileVersion kConfigVersion{1, 2};
-
-// Used when the network file cannot be loaded.
-inline constexpr const char kDefaultGatewayHost[] = "passerelle.orvel.fr";
-inline constexpr std::int16_t kDefaultGatewayPort = 80;
 
 // What the network file says about the TCP gateway: nothing when the file cannot be loaded;
 // otherwise its IPADDRESS and IPPORT values when present.
@@ -26,7 +23,10 @@ struct NetworkAddress {
 };
 using NetworkAddressSource = std::function<NetworkAddress()>;
 
-// Copies the gateway address into both host and port slots: the default host and port 80 when
+// Reads the gateway address from the network file ("RuntimeRes/Network.sms" by default).
+NetworkAddress ReadNetworkAddress(const char* path = kNetworkFilePath);
+
+// Copies the gateway address into both host and port slots: kDefaultGatewayHost and port 80 when
 // the file could not be loaded; else the host when present (39 characters at most) and the port
 // when it is a positive number.
 void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address);
@@ -36,7 +36,7 @@ void ClearAppConfig(AppConfig& config, const NetworkAddress& address);
 
 class ConfigHolder {
   public:
-    // `source` reads the network file; without one, the compiled-in default address is used.
+    // `source` gives the gateway address; by default it is read from the network file.
     explicit ConfigHolder(NetworkAddressSource source = {});
 
     AppConfig& Config() { return config_; }
@@ -56,7 +56,7 @@ class ConfigHolder {
     void SetSaveInterruptForTesting(void (*hook)()) { beforeRename_ = hook; }
 
   private:
-    NetworkAddress ReadNetworkAddress() const;
+    NetworkAddress CurrentNetworkAddress() const;
 
     NetworkAddressSource source_;
     AppConfig config_{};
