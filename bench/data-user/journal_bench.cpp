@@ -1,0 +1,206 @@
+// Journal speed: appending to a long journal must cost about what appending to an empty one
+// costs (nothing rescans the file per message), and walking the journal must stay close to a
+// plain read of the same bytes.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/userdata/send_report.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kExistingEntries = 100'000;
+constexpr int kAppends = 10'000;
+
+struct Paths {
+    fs::path folder;
+    fs::path full;  // 100,000 entries, built once
+    fs::path work;  // the journal an iteration appends to
+};
+
+Paths& BenchPaths() {
+    static Paths paths = [] {
+        char pattern[] = "/tmp/journal-bench-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        Paths p{pattern, fs::path(pattern) / "full.sms", fs::path(pattern) / "work.sms"};
+        return p;
+    }();
+    return paths;
+}
+
+void FillEntry(SendReportEntry& e, int i) {
+    e = SendReportEntry{};
+    e.journalNumber = i;
+    e.batchNumber = i % 3 == 0 ? 0 : 1 + i / 50;
+    e.messageRef = 100000 + i;
+    e.sentTime = 127395594152500000ULL + static_cast<std::uint64_t>(i) * 10'000'000ULL;
+    e.state = 12;
+    e.cost = 1;
+    std::snprintf(e.recipientLabel, sizeof e.recipientLabel, "Destinataire %d", i);
+    std::snprintf(e.recipientNumber, sizeof e.recipientNumber, "+336%08d", i);
+    std::snprintf(e.messageText, sizeof e.messageText,
+                  "Message %d : rendez-vous demain \xE0 8h30 devant la gare.", i);
+}
+
+void BuildFullJournal() {
+    Paths& p = BenchPaths();
+    if (fs::exists(p.full)) {
+        return;
+    }
+    SendReportFile journal;
+    if (!journal.CreateSendReport(p.full.string())) {
+        std::exit(1);
+    }
+    for (int i = 1; i <= kExistingEntries; ++i) {
+        FillEntry(journal.Current(), i);
+        journal.AppendReport();
+    }
+}
+
+// One send run: for each message a batch number, a slot, an entry.
+void AppendMessages(const fs::path& path) {
+    SendReportFile journal;
+    if (!journal.OpenSendReport(path.string())) {
+        std::exit(1);
+    }
+    for (int i = 0; i < kAppends; ++i) {
+        std::int32_t batch = journal.NextBatchNumber();
+        std::int32_t slot = journal.ReserveSlot();
+        FillEntry(journal.Current(), slot);
+        journal.Current().batchNumber = batch;
+        journal.AppendReport();
+    }
+    journal.CloseSendReport();
+}
+
+void FlushToDisk(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void BM_AppendToEmptyJournal(benchmark::State& state) {
+    Paths& p = BenchPaths();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            SendReportFile journal;
+            journal.CreateSendReport(p.work.string());
+        }
+        FlushToDisk(p.work);
+        state.ResumeTiming();
+        AppendMessages(p.work);
+    }
+}
+
+void BM_AppendToLongJournal(benchmark::State& state) {
+    Paths& p = BenchPaths();
+    BuildFullJournal();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(p.full, p.work, fs::copy_options::overwrite_existing);
+        FlushToDisk(p.work);  // the copy's write-back must not run inside the timing
+        state.ResumeTiming();
+        AppendMessages(p.work);
+    }
+}
+
+void BM_PlainSequentialRead(benchmark::State& state) {
+    Paths& p = BenchPaths();
+    BuildFullJournal();
+    std::vector<unsigned char> buffer(256 * 1024);
+    for (auto _ : state) {
+        int fd = ::open(p.full.c_str(), O_RDONLY);
+        unsigned sum = 0;
+        ssize_t got;
+        while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) {
+            for (ssize_t i = 0; i < got; i += 840) {
+                sum += buffer[static_cast<std::size_t>(i)];
+            }
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_JournalWalk(benchmark::State& state) {
+    Paths& p = BenchPaths();
+    BuildFullJournal();
+    for (auto _ : state) {
+        SendReportFile journal;
+        journal.OpenSendReport(p.full.string());
+        int count = 0;
+        for (std::int32_t n = journal.ReadReport(1); n != 0; n = journal.NextReport()) {
+            ++count;
+        }
+        if (count != kExistingEntries) {
+            state.SkipWithError("wrong entry count");
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+
+BENCHMARK(BM_AppendToEmptyJournal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(BM_AppendToLongJournal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_JournalWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// Keeps each benchmark's time per iteration for the ratios printed at the end.
+class RecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto& t = reporter.times;
+    auto find = [&t](const char* prefix) {
+        for (const auto& [name, time] : t) {
+            if (name.rfind(prefix, 0) == 0) {
+                return time;
+            }
+        }
+        return 0.0;
+    };
+    double empty = find("BM_AppendToEmptyJournal");
+    double full = find("BM_AppendToLongJournal");
+    double plain = find("BM_PlainSequentialRead");
+    double walk = find("BM_JournalWalk");
+    if (empty > 0 && full > 0) {
+        std::printf(
+            "10,000 appends, journal of 100,000 / empty journal: %.2f (target at most 1.5)\n",
+            full / empty);
+    }
+    if (plain > 0 && walk > 0) {
+        std::printf(
+            "ReadReport/NextReport walk speed as a share of a plain read: %.0f%% "
+            "(target at least 50%%)\n",
+            100.0 * plain / walk);
+    }
+    fs::remove_all(BenchPaths().folder);
+    return 0;
+}

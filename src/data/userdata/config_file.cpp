@@ -1,0 +1,87 @@
+#include "data/userdata/config_file.h"
+
+#include <cstring>
+
+#include "data/userdata/byte_fields.h"
+#include "data/userdata/user_data_path.h"
+
+using namespace userdata;
+
+void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address) {
+    if (!address.loaded) {
+        CopyText(config.gatewayHost, kDefaultGatewayHost);
+        CopyText(config.gatewayHost2, kDefaultGatewayHost);
+        config.gatewayPort = config.gatewayPort2 = static_cast<std::int16_t>(kDefaultGatewayPort);
+        return;
+    }
+    if (address.host) {
+        CopyText(config.gatewayHost, address.host->c_str());
+        CopyText(config.gatewayHost2, address.host->c_str());
+    }
+    if (address.port && *address.port > 0 && *address.port <= 0xFFFF) {
+        // Ports above 32767 keep their 16 bits in the signed field.
+        auto port = static_cast<std::int16_t>(static_cast<std::uint16_t>(*address.port));
+        config.gatewayPort = config.gatewayPort2 = port;
+    }
+}
+
+void ClearAppConfig(AppConfig& config, const NetworkAddress& address) {
+    config = AppConfig{};
+    CopyText(config.countryCode, "33");
+    ApplyGatewayAddress(config, address);
+}
+
+NetworkAddress ReadNetworkAddress(const char* path) {
+    NetworkFile file = ReadNetworkFile(path);
+    NetworkAddress address;
+    address.loaded = file.loaded;
+    if (file.hasAddress) {
+        address.host = std::string(file.address);
+    }
+    if (file.hasPort) {
+        address.port = file.port;
+    }
+    return address;
+}
+
+ConfigHolder::ConfigHolder(NetworkAddressSource source) : source_(std::move(source)) {
+    if (!source_) {
+        source_ = [] { return ReadNetworkAddress(); };
+    }
+    ClearAppConfig(config_, CurrentNetworkAddress());
+}
+
+NetworkAddress ConfigHolder::CurrentNetworkAddress() const {
+    return source_();
+}
+
+void ConfigHolder::ResetConfig(int mode) {
+    if (mode == 0) {
+        ClearAppConfig(config_, CurrentNetworkAddress());
+    } else if (mode == 1) {
+        ApplyGatewayAddress(config_, CurrentNetworkAddress());
+    }
+}
+
+bool ConfigHolder::LoadConfig(const std::string& name) {
+    DataFile file;
+    ConfigFormat format(CurrentNetworkAddress());
+    if (!OpenVersionedFile(file, UserDataPath(name), FileAccess::Read, true, format)) {
+        return false;
+    }
+    std::uint8_t bytes[kAppConfigSize];
+    // A truncated record is refused whole rather than mixed with the one in memory.
+    if (!file.ReadExact(kFileHeaderSize, bytes, sizeof bytes)) {
+        return false;
+    }
+    DecodeAppConfig(bytes, config_);
+    return true;
+}
+
+bool ConfigHolder::SaveConfig(const std::string& name) {
+    std::uint8_t bytes[kFileHeaderSize + kAppConfigSize];
+    auto header = MakeFileHeader(kConfigKeyword, kConfigVersion);
+    std::memcpy(bytes, header.data(), header.size());
+    EncodeAppConfig(config_, bytes + kFileHeaderSize);
+    return ReplaceFileContent(UserDataPath(name), bytes, sizeof bytes, beforeRename_);
+}

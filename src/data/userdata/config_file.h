@@ -1,0 +1,81 @@
+// The configuration holder: the one AppConfig of the program and its file "_Ondapost.sms".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/runtime/network_file.h"
+#include "data/userdata/app_config.h"
+#include "data/userdata/user_data_path.h"
+#include "data/userdata/versioned_file.h"
+
+inline constexpr const char kConfigKeyword[] = "ONDAPOSTCONFIG";
+inline constexpr FileVersion kConfigVersion{1, 2};
+
+// What the network file says about the TCP gateway: nothing when the file cannot be loaded;
+// otherwise its IPADDRESS and IPPORT values when present.
+struct NetworkAddress {
+    bool loaded = false;
+    std::optional<std::string> host;
+    std::optional<long> port;
+};
+using NetworkAddressSource = std::function<NetworkAddress()>;
+
+// Reads the gateway address from the network file ("RuntimeRes/Network.sms" by default).
+NetworkAddress ReadNetworkAddress(const char* path = kNetworkFilePath);
+
+// Copies the gateway address into both host and port slots: kDefaultGatewayHost and port 80 when
+// the file could not be loaded; else the host when present (39 characters at most) and the port
+// when it is a positive number.
+void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address);
+
+// The defaults of a new configuration: all zero, country code "33", the gateway address.
+void ClearAppConfig(AppConfig& config, const NetworkAddress& address);
+
+class ConfigHolder {
+  public:
+    // `source` gives the gateway address; by default it is read from the network file.
+    explicit ConfigHolder(NetworkAddressSource source = {});
+
+    AppConfig& Config() { return config_; }
+    const AppConfig& Config() const { return config_; }
+
+    // Reads the configuration (upgrading an older file); false when the file is missing,
+    // foreign, truncated or of an unknown version, and the record is then unchanged.
+    bool LoadConfig(const std::string& name = kConfigFileName);
+    // Saves the record crash-safe: the previous file stays intact until the new one is
+    // complete on disk. The file is readable by its owner only.
+    bool SaveConfig(const std::string& name = kConfigFileName);
+    // Mode 0 clears the record to its defaults; mode 1 only refreshes the gateway address from
+    // the network file; other modes do nothing.
+    void ResetConfig(int mode);
+
+    // Runs `hook` between writing and renaming in SaveConfig (tests interrupt a save there).
+    void SetSaveInterruptForTesting(void (*hook)()) { beforeRename_ = hook; }
+
+  private:
+    NetworkAddress CurrentNetworkAddress() const;
+
+    NetworkAddressSource source_;
+    AppConfig config_{};
+    void (*beforeRename_)() = nullptr;
+};
+
+// The configuration file's format, with the converters from versions 1.0 and 1.1; the
+// converted record starts from the defaults that `address` gives.
+class ConfigFormat : public VersionedFormat {
+  public:
+    explicit ConfigFormat(NetworkAddress address) : address_(std::move(address)) {}
+    const char* Keyword() const override { return kConfigKeyword; }
+    FileVersion Current() const override { return kConfigVersion; }
+    bool CanUpgrade(FileVersion version) const override;
+    bool Upgrade(FileVersion version, DataFile& from, DataFile& to) const override;
+
+  private:
+    NetworkAddress address_;
+};
+
+// Moves the data files of an older installation (named by "PreviousPath") into the data folder.
+bool MigratePreviousData();

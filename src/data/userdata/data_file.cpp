@@ -1,0 +1,205 @@
+#include "data/userdata/data_file.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Large enough that a journal walk costs few system calls, small enough to stay in the cache.
+constexpr std::size_t kReadAhead = 256 * 1024;
+
+std::size_t PositionedRead(int fd, std::uint64_t offset, std::uint8_t* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t got = ::pread(fd, buffer + done, size - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+bool PositionedWrite(int fd, std::uint64_t offset, const std::uint8_t* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t put = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Makes a rename durable: the folder's entry must reach the disk too.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+DataFile::~DataFile() {
+    Close();
+}
+
+bool DataFile::Open(const std::string& path, FileAccess access) {
+    Close();
+    int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    fd_ = ::open(path.c_str(), flags);
+    if (fd_ < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Close();
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+bool DataFile::Create(const std::string& path) {
+    Close();
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+void DataFile::Close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    fd_ = -1;
+    path_.clear();
+    cacheLength_ = 0;
+}
+
+std::int64_t DataFile::Size() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
+        return -1;
+    }
+    return info.st_size;
+}
+
+std::size_t DataFile::Read(std::uint64_t offset, void* buffer, std::size_t size) {
+    if (fd_ < 0) {
+        return 0;
+    }
+    auto* out = static_cast<std::uint8_t*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        std::uint64_t at = offset + done;
+        if (at >= cacheOffset_ && at < cacheOffset_ + cacheLength_) {
+            auto skip = static_cast<std::size_t>(at - cacheOffset_);
+            std::size_t take = std::min(size - done, cacheLength_ - skip);
+            std::memcpy(out + done, cache_.data() + skip, take);
+            done += take;
+            continue;
+        }
+        if (size - done >= kReadAhead) {
+            return done + PositionedRead(fd_, at, out + done, size - done);
+        }
+        cache_.resize(kReadAhead);
+        cacheOffset_ = at;
+        cacheLength_ = PositionedRead(fd_, at, cache_.data(), kReadAhead);
+        if (cacheLength_ == 0) {
+            break;
+        }
+    }
+    return done;
+}
+
+const std::uint8_t* DataFile::View(std::uint64_t offset, std::size_t size) {
+    if (fd_ < 0 || size > kReadAhead) {
+        return nullptr;
+    }
+    if (offset < cacheOffset_ || offset + size > cacheOffset_ + cacheLength_) {
+        cache_.resize(kReadAhead);
+        cacheOffset_ = offset;
+        cacheLength_ = PositionedRead(fd_, offset, cache_.data(), kReadAhead);
+        if (cacheLength_ < size) {
+            return nullptr;
+        }
+    }
+    return cache_.data() + (offset - cacheOffset_);
+}
+
+bool DataFile::Write(std::uint64_t offset, const void* buffer, std::size_t size) {
+    if (fd_ < 0) {
+        return false;
+    }
+    if (offset < cacheOffset_ + kReadAhead && offset + size > cacheOffset_) {
+        cacheLength_ = 0;
+    }
+    return PositionedWrite(fd_, offset, static_cast<const std::uint8_t*>(buffer), size);
+}
+
+bool DataFile::Sync() {
+    return fd_ >= 0 && ::fsync(fd_) == 0;
+}
+
+bool ReplaceFileContent(const std::string& path, const void* data, std::size_t size,
+                        void (*beforeRename)()) {
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0600) == 0 &&
+              PositionedWrite(fd, 0, static_cast<const std::uint8_t*>(data), size) &&
+              ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && beforeRename != nullptr) {
+        beforeRename();
+    }
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // File systems without the flag: a hard link fails when the target exists.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
+}

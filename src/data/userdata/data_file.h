@@ -1,0 +1,66 @@
+// One open data file: positioned reads and writes with a read-ahead buffer.
+//
+// The data files are read slot after slot; one system call per 840-byte slot would dominate a
+// journal walk, so reads are served from a block read ahead. Writes go straight to the file and
+// drop the block when they touch it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class FileAccess { Read, ReadWrite };
+
+class DataFile {
+  public:
+    DataFile() = default;
+    ~DataFile();
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+
+    // Opens an existing file.
+    bool Open(const std::string& path, FileAccess access);
+    // Creates the file, or truncates an existing one, for reading and writing; new files are
+    // readable by their owner only (they hold personal data).
+    bool Create(const std::string& path);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& Path() const { return path_; }
+
+    // The file's size in bytes, or -1 on failure.
+    std::int64_t Size() const;
+    // Reads up to `size` bytes at `offset`; returns the count read (short at the end of file).
+    std::size_t Read(std::uint64_t offset, void* buffer, std::size_t size);
+    // Reads exactly `size` bytes at `offset`, false when fewer are there.
+    bool ReadExact(std::uint64_t offset, void* buffer, std::size_t size) {
+        return Read(offset, buffer, size) == size;
+    }
+    // The `size` bytes at `offset` straight from the read-ahead block (loading it when needed),
+    // valid until the next call on this file; null when fewer bytes are there or `size` is
+    // larger than the block. Saves a copy when walking records.
+    const std::uint8_t* View(std::uint64_t offset, std::size_t size);
+    // Writes all `size` bytes at `offset`.
+    bool Write(std::uint64_t offset, const void* buffer, std::size_t size);
+    // Flushes the file's data to the disk.
+    bool Sync();
+    // Forgets the read-ahead block, so the next read sees changes made through other handles.
+    void DropCache() { cacheLength_ = 0; }
+
+  private:
+    int fd_ = -1;
+    std::string path_;
+    std::vector<std::uint8_t> cache_;
+    std::uint64_t cacheOffset_ = 0;
+    std::size_t cacheLength_ = 0;
+};
+
+// Writes `size` bytes as the whole new content of `path`, crash-safe: the bytes go to a
+// temporary file in the same folder (mode 0600), reach the disk, and only then replace the
+// old file by a rename. On any failure the old file stays as it was. `beforeRename`, when
+// given, runs between the flush and the rename (tests use it to stop the process there).
+bool ReplaceFileContent(const std::string& path, const void* data, std::size_t size,
+                        void (*beforeRename)() = nullptr);
+
+// Renames `from` to `to` unless `to` already exists; false when it does or the rename fails.
+bool RenameNoReplace(const std::string& from, const std::string& to);

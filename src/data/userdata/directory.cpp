@@ -1,0 +1,194 @@
+#include "data/userdata/directory.h"
+
+#include <climits>
+#include <cstring>
+
+#include "data/userdata/byte_fields.h"
+#include "data/userdata/text_compare.h"
+#include "data/userdata/user_data_path.h"
+
+using namespace userdata;
+
+void EncodeDirectoryEntry(const DirectoryEntry& e, std::uint8_t slot[kDirectoryEntrySize]) {
+    PutI32(slot + 0, e.id);
+    PutText(slot + 4, 21, e.lastName);
+    PutText(slot + 25, 21, e.firstName);
+    PutText(slot + 46, 17, e.mobileNumber);
+    PutText(slot + 63, 51, e.email);
+    PutText(slot + 114, 17, e.faxNumber);
+    std::memcpy(slot + 131, e.reserved131, 41);
+    PutI16(slot + 172, e.sentCount);
+    PutI16(slot + 174, e.acceptedCount);
+    for (int i = 0; i < 5; ++i) {
+        PutI32(slot + 176 + 4 * i, e.reserved176[i]);
+    }
+}
+
+void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], DirectoryEntry& e) {
+    e.id = GetI32(slot + 0);
+    GetText(e.lastName, 21, slot + 4);
+    GetText(e.firstName, 21, slot + 25);
+    GetText(e.mobileNumber, 17, slot + 46);
+    GetText(e.email, 51, slot + 63);
+    GetText(e.faxNumber, 17, slot + 114);
+    std::memcpy(e.reserved131, slot + 131, 41);
+    e.sentCount = GetI16(slot + 172);
+    e.acceptedCount = GetI16(slot + 174);
+    for (int i = 0; i < 5; ++i) {
+        e.reserved176[i] = GetI32(slot + 176 + 4 * i);
+    }
+}
+
+bool DirectoryFile::OpenDirectory(const std::string& name, FileAccess access) {
+    if (IsOpen()) {
+        return false;
+    }
+    DirectoryFormat format(normalize_);
+    if (!OpenVersionedFile(file_, UserDataPath(name), access, true, format)) {
+        return false;
+    }
+    ClearCurrent();
+    return true;
+}
+
+bool DirectoryFile::CreateDirectoryFile(const std::string& name) {
+    if (IsOpen()) {
+        return false;
+    }
+    DirectoryFormat format(normalize_);
+    if (!CreateVersionedFile(file_, UserDataPath(name), format)) {
+        return false;
+    }
+    ClearCurrent();
+    return true;
+}
+
+void DirectoryFile::CloseDirectory() {
+    file_.Close();
+    slots_.Forget();
+    ClearCurrent();
+}
+
+void DirectoryFile::ClearCurrent() {
+    current_ = DirectoryEntry{};
+    currentNumber_ = 0;
+    search_ = Search::None;
+    searchText_.clear();
+}
+
+bool DirectoryFile::Matches(const DirectoryEntry& entry) const {
+    switch (search_) {
+        case Search::ByMobile:
+            return std::strcmp(entry.mobileNumber, searchText_.c_str()) == 0;
+        case Search::ByName:
+            return EqualsIgnoringCase1252(entry.lastName, searchText_.c_str());
+        case Search::None:
+            break;
+    }
+    return true;
+}
+
+std::int32_t DirectoryFile::ReadEntry(std::int32_t n) {
+    search_ = Search::None;
+    if (!IsOpen() || n < 1) {
+        return 0;
+    }
+    file_.DropCache();  // a new walk sees what other handles wrote
+    currentNumber_ = n - 1;
+    return NextEntry();
+}
+
+std::int32_t DirectoryFile::NextEntry() {
+    if (!IsOpen()) {
+        return 0;
+    }
+    // The size is asked again only when the walk reaches the end known so far.
+    std::int64_t& count = walkCount_;
+    std::int32_t n = currentNumber_;
+    std::uint8_t slot[kDirectoryEntrySize];
+    DirectoryEntry entry;
+    while (true) {
+        n = n == INT_MAX ? 1 : n + 1;
+        if (n > count) {
+            count = slots_.SlotCount();
+        }
+        if (n > count || !file_.ReadExact(slots_.SlotOffset(n), slot, sizeof slot)) {
+            return 0;
+        }
+        DecodeDirectoryEntry(slot, entry);
+        if (entry.id >= 1 && Matches(entry)) {
+            current_ = entry;
+            currentNumber_ = n;
+            return n;
+        }
+    }
+}
+
+std::int32_t DirectoryFile::FindEntryByMobile(const char* number) {
+    if (!IsOpen() || number == nullptr) {
+        return 0;
+    }
+    file_.DropCache();
+    search_ = Search::ByMobile;
+    searchText_ = number;
+    currentNumber_ = 0;
+    return NextEntry();
+}
+
+std::int32_t DirectoryFile::FindEntryByName(const char* name) {
+    if (!IsOpen() || name == nullptr) {
+        return 0;
+    }
+    file_.DropCache();
+    search_ = Search::ByName;
+    searchText_ = name;
+    currentNumber_ = 0;
+    return NextEntry();
+}
+
+bool DirectoryFile::WriteSlot(std::int64_t n, std::int32_t id) {
+    DirectoryEntry written = current_;
+    written.id = id;
+    std::uint8_t slot[kDirectoryEntrySize];
+    EncodeDirectoryEntry(written, slot);
+    if (!file_.Write(slots_.SlotOffset(n), slot, sizeof slot)) {
+        return false;
+    }
+    slots_.NoteWritten(n, id >= 1);
+    return true;
+}
+
+bool DirectoryFile::AppendEntry() {
+    if (!IsOpen()) {
+        return false;
+    }
+    std::int64_t n = slots_.FindFree();
+    if (n > INT_MAX || !WriteSlot(n, static_cast<std::int32_t>(n))) {
+        return false;
+    }
+    currentNumber_ = static_cast<std::int32_t>(n);
+    current_.id = currentNumber_;
+    return true;
+}
+
+bool DirectoryFile::UpdateEntry() {
+    // Slot 0 would lie inside the file header.
+    if (!IsOpen() || currentNumber_ < 1) {
+        return false;
+    }
+    current_.id = currentNumber_;
+    return WriteSlot(currentNumber_, currentNumber_);
+}
+
+bool DirectoryFile::DeleteEntry() {
+    if (!IsOpen() || currentNumber_ < 1) {
+        return false;
+    }
+    std::uint8_t freed[4];
+    PutI32(freed, -1);
+    if (!file_.Write(slots_.SlotOffset(currentNumber_), freed, sizeof freed)) {
+        return false;
+    }
+    slots_.NoteWritten(currentNumber_, false);
+    return true;
+}

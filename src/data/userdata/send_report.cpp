@@ -1,0 +1,252 @@
+#include "data/userdata/send_report.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "data/userdata/byte_fields.h"
+#include "data/userdata/user_data_path.h"
+
+using namespace userdata;
+
+namespace {
+
+// Slots read at once when looking backwards for the last batch.
+constexpr std::int64_t kBackwardBlock = 64;
+
+}  // namespace
+
+StateFinality FinalityOfState(int state) {
+    switch (state) {
+        case 1:
+        case 2:
+        case 3:
+        case 99:
+            return StateFinality::Final;
+        case 12:
+        case 13:
+        case 18:
+        case 19:
+        case 21:
+            return StateFinality::NotFinal;
+        default:
+            return StateFinality::Unknown;
+    }
+}
+
+void EncodeSendReportEntry(const SendReportEntry& e, std::uint8_t slot[kSendReportEntrySize]) {
+    PutI32(slot + 0, e.id);
+    PutI32(slot + 4, e.journalNumber);
+    PutI32(slot + 8, e.batchNumber);
+    PutI32(slot + 12, e.messageRef);
+    PutU64(slot + 16, e.sentTime);
+    PutU64(slot + 24, e.finalTime);
+    PutU8(slot + 32, e.flags);
+    PutU8(slot + 33, e.state);
+    PutI16(slot + 34, e.detail);
+    PutText(slot + 36, 60, e.recipientLabel);
+    PutText(slot + 96, 17, e.recipientNumber);
+    PutU8(slot + 113, e.reserved113);
+    PutI16(slot + 114, e.cost);
+    PutText(slot + 116, 624, e.messageText);
+    std::memcpy(slot + 740, e.reserved740, 100);
+}
+
+void DecodeSendReportEntry(const std::uint8_t slot[kSendReportEntrySize], SendReportEntry& e) {
+    e.id = GetI32(slot + 0);
+    e.journalNumber = GetI32(slot + 4);
+    e.batchNumber = GetI32(slot + 8);
+    e.messageRef = GetI32(slot + 12);
+    e.sentTime = GetU64(slot + 16);
+    e.finalTime = GetU64(slot + 24);
+    e.flags = slot[32];
+    e.state = slot[33];
+    e.detail = GetI16(slot + 34);
+    GetText(e.recipientLabel, 60, slot + 36);
+    GetText(e.recipientNumber, 17, slot + 96);
+    e.reserved113 = slot[113];
+    e.cost = GetI16(slot + 114);
+    GetText(e.messageText, 624, slot + 116);
+    std::memcpy(e.reserved740, slot + 740, 100);
+}
+
+bool SendReportFile::OpenSendReport(const std::string& name) {
+    if (IsOpen()) {
+        return false;
+    }
+    SendReportFormat format;
+    if (!OpenVersionedFile(file_, UserDataPath(name), FileAccess::ReadWrite, true, format)) {
+        return false;
+    }
+    Reset();
+    return true;
+}
+
+bool SendReportFile::CreateSendReport(const std::string& name) {
+    if (IsOpen()) {
+        return false;
+    }
+    SendReportFormat format;
+    if (!CreateVersionedFile(file_, UserDataPath(name), format)) {
+        return false;
+    }
+    Reset();
+    return true;
+}
+
+void SendReportFile::CloseSendReport() {
+    file_.Close();
+    Reset();
+}
+
+void SendReportFile::Reset() {
+    slots_.Forget();
+    batch_ = BatchMemo{};
+    current_ = SendReportEntry{};
+    currentNumber_ = 0;
+}
+
+bool SendReportFile::FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t& slot,
+                                   std::int32_t& batch) {
+    std::vector<std::uint8_t> block;
+    while (from > to) {
+        std::int64_t first = std::max(to + 1, from - kBackwardBlock + 1);
+        auto count = static_cast<std::size_t>(from - first + 1);
+        block.resize(count * kSendReportEntrySize);
+        if (!file_.ReadExact(slots_.SlotOffset(first), block.data(), block.size())) {
+            return false;
+        }
+        for (std::size_t i = count; i-- > 0;) {
+            const std::uint8_t* at = block.data() + i * kSendReportEntrySize;
+            if (GetI32(at) >= 1 && GetI32(at + 8) > 0) {
+                slot = first + static_cast<std::int64_t>(i);
+                batch = GetI32(at + 8);
+                return true;
+            }
+        }
+        from = first - 1;
+    }
+    return false;
+}
+
+std::int32_t SendReportFile::NextBatchNumber() {
+    if (!IsOpen()) {
+        return 1;
+    }
+    std::int64_t count = slots_.SlotCount();
+    if (!batch_.valid || count < batch_.slotCount) {
+        batch_ = BatchMemo{};
+        batch_.valid = true;
+    }
+    // Only slots added since the last look (by anyone) need reading.
+    if (count > batch_.slotCount) {
+        file_.DropCache();
+        std::int64_t slot = 0;
+        std::int32_t batch = 0;
+        if (FindLastBatch(count, batch_.slotCount, slot, batch)) {
+            batch_.slot = slot;
+            batch_.batch = batch;
+        }
+        batch_.slotCount = count;
+    }
+    if (batch_.slot == 0 || batch_.batch == INT_MAX) {
+        return 1;
+    }
+    return batch_.batch + 1;
+}
+
+void SendReportFile::NoteBatchWrite(std::int64_t n, const SendReportEntry& entry) {
+    if (!batch_.valid) {
+        return;
+    }
+    bool counts = entry.id >= 1 && entry.batchNumber > 0;
+    if (n > batch_.slotCount + 1) {
+        batch_.valid = false;  // slots were skipped: look again next time
+        return;
+    }
+    batch_.slotCount = std::max(batch_.slotCount, n);
+    if (counts && n >= batch_.slot) {
+        batch_.slot = n;
+        batch_.batch = entry.batchNumber;
+    } else if (!counts && n == batch_.slot) {
+        batch_.valid = false;  // the remembered batch was overwritten
+    }
+}
+
+std::int32_t SendReportFile::ReserveSlot() {
+    if (!IsOpen()) {
+        return 0;
+    }
+    std::int64_t n = slots_.FindFree();
+    return n > INT_MAX ? 0 : static_cast<std::int32_t>(n);
+}
+
+bool SendReportFile::WriteSlot(std::int64_t n) {
+    std::uint8_t slot[kSendReportEntrySize];
+    EncodeSendReportEntry(current_, slot);
+    if (!file_.Write(slots_.SlotOffset(n), slot, sizeof slot)) {
+        return false;
+    }
+    slots_.NoteWritten(n, current_.id >= 1);
+    NoteBatchWrite(n, current_);
+    return true;
+}
+
+bool SendReportFile::AppendReport() {
+    std::int32_t n = ReserveSlot();
+    if (n < 1) {
+        return false;
+    }
+    current_.id = n;
+    if (!WriteSlot(n)) {
+        return false;
+    }
+    currentNumber_ = n;
+    return true;
+}
+
+std::int32_t SendReportFile::ReadReport(std::int32_t n) {
+    if (!IsOpen() || n < 1) {
+        return 0;
+    }
+    file_.DropCache();  // a new walk sees what other handles wrote
+    currentNumber_ = n - 1;
+    return NextReport();
+}
+
+std::int32_t SendReportFile::NextReport() {
+    if (!IsOpen()) {
+        return 0;
+    }
+    // The size is asked again only when the walk reaches the end known so far.
+    std::int64_t& count = walkCount_;
+    std::int32_t n = currentNumber_;
+    while (true) {
+        n = n == INT_MAX ? 1 : n + 1;
+        if (n > count) {
+            count = slots_.SlotCount();
+        }
+        const std::uint8_t* slot = nullptr;
+        if (n > count ||
+            (slot = file_.View(slots_.SlotOffset(n), kSendReportEntrySize)) == nullptr) {
+            return 0;
+        }
+        if (GetI32(slot) >= 1) {
+            DecodeSendReportEntry(slot, current_);
+            currentNumber_ = n;
+            return n;
+        }
+    }
+}
+
+bool SendReportFile::UpdateReport() {
+    if (!IsOpen()) {
+        return false;
+    }
+    // Without a current entry the write goes to slot 1, and as entry 1: an id of 0 would free
+    // the slot and lose the entry.
+    std::int32_t n = currentNumber_ < 1 ? 1 : currentNumber_;
+    current_.id = n;
+    return WriteSlot(n);
+}

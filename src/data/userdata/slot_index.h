@@ -1,0 +1,34 @@
+// Where the next record goes in a file of fixed-size slots.
+//
+// A free slot (first int32 below 1) is reused before the file grows. Scanning the whole file for
+// every new record would make a long send run quadratic, so the first scan's answer is kept
+// while the file stays open: every slot before the remembered one is known to be live. The
+// remembered slot is checked again before use, so records written meanwhile through another
+// handle are never overwritten.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "data/userdata/data_file.h"
+
+class SlotIndex {
+  public:
+    SlotIndex(DataFile& file, std::size_t slotSize) : file_(file), slotSize_(slotSize) {}
+
+    // The number of whole slots in the file; a partial slot at the end does not count.
+    std::int64_t SlotCount() const;
+    // Byte offset of slot `n` (from 1).
+    std::uint64_t SlotOffset(std::int64_t n) const;
+    // The first free slot, or the slot after the last one.
+    std::int64_t FindFree();
+    // Records that slot `n` was written live or freed.
+    void NoteWritten(std::int64_t n, bool live);
+    // Forgets what was learnt (the file was closed or replaced).
+    void Forget() { firstFree_ = 0; }
+
+  private:
+    DataFile& file_;
+    std::size_t slotSize_;
+    std::int64_t firstFree_ = 0;  // 0: unknown
+};

@@ -1,0 +1,54 @@
+#include "data/userdata/user_data_path.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/registry.h"
+
+namespace {
+
+std::string WithSlashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// Creates one folder level; an existing folder is fine.
+void MakeFolder(const std::string& path) {
+    ::mkdir(path.c_str(), 0700);
+}
+
+}  // namespace
+
+std::string DataFolder() {
+    // Room for any path the system allows, not just a short one.
+    char documents[4096];
+    if (!ReadPersonalFolder(documents, sizeof documents)) {
+        return {};
+    }
+    std::string folder = WithSlashes(documents);
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    // A fresh account may have no documents folder yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    folder += "/ORVEL";
+    MakeFolder(folder);
+    folder += "/Ondapost-PC";
+    MakeFolder(folder);
+    return folder;
+}
+
+std::string UserDataPath(const std::string& name) {
+    if (name.size() < 2 || name[0] == '\\' || name[0] == '/' || name[1] == ':') {
+        return WithSlashes(name);
+    }
+    std::string folder = DataFolder();
+    if (folder.empty()) {
+        return WithSlashes(name);
+    }
+    return folder + "/" + WithSlashes(name);
+}

@@ -1,0 +1,239 @@
+#include "platform/registry.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Values are short texts; anything larger is not one of ours.
+constexpr std::size_t kMaxValueBytes = 64 * 1024;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+// The user's home folder, or empty.
+std::string HomeFolder() {
+    return Environment("HOME");
+}
+
+// $XDG_CONFIG_HOME when it is an absolute path, else "$HOME/.config" (XDG base directory rules).
+std::string ConfigHome() {
+    std::string config = Environment("XDG_CONFIG_HOME");
+    if (!config.empty() && config.front() == '/') {
+        return config;
+    }
+    std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.config";
+}
+
+// A folder or file name made from a key part or a value name: refused when it could leave its
+// folder or collide with our temporary files.
+bool UsableName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.front() != '.' &&
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+// The folder of `key` under the root, or empty when the key or the root is not usable.
+std::string KeyFolder(RegistryRoot root, const char* key) {
+    if (key == nullptr || *key == '\0') {
+        return {};
+    }
+    std::string folder = RegistryRootFolder(root);
+    if (folder.empty()) {
+        return {};
+    }
+    std::string_view rest(key);
+    while (true) {
+        std::size_t cut = rest.find('\\');
+        std::string_view part = rest.substr(0, cut);
+        if (!UsableName(part)) {
+            return {};
+        }
+        folder += '/';
+        folder += part;
+        if (cut == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(cut + 1);
+    }
+    return folder;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string RegistryRootFolder(RegistryRoot root) {
+    std::string moved = Environment("ORVEL_REGISTRY_ROOT");
+    if (!moved.empty()) {
+        return moved +
+               (root == RegistryRoot::CurrentUser ? "/HKEY_CURRENT_USER" : "/HKEY_LOCAL_MACHINE");
+    }
+    if (root == RegistryRoot::LocalMachine) {
+        return "/etc/ORVEL";
+    }
+    std::string config = ConfigHome();
+    return config.empty() ? std::string() : config + "/ORVEL";
+}
+
+bool ReadRegistryString(RegistryRoot root, const char* key, const char* valueName, char* buffer,
+                        std::size_t size) {
+    if (buffer == nullptr || size == 0 || valueName == nullptr || !UsableName(valueName)) {
+        return false;
+    }
+    std::string folder = KeyFolder(root, key);
+    if (folder.empty()) {
+        return false;
+    }
+    std::string path = folder + "/" + valueName;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    std::string text;
+    char chunk[512];
+    bool ok = true;
+    while (true) {
+        ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(got));
+        if (text.size() > kMaxValueBytes) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (!ok) {
+        return false;
+    }
+    // A string value ends at its first NUL; a hand-written file may end with a newline.
+    text.resize(std::strlen(text.c_str()));
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+        if (!text.empty() && text.back() == '\r') {
+            text.pop_back();
+        }
+    }
+    if (text.size() + 1 > size) {
+        return false;
+    }
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return true;
+}
+
+bool WriteRegistryString(RegistryRoot root, const char* key, const char* valueName,
+                         const char* text) {
+    if (valueName == nullptr || text == nullptr || !UsableName(valueName)) {
+        return false;
+    }
+    std::string folder = KeyFolder(root, key);
+    if (folder.empty()) {
+        return false;
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        return false;
+    }
+    // Written beside the value and renamed over it, so a crash never leaves half a value.
+    std::string temp = folder + "/." + valueName + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    // Values of the machine are read by every user; the user's own stay private.
+    mode_t mode = root == RegistryRoot::LocalMachine ? 0644 : 0600;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text, std::strlen(text)) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    std::string path = folder + "/" + valueName;
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ReadPersonalFolder(char* buffer, std::size_t size) {
+    if (buffer == nullptr || size == 0) {
+        return false;
+    }
+    if (ReadRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue, buffer, size)) {
+        return true;
+    }
+    std::string home = HomeFolder();
+    std::string documents;
+    // xdg-user-dirs: a line XDG_DOCUMENTS_DIR="$HOME/..." or XDG_DOCUMENTS_DIR="/absolute/path".
+    std::string config = ConfigHome();
+    if (!config.empty()) {
+        if (FILE* dirs = std::fopen((config + "/user-dirs.dirs").c_str(), "re")) {
+            char line[1024];
+            while (std::fgets(line, sizeof line, dirs) != nullptr) {
+                std::string_view view(line);
+                constexpr std::string_view kPrefix = "XDG_DOCUMENTS_DIR=\"";
+                if (view.substr(0, kPrefix.size()) != kPrefix) {
+                    continue;
+                }
+                view.remove_prefix(kPrefix.size());
+                std::size_t close = view.find('"');
+                if (close == std::string_view::npos) {
+                    continue;
+                }
+                view = view.substr(0, close);
+                constexpr std::string_view kHome = "$HOME";
+                if (view.substr(0, kHome.size()) == kHome && !home.empty()) {
+                    documents = home + std::string(view.substr(kHome.size()));
+                } else if (!view.empty() && view.front() == '/') {
+                    documents = std::string(view);
+                }
+            }
+            std::fclose(dirs);
+        }
+    }
+    // A documents entry equal to the home folder means "not set" for xdg-user-dirs.
+    if (documents.empty() || documents == home || documents == home + "/") {
+        if (home.empty()) {
+            return false;
+        }
+        documents = home + "/Documents";
+    }
+    if (documents.size() + 1 > size) {
+        return false;
+    }
+    std::memcpy(buffer, documents.c_str(), documents.size() + 1);
+    return true;
+}
