@@ -1,7 +1,8 @@
 // gateway-sim: the local gateway as a program, for the demo and for manual runs.
 //
-// Prints "tcp <port>" on standard output once it listens, then serves until SIGINT or
-// SIGTERM, writing one short line per request on standard error.
+// Prints "tcp <port>" on standard output once it listens (then "modem <terminal path>" with
+// --modem), then serves until SIGINT or SIGTERM, writing one short line per request on
+// standard error.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,23 +11,29 @@
 #include <string_view>
 
 #include "gateway-sim/core/gateway.h"
+#include "gateway-sim/modem/pty_modem.h"
 #include "gateway-sim/tcp/tcp_server.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: gateway-sim [--tcp-port N]\n"
+    "Usage: gateway-sim [--tcp-port N] [--modem] [--runtime-dir DIR]\n"
     "\n"
-    "The local SMS gateway: accounts, credits and messages, served over TCP.\n"
+    "The local SMS gateway: accounts, credits and messages, served over TCP and, with\n"
+    "--modem, over a Hayes modem on a pseudo-terminal whose calls reach a Teletel service.\n"
     "\n"
-    "  --tcp-port N   listen on port N (0: an ephemeral port; default 0)\n"
-    "  --help         show this text\n"
+    "  --tcp-port N      listen on port N (0: an ephemeral port; default 0)\n"
+    "  --modem           start the modem and record it in the registry store\n"
+    "  --runtime-dir DIR the runtime files the gateway serves (default: the shipped ones)\n"
+    "  --help            show this text\n"
     "\n"
-    "Once listening it prints \"tcp <port>\" on standard output. The account \"demo\"\n"
-    "(password \"demo\", 100 credits) is ready to use.\n";
+    "Once listening it prints \"tcp <port>\" on standard output, then \"modem <path>\"\n"
+    "with --modem. The account \"demo\" (password \"demo\", 100 credits) is ready to use.\n";
 
 struct Arguments {
     uint16_t tcp_port = 0;
+    bool modem = false;
+    std::string runtime_dir = GATEWAY_SIM_RUNTIME_DIR;
 };
 
 bool ParsePort(std::string_view text, uint16_t& port) {
@@ -64,6 +71,18 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
                 std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
                 return 2;
             }
+            continue;
+        }
+        if (argument == "--modem") {
+            arguments.modem = true;
+            continue;
+        }
+        if (argument == "--runtime-dir" && i + 1 < argc) {
+            arguments.runtime_dir = argv[++i];
+            continue;
+        }
+        if (argument.starts_with("--runtime-dir=")) {
+            arguments.runtime_dir = std::string(argument.substr(14));
             continue;
         }
         std::fprintf(stderr, "gateway-sim: unknown argument \"%s\"\n\n%s", argv[i], kUsage);
@@ -106,9 +125,23 @@ int main(int argc, char** argv) {
     std::printf("tcp %u\n", tcp.port());
     std::fflush(stdout);
 
+    gateway_sim::ModemOptions modem_options;
+    modem_options.line.runtime_folder = arguments.runtime_dir;
+    modem_options.log = options.log;
+    gateway_sim::PtyModem modem(gateway, modem_options);
+    if (arguments.modem) {
+        if (!modem.Start(&error)) {
+            std::fprintf(stderr, "gateway-sim: cannot start the modem: %s\n", error.c_str());
+            return EXIT_FAILURE;
+        }
+        std::printf("modem %s\n", modem.path().c_str());
+        std::fflush(stdout);
+    }
+
     int signal_number = 0;
     sigwait(&stop_signals, &signal_number);
     std::fprintf(stderr, "gateway-sim: stopping (%s)\n", strsignal(signal_number));
+    modem.Stop();
     tcp.Stop();
     return EXIT_SUCCESS;
 }
