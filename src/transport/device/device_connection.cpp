@@ -100,7 +100,7 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
         return false;
     struct stat status {};
     if (::fstat(port, &status) != 0) {
-        TraceError("fstat: ", errno);
+        TraceError("fstat: ", errno, __LINE__);
         return false;
     }
     if (!S_ISCHR(status.st_mode))
@@ -109,7 +109,7 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
     // Kept to give the descriptor back as it came when Open fails.
     termios saved_state{};
     if (::tcgetattr(port, &saved_state) != 0) {
-        TraceError("tcgetattr: ", errno);
+        TraceError("tcgetattr: ", errno, __LINE__);
         return false;
     }
     const int saved_flags = ::fcntl(port, F_GETFL);
@@ -121,14 +121,14 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
 
     SerialSettings before;
     if (const int error = ReadSerialSettings(port, before); error != 0) {
-        TraceError("tcgetattr: ", error);
+        TraceError("tcgetattr: ", error, __LINE__);
         return false;
     }
     Trace(SettingsLine(SettingsMoment::Before, before));
     const SerialSettings wanted{baud_rate, parity_enabled, parity, data_bits, stop_bits};
     Trace(SettingsLine(SettingsMoment::After, wanted));
     if (const int error = ApplySerialSettings(port, wanted); error != 0) {
-        TraceError("tcsetattr: ", error);
+        TraceError("tcsetattr: ", error, __LINE__);
         give_back();
         return false;
     }
@@ -141,7 +141,7 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
 
     // Both threads wait in poll(), so reads and writes must never block.
     if (saved_flags < 0 || ::fcntl(port, F_SETFL, saved_flags | O_NONBLOCK) != 0) {
-        TraceError("fcntl: ", errno);
+        TraceError("fcntl: ", errno, __LINE__);
         give_back();
         return false;
     }
@@ -153,7 +153,7 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
         dropped_octets_ = 0;
     }
     if (!allocated) {
-        TraceError("LocalAlloc: ", ENOMEM);
+        TraceError("LocalAlloc: ", ENOMEM, __LINE__);
         give_back();
         return false;
     }
@@ -161,7 +161,7 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
     stop_event_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     message_event_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (stop_event_ < 0 || message_event_ < 0) {
-        TraceError("Unable to CreateEvent: ", errno);
+        TraceError("Unable to CreateEvent: ", errno, __LINE__);
     }
     if (stop_event_ < 0 || message_event_ < 0 || !StartThreads(port)) {
         ReleaseEvents();
@@ -181,7 +181,7 @@ bool DeviceConnection::StartThreads(int port) {
         read_thread_ = std::thread(&DeviceConnection::ReadThreadMain, this, port);
     } catch (const std::system_error& failure) {
         read_running_ = false;
-        TraceError("Unable to create Read thread", failure.code().value());
+        TraceError("Unable to create Read thread", failure.code().value(), __LINE__);
         return false;
     }
     try {
@@ -189,7 +189,7 @@ bool DeviceConnection::StartThreads(int port) {
         write_thread_ = std::thread(&DeviceConnection::WriteThreadMain, this, port);
     } catch (const std::system_error& failure) {
         write_running_ = false;
-        TraceError("Unable to create Write thread", failure.code().value());
+        TraceError("Unable to create Write thread", failure.code().value(), __LINE__);
         SignalEvent(stop_event_);
         read_thread_.join();
         return false;
@@ -257,7 +257,7 @@ void DeviceConnection::ReadThreadMain(int port) {
         if (::poll(watch.data(), watch.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            TraceError("  R:  Read WAIT_FAILED: ", errno);
+            TraceError("  R:  Read WAIT_FAILED: ", errno, __LINE__);
             break;
         }
         if (watch[0].revents != 0)
@@ -301,7 +301,7 @@ bool DeviceConnection::ReadAvailable(int port, short events) {
     if (errno == EAGAIN || errno == EINTR)
         return true;
     if (errno != EBADF)
-        TraceError("Unexpected ReadFile error: ", errno);
+        TraceError("Unexpected ReadFile error: ", errno, __LINE__);
     return false;
 }
 
@@ -314,9 +314,9 @@ void DeviceConnection::WatchLineErrors(int port, bool report) {
             line_errors_watched_ = false;
             // A device without counters (a pseudo-terminal) simply has no line errors to show.
             if (error != ENOTTY && error != EINVAL)
-                TraceError("  R:  Unable to SetCommMask: ", error);
+                TraceError("  R:  Unable to SetCommMask: ", error, __LINE__);
         } else {
-            TraceError("ClearCommError: ", error);
+            TraceError("ClearCommError: ", error, __LINE__);
             line_errors_watched_ = false;
         }
         return;
@@ -406,7 +406,7 @@ bool DeviceConnection::Write(const void* octets, std::size_t count) {
         const auto* first = static_cast<const std::uint8_t*>(octets);
         copy.assign(first, first + count);
     } catch (const std::bad_alloc&) {
-        TraceError("  (Write) LocalAlloc: ", ENOMEM);
+        TraceError("  (Write) LocalAlloc: ", ENOMEM, __LINE__);
         return false;
     }
     if (!PostThreadMessage(kWriteRequestMessage, std::move(copy)))
@@ -444,7 +444,7 @@ void DeviceConnection::WriteThreadMain(int port) {
             if (::poll(watch.data(), watch.size(), -1) < 0) {
                 if (errno == EINTR)
                     continue;
-                TraceError("W:  Write WAIT_FAILED: ", errno);
+                TraceError("W:  Write WAIT_FAILED: ", errno, __LINE__);
                 break;
             }
             if (watch[0].revents != 0)
@@ -492,13 +492,13 @@ bool DeviceConnection::WriteRequest(int port, const std::vector<std::uint8_t>& o
         if (::poll(watch.data(), watch.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            TraceError("W:  Write WAIT_FAILED: ", errno);
+            TraceError("W:  Write WAIT_FAILED: ", errno, __LINE__);
             return false;
         }
         if (watch[0].revents != 0 || (watch[1].revents & POLLNVAL) != 0)
             return false;
         if ((watch[1].revents & POLLOUT) == 0 && (watch[1].revents & (POLLERR | POLLHUP)) != 0) {
-            TraceError("W:  Error writing to CommFile while waiting", EIO);
+            TraceError("W:  Error writing to CommFile while waiting", EIO, __LINE__);
             return false;
         }
     }
@@ -514,6 +514,6 @@ void DeviceConnection::Trace(std::string_view line) {
         trace_sink_(line);
 }
 
-void DeviceConnection::TraceError(const char* prefix, int error_code, std::source_location where) {
-    Trace(FormatTraceLine(prefix, error_code, kSourceName, static_cast<int>(where.line())));
+void DeviceConnection::TraceError(const char* prefix, int error_code, int line) {
+    Trace(FormatTraceLine(prefix, error_code, kSourceName, line));
 }

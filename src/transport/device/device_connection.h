@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <source_location>
 #include <thread>
 #include <vector>
 
@@ -90,8 +89,8 @@ class DeviceConnection {
     void ReleaseEvents();
 
     void Trace(std::string_view line);
-    void TraceError(const char* prefix, int error_code,
-                    std::source_location where = std::source_location::current());
+    // `line` is the source line of the failing call (__LINE__ at the call site).
+    void TraceError(const char* prefix, int error_code, int line);
 
     int port_ = -1;
     int stop_event_ = -1;     // eventfd, never drained once signalled: a manual-reset event

@@ -1,0 +1,229 @@
+/*
+ * vostel — API pour l'envoi de SMS.
+ * Intégrez l'envoi de SMS à vos applications.
+ *
+ * Seven functions send SMS through the operator's gateway over TCP: open a connection, log in,
+ * send messages, read their state, fetch processed messages, log out, close. Every call blocks
+ * until the gateway has answered or a bounded wait (60 seconds a step) has run out, and returns
+ * an int result code (SMS_RESULT_*, plus the request-specific codes listed with each call).
+ *
+ * Calling order on one connection: SMS_ConnectGateway; SMS_LoginGateway; any number of
+ * SMS_Send, SMS_ReadStatus and SMS_GetProcessedMessage; SMS_LogoutGateway;
+ * SMS_DisconnectGateway. A connection is used by one thread at a time. A failed call leaves
+ * the connection open; the caller decides whether to log out and disconnect.
+ *
+ * Text is 8-bit Windows-1252 and NUL-terminated. The library keeps no pointer to any
+ * argument after a call returns.
+ *
+ * Valid C (C11) and C++.
+ */
+#ifndef VOSTEL_H
+#define VOSTEL_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <time.h>
+
+#if defined(__GNUC__) || defined(__clang__)
+#define VOSTEL_API __attribute__((visibility("default")))
+#else
+#define VOSTEL_API
+#endif
+
+#ifdef __cplusplus
+#define VOSTEL_STATIC_ASSERT(condition, message) static_assert(condition, message)
+extern "C" {
+#else
+#define VOSTEL_STATIC_ASSERT(condition, message) _Static_assert(condition, message)
+#endif
+
+/* Result codes common to every call. */
+#define SMS_RESULT_OK 1           /* success */
+#define SMS_RESULT_FAILED 2       /* connection failure, or refused without an own code */
+#define SMS_RESULT_LOGIN_SECOND 3 /* successful login, the gateway's second success status */
+#define SMS_RESULT_BAD_ARGUMENT 6 /* null or invalid argument; nothing was sent */
+#define SMS_RESULT_NO_HOST 14     /* SMS_ConnectGateway without a host name */
+#define SMS_RESULT_NO_MEMORY 6000 /* out of memory */
+
+/* Message types (SmsMessageRecord.messageType). */
+#define SMS_TYPE_SMS 2
+#define SMS_TYPE_FAX 12
+
+/* Option flags (SmsMessageRecord.optionFlags). */
+#define SMS_OPTION_DEFERRED 0x2u               /* deliver at deferredTime */
+#define SMS_OPTION_VALIDITY_END 0x8u           /* give up at validityEndTime */
+#define SMS_OPTION_NOTICE_ON_ERROR 0x100000u   /* e-mail noticeAddress when delivery fails */
+#define SMS_OPTION_NOTICE_ON_SUCCESS 0x200000u /* e-mail noticeAddress when delivered */
+
+/* Delivery targets (SmsMessageRecord.deliveryTarget). */
+#define SMS_TARGET_DISPLAY 0 /* flash message shown on the display */
+#define SMS_TARGET_MOBILE 1
+#define SMS_TARGET_SIM 2
+#define SMS_TARGET_EXTERNAL 3
+
+/* Sizes of the output strings of SMS_ReadStatus and SMS_GetProcessedMessage, NUL included. */
+#define SMS_PRIVATE_REFERENCE_SIZE 15
+#define SMS_DESTINATION_NAME_SIZE 50
+
+/*
+ * Message states (SmsMessageRecord.state): 1 and 3 delivered, 2 failed for good, 12 handed to
+ * the gateway, 13 error (the gateway retries), 18 in transit at the operator, 19 priority,
+ * 21 waiting for the deferred time.
+ */
+
+/* One connection to the gateway; created by SMS_ConnectGateway, released by
+ * SMS_DisconnectGateway. */
+typedef struct GatewayConnection GatewayConnection;
+
+/*
+ * The message record (704 octets), allocated zeroed by the caller. Integers are 32-bit in the
+ * machine's order (little-endian on every supported machine); character fields are
+ * NUL-terminated within their width.
+ */
+typedef struct SmsMessageRecord {
+    int32_t messageType;      /*   0: SMS_TYPE_SMS or SMS_TYPE_FAX; 0 is taken as SMS */
+    int32_t messageReference; /*   4: given by the gateway; output of a send, input of a status
+                                      request */
+    char destination[20];     /*   8: destination number */
+    char originator[20];      /*  28: originator number */
+    char reserved48[20];      /*  48 */
+    uint16_t destinationPort; /*  68: 0 when none */
+    uint16_t sourcePort;      /*  70: 0 when none */
+    int32_t textLength;       /*  72: length of text */
+    int32_t reserved76;       /*  76 */
+    int32_t deliveryTarget;   /*  80: SMS_TARGET_* */
+    int32_t dataCoding;       /*  84: 0 is taken as 1 */
+    char reserved88[8];       /*  88 */
+    uint32_t optionFlags;     /*  96: SMS_OPTION_* */
+    char reserved100[8];      /* 100 */
+    int32_t state;            /* 108: message state */
+    int32_t errorCode;        /* 112: the gateway's error code */
+    int32_t cost;             /* 116: cost in credits */
+    int32_t reserved120;      /* 120 */
+    char finalDate[18];       /* 124: final date from the gateway, first twelve characters
+                                      YYMMDDhhmmss */
+    char reserved142[2];      /* 142 */
+    uint32_t deferredTime;    /* 144: seconds since 1 January 1970 */
+    uint32_t validityEndTime; /* 148: same unit */
+    char noticeAddress[50];   /* 152: e-mail address for notices */
+    char text[501];           /* 202: message text, at most 500 characters */
+    char reserved703[1];      /* 703 */
+} SmsMessageRecord;
+
+VOSTEL_STATIC_ASSERT(sizeof(SmsMessageRecord) == 704, "SmsMessageRecord is 704 octets");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, messageReference) == 4, "offset 4");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, destination) == 8, "offset 8");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, originator) == 28, "offset 28");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, destinationPort) == 68, "offset 68");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, sourcePort) == 70, "offset 70");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, textLength) == 72, "offset 72");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, deliveryTarget) == 80, "offset 80");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, dataCoding) == 84, "offset 84");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, optionFlags) == 96, "offset 96");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, state) == 108, "offset 108");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, errorCode) == 112, "offset 112");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, cost) == 116, "offset 116");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, finalDate) == 124, "offset 124");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, deferredTime) == 144, "offset 144");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, validityEndTime) == 148, "offset 148");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, noticeAddress) == 152, "offset 152");
+VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, text) == 202, "offset 202");
+
+/*
+ * Opens a TCP connection to the gateway.
+ *   connection      out: receives the new connection (owned by the caller until
+ *                   SMS_DisconnectGateway); untouched on failure.
+ *   hostName        host name or address text.
+ *   hostNameLength  when not 0, only the first hostNameLength characters of hostName are used.
+ *   port            TCP port, 1 to 65535.
+ * Makes up to three attempts (resolution, then connection to the host's first address), with
+ * a one-second pause after each failed one.
+ * Returns 1; 6 for a null connection output or an invalid port; 14 for a null host name;
+ * 2 when all three attempts failed; 6000.
+ */
+VOSTEL_API int SMS_ConnectGateway(GatewayConnection** connection, const char* hostName,
+                                  int hostNameLength, int port);
+
+/*
+ * Closes the connection and releases it; it must not be used afterwards.
+ * Returns 1; 6 for a null connection.
+ */
+VOSTEL_API int SMS_DisconnectGateway(GatewayConnection* connection);
+
+/*
+ * Logs in on the gateway.
+ *   companyId, companyPassword  the calling company's account (required).
+ *   userId, userPassword        the user's account; null is sent empty (after a warning report).
+ *   programId                   the calling program's identifier; null sends "RFUBRYPLOBNG".
+ *   credits                     out: the account's credit balance (0 when the gateway gives
+ *                               none), written on results 1 and 3.
+ * Returns 1 or 3 (logged in); 16 wrong account or password; 38 program version obsolete;
+ * 34 account blocked; 32 company blocked; 6 for a null required argument; 2; 6000.
+ */
+VOSTEL_API int SMS_LoginGateway(GatewayConnection* connection, const char* companyId,
+                                const char* companyPassword, const char* userId,
+                                const char* userPassword, const char* programId, int* credits);
+
+/*
+ * Logs out. Returns 1 when the gateway accepted; 6 for a null connection; 2 otherwise.
+ */
+VOSTEL_API int SMS_LogoutGateway(GatewayConnection* connection);
+
+/*
+ * Sends one message described by the record: messageType (0 or SMS_TYPE_SMS; SMS_TYPE_FAX only
+ * with data coding 1), originator, destination, text, dataCoding, deliveryTarget, the ports,
+ * optionFlags with deferredTime, validityEndTime and noticeAddress.
+ *   privateReference  the caller's own reference, sent with the message (at most 15
+ *                     characters travel); "" for none.
+ *   destinationName   the recipient's name (at most 50 characters travel); "" for none.
+ * On 1, messageReference and, when the gateway gives it, cost are written into the record;
+ * state and errorCode are not. The caller's strings are never modified.
+ * Returns 1; 42 not logged in; 10 gateway system error; 1000 invalid destination number;
+ * 1002 too many messages in a short time; 46 invalid deferred date; 24 gateway not connected
+ * to this operator; 1004 account not allowed to send; 1006 not enough credits; 6 for a null
+ * argument or an unsupported type and coding (nothing is sent); 2; 6000.
+ */
+VOSTEL_API int SMS_Send(GatewayConnection* connection, SmsMessageRecord* message,
+                        const char* privateReference, const char* destinationName);
+
+/*
+ * Reads the state of the message whose messageReference is in the record.
+ *   privateReference  out: at least SMS_PRIVATE_REFERENCE_SIZE octets; emptied first.
+ *   destinationName   out: at least SMS_DESTINATION_NAME_SIZE octets; emptied first.
+ * On 1 the record receives finalDate, state, errorCode and (when given) cost, and the two
+ * strings what the message was sent with.
+ * Returns 1; 6 for a null argument; 2 when refused or on failure; 6000.
+ */
+VOSTEL_API int SMS_ReadStatus(GatewayConnection* connection, SmsMessageRecord* message,
+                              char* privateReference, char* destinationName);
+
+/*
+ * Fetches a message the gateway has processed.
+ *   kind     0, 1 or 2.
+ *   key      not 0.
+ *   since    only messages after this time; 0 for no limit.
+ *   message  out: cleared, then filled with originator, destination, deferredTime,
+ *            validityEndTime, finalDate, messageReference, state, errorCode, optionFlags
+ *            (notice flags), ports, text and textLength, cost and noticeAddress.
+ *   privateReference, destinationName  out, sized as for SMS_ReadStatus; emptied first.
+ * Returns 1; 42 not logged in; 10 gateway system error; 28 refused; 20 no processed message;
+ * 6 for a null argument, a bad kind or a key of 0; 2 when the reply carries no optional
+ * parameter or is short; 6000.
+ */
+VOSTEL_API int SMS_GetProcessedMessage(GatewayConnection* connection, int kind, uint32_t key,
+                                       time_t since, SmsMessageRecord* message,
+                                       char* privateReference, char* destinationName);
+
+/*
+ * The blocking hook: called repeatedly, on the calling thread, while a call waits on the
+ * gateway, so that the caller can keep its user interface alive (for example by dispatching
+ * one pending event). Null removes it. Applies to the whole process; returns the previous hook.
+ */
+typedef void (*VostelBlockingHook)(void);
+VOSTEL_API VostelBlockingHook vostel_SetBlockingHook(VostelBlockingHook hook);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VOSTEL_H */

@@ -1,0 +1,44 @@
+#include "protocol/date_text.h"
+
+#include <cstring>
+
+void FormatDateText(std::time_t when, char (&out)[kDateTextSize]) {
+    out[0] = '\0';
+    std::tm local{};
+    if (localtime_r(&when, &local) == nullptr || local.tm_year < 0)
+        return;
+    // Two-digit year, month, day, hour, minute, then the fixed "0001+".
+    const int pairs[5] = {(local.tm_year + 1900) % 100, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour, local.tm_min};
+    char* at = out;
+    for (const int pair : pairs) {
+        *at++ = static_cast<char>('0' + pair / 10);
+        *at++ = static_cast<char>('0' + pair % 10);
+    }
+    std::memcpy(at, "0001+", 6);
+}
+
+std::time_t ParseDateText(const char* text) {
+    if (text == nullptr)
+        return 0;
+    int pairs[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        const char high = text[2 * i];
+        if (high < '0' || high > '9')
+            return 0;  // also stops at an early NUL
+        const char low = text[2 * i + 1];
+        if (low < '0' || low > '9')
+            return 0;
+        pairs[i] = (high - '0') * 10 + (low - '0');
+    }
+    std::tm local{};
+    local.tm_year = 2000 + pairs[0] - 1900;
+    local.tm_mon = pairs[1] - 1;
+    local.tm_mday = pairs[2];
+    local.tm_hour = pairs[3];
+    local.tm_min = pairs[4];
+    local.tm_sec = pairs[5];
+    local.tm_isdst = -1;
+    const std::time_t when = std::mktime(&local);
+    return when == static_cast<std::time_t>(-1) ? 0 : when;
+}

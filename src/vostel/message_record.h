@@ -1,0 +1,17 @@
+// Between the caller's SmsMessageRecord and the protocol's request and reply fields.
+#pragma once
+
+#include "protocol/replies.h"
+#include "protocol/requests.h"
+#include "vostel.h"
+
+// The send request of a record whose type and coding were checked (type 2 or 12, coding
+// already defaulted). The request points into the record and the two strings.
+SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int type, int dataCoding,
+                              const char* privateReference, const char* destinationName);
+
+// Fills a cleared record from a processed message.
+void FillRecord(const ProcessedMessage& processed, SmsMessageRecord& message);
+
+// Bounded copy that always leaves `out` NUL-terminated.
+void CopyText(char* out, std::size_t size, const char* text);

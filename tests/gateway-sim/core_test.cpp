@@ -1,0 +1,108 @@
+// The core's number, cost and date rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "gateway-sim/core/date_text.h"
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/core/numbers.h"
+#include "platform/waits.h"
+
+namespace gateway_sim {
+namespace {
+
+TEST(Numbers, InternationalForm) {
+    struct Case {
+        const char* number;
+        const char* prefix;
+        const char* expected;  // null: not a number
+    };
+    const Case cases[] = {
+        {"+33 6 11 22 33 44", "", "+33611223344"},
+        {"0611223344", "", "+33611223344"},
+        {"0611223344", "32", "+32611223344"},
+        {"0032470123456", "", "+32470123456"},
+        {"06.11.22-33.44", "", "+33611223344"},
+        {"+33+611223344", "", nullptr},
+        {"06112233a4", "", nullptr},
+        {"+12345", "", nullptr},             // too short
+        {"+1234567890123456", "", nullptr},  // too long
+        {"", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto result = InternationalNumber(c.number, c.prefix);
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(result.has_value()) << c.number;
+        } else {
+            EXPECT_EQ(result.value_or("none"), c.expected) << c.number;
+        }
+    }
+}
+
+TEST(Numbers, CostsAndParts) {
+    EXPECT_EQ(UnitCost("+33611223344"), 1);
+    EXPECT_EQ(UnitCost("+262692000000"), 1);  // longest calling code wins over none
+    EXPECT_EQ(UnitCost("+32470123456"), 2);
+    EXPECT_EQ(UnitCost("+12125550100"), 3);
+    EXPECT_FALSE(UnitCost("+99912345678").has_value());
+    EXPECT_FALSE(UnitCost("33611223344").has_value());
+
+    EXPECT_EQ(SmsParts(""), 1);
+    EXPECT_EQ(SmsParts(std::string(160, 'a')), 1);
+    EXPECT_EQ(SmsParts(std::string(159, 'a') + "{"), 2);  // the extension characters weigh two
+    EXPECT_EQ(SmsParts(std::string(306, 'a')), 2);
+    EXPECT_EQ(SmsParts(std::string(307, 'a')), 3);
+    EXPECT_EQ(SmsParts(std::string(623, 'a')), 4);
+    EXPECT_EQ(SmsParts(std::string(624, 'a')), 5);
+}
+
+TEST(DateText, ReadsAndWritesLocalTime) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const auto when = std::chrono::system_clock::from_time_t(1700000000);
+    EXPECT_EQ(FormatDateText(when), "231114221320000+");
+    EXPECT_EQ(ParseDateText("2311142213200001+"), when);
+    EXPECT_EQ(ParseDateText("231114221320"), when);
+    for (const char* bad : {"", "23111422132", "23111422132x", "231314221320", "231114251320"}) {
+        EXPECT_FALSE(ParseDateText(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace gateway_sim
+
+namespace gateway_sim {
+namespace {
+
+TEST(GatewayCore, MessageWhoseValidityEndsBeforeDeliveryExpiresAndIsRefunded) {
+    SetTimeScale(0.01);
+    ManualClock clock(std::chrono::system_clock::from_time_t(1700000000));
+    Gateway gateway({}, &clock);
+    Session session;
+    ASSERT_EQ(
+        gateway.Login(session, {"ETUJFAOJBCL", "Kq4mR2x", "demo", "demo", "ZIROR130"}).outcome,
+        Outcome::kOk);
+    SendRequest request;
+    request.destination = "+33611223344";
+    request.text = "x";
+    // Valid past the step to transit, not up to delivery.
+    request.validity_end = clock.Now() + ScaledWait(std::chrono::milliseconds(3000));
+    const SendResult sent = gateway.Send(session, request);
+    ASSERT_EQ(sent.outcome, Outcome::kOk);
+    EXPECT_EQ(gateway.FindAccount("demo")->credits, 99);
+    clock.Advance(ScaledWait(std::chrono::milliseconds(7000)));
+    const auto message = gateway.FindMessage(sent.reference);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->state, state::kFailed);
+    EXPECT_EQ(message->error_code, kExpiredErrorCode);
+    EXPECT_EQ(gateway.FindAccount("demo")->credits, 100);
+    EXPECT_TRUE(gateway.Inbox("+33611223344").empty());
+    // A validity that ends before the message is due is refused.
+    request.validity_end = clock.Now();
+    EXPECT_EQ(gateway.Send(session, request).outcome, Outcome::kInvalidDate);
+    SetTimeScale(0);
+}
+
+}  // namespace
+}  // namespace gateway_sim

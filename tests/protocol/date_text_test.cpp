@@ -1,0 +1,28 @@
+// The date text both ways, in a pinned time zone.
+#include "protocol/date_text.h"
+
+#include <gtest/gtest.h>
+
+#include "wire.h"
+
+namespace {
+
+TEST(DateText, WritesMinutesThenTheFixedSuffix) {
+    UseUtc();
+    char text[kDateTextSize];
+    FormatDateText(1767225600 + 15 * 3600 + 7 * 60 + 59, text);  // 2026-01-01 15:07:59
+    EXPECT_STREQ(text, "26010115070001+");
+}
+
+TEST(DateText, ReadsTheFirstTwelveCharacters) {
+    UseUtc();
+    EXPECT_EQ(ParseDateText("260101150759"), 1767225600 + 15 * 3600 + 7 * 60 + 59);
+    EXPECT_EQ(ParseDateText("2601011507590001+"), 1767225600 + 15 * 3600 + 7 * 60 + 59);
+    EXPECT_EQ(ParseDateText("26010115070001+"), 1767225600 + 15 * 3600 + 7 * 60);
+    EXPECT_EQ(ParseDateText("26010115075"), 0) << "eleven characters";
+    EXPECT_EQ(ParseDateText(""), 0);
+    EXPECT_EQ(ParseDateText("2601011507x9"), 0);
+    EXPECT_EQ(ParseDateText(nullptr), 0);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// A connected socket pair standing in for the gateway: the code under test writes on one end,
+// the test reads the request and queues the reply on the other.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "protocol/gateway_connection.h"
+#include "wire.h"
+
+class GatewayPair : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UseUtc();
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds_), 0);
+        connection_.socket = fds_[0];
+        connection_.nextSequenceNumber = 1;
+    }
+    void TearDown() override {
+        if (fds_[0] >= 0)
+            close(fds_[0]);
+        if (fds_[1] >= 0)
+            close(fds_[1]);
+    }
+
+    // Bytes the gateway sends (already waiting when the client reads).
+    void QueueFromGateway(const Bytes& bytes) {
+        ASSERT_EQ(write(fds_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // Everything the client has written so far (nothing waits).
+    Bytes WrittenByClient() {
+        Bytes all;
+        unsigned char chunk[4096];
+        for (;;) {
+            const ssize_t got = recv(fds_[1], chunk, sizeof chunk, MSG_DONTWAIT);
+            if (got <= 0)
+                break;
+            all.insert(all.end(), chunk, chunk + got);
+        }
+        return all;
+    }
+
+    int fds_[2] = {-1, -1};
+    GatewayConnection connection_;
+};

@@ -1,0 +1,114 @@
+// gateway-sim: the local gateway as a program, for the demo and for manual runs.
+//
+// Prints "tcp <port>" on standard output once it listens, then serves until SIGINT or
+// SIGTERM, writing one short line per request on standard error.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/tcp/tcp_server.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: gateway-sim [--tcp-port N]\n"
+    "\n"
+    "The local SMS gateway: accounts, credits and messages, served over TCP.\n"
+    "\n"
+    "  --tcp-port N   listen on port N (0: an ephemeral port; default 0)\n"
+    "  --help         show this text\n"
+    "\n"
+    "Once listening it prints \"tcp <port>\" on standard output. The account \"demo\"\n"
+    "(password \"demo\", 100 credits) is ready to use.\n";
+
+struct Arguments {
+    uint16_t tcp_port = 0;
+};
+
+bool ParsePort(std::string_view text, uint16_t& port) {
+    if (text.empty() || text.size() > 5)
+        return false;
+    unsigned value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 65535)
+        return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+// 0: run; 1: stop with success (help shown); 2: bad arguments.
+int ParseArguments(int argc, char** argv, Arguments& arguments) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(kUsage, stdout);
+            return 1;
+        }
+        if (argument == "--tcp-port" && i + 1 < argc) {
+            if (!ParsePort(argv[++i], arguments.tcp_port)) {
+                std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
+                return 2;
+            }
+            continue;
+        }
+        if (argument.starts_with("--tcp-port=")) {
+            if (!ParsePort(argument.substr(11), arguments.tcp_port)) {
+                std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
+                return 2;
+            }
+            continue;
+        }
+        std::fprintf(stderr, "gateway-sim: unknown argument \"%s\"\n\n%s", argv[i], kUsage);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    switch (ParseArguments(argc, argv, arguments)) {
+        case 1:
+            return EXIT_SUCCESS;
+        case 2:
+            return 2;
+        default:
+            break;
+    }
+
+    // The signals are taken by sigwait below; every thread started later inherits the mask.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    gateway_sim::Gateway gateway;
+    gateway_sim::TcpServerOptions options;
+    // One write per line, so the connection threads' lines never interleave.
+    options.log = [](const std::string& line) { std::fputs((line + '\n').c_str(), stderr); };
+    gateway_sim::TcpServer tcp(gateway, options);
+    std::string error;
+    if (!tcp.Start(arguments.tcp_port, &error)) {
+        std::fprintf(stderr, "gateway-sim: cannot listen on TCP port %u: %s\n", arguments.tcp_port,
+                     error.c_str());
+        return EXIT_FAILURE;
+    }
+    std::printf("tcp %u\n", tcp.port());
+    std::fflush(stdout);
+
+    int signal_number = 0;
+    sigwait(&stop_signals, &signal_number);
+    std::fprintf(stderr, "gateway-sim: stopping (%s)\n", strsignal(signal_number));
+    tcp.Stop();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,82 @@
+// The TCP side of the local gateway: a listener, one thread per connection, strictly one
+// request then one reply. Each reply PDU goes out in a single write with TCP_NODELAY on.
+//
+// A connection whose request header is garbage (command_length below 16 or above 64 KiB)
+// is closed at once: the stream can no longer be framed. Connections beyond
+// kMaxConnections are closed as soon as they are accepted.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "gateway-sim/core/gateway.h"
+#include "gateway-sim/tcp/commands.h"
+#include "gateway-sim/tcp/faults.h"
+
+namespace gateway_sim {
+
+inline constexpr size_t kMaxConnections = 128;
+
+struct TcpServerOptions {
+    TcpOptions commands;
+    bool loopback_only = true;  // listen on 127.0.0.1 (false: every address)
+    // Receives one short line per request; none by default.
+    std::function<void(const std::string&)> log;
+};
+
+class TcpServer {
+  public:
+    explicit TcpServer(Gateway& gateway, TcpServerOptions options = {});
+    ~TcpServer();
+
+    TcpServer(const TcpServer&) = delete;
+    TcpServer& operator=(const TcpServer&) = delete;
+
+    // Listens on the port (0: an ephemeral one) and starts serving. False, with the reason
+    // in `error`, when the port cannot be had.
+    bool Start(uint16_t port, std::string* error = nullptr);
+    // The port listened on (0 before Start).
+    uint16_t port() const { return port_; }
+    // Closes the listener and every connection, and waits for their threads.
+    void Stop();
+
+    // Misbehaviours (see faults.h). `times` is a count of replies or kUntilCleared.
+    void Inject(const Fault& fault) { faults_.Add(fault); }
+    void ForceStatus(uint32_t command_id, uint32_t command_status, int times = 1);
+    void StaySilent(uint32_t command_id, int times = 1);
+    void ResetMidReply(uint32_t command_id, int times = 1);
+    void GarbageLength(uint32_t command_id, uint32_t command_length = 0xFFFFFFF0, int times = 1);
+    void ShortField(uint32_t command_id, int times = 1);
+    void AddUnknownTlvs(bool on);
+    void ClearFaults() { faults_.Clear(); }
+
+  private:
+    struct Connection {
+        int fd = -1;
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+
+    void AcceptLoop();
+    void Serve(Connection& connection, int id);
+    void ReapFinished();
+    void Log(const std::string& line) const;
+
+    Gateway& gateway_;
+    const TcpServerOptions options_;
+    FaultPlan faults_;
+    int listen_fd_ = -1;
+    int wake_fd_ = -1;
+    uint16_t port_ = 0;
+    std::thread accept_thread_;
+    std::mutex connections_mutex_;
+    std::list<std::unique_ptr<Connection>> connections_;
+};
+
+}  // namespace gateway_sim
