@@ -92,6 +92,7 @@ TEST(GetFile, FailuresAfterTheKeyword) {
         {"GETFILEOK\r<MOBILETYPEFILE>\r\r</MOBILETYPEFILE>\r", 256, 12},  // an empty line
         // The file does not fit the caller's buffer: not passed off as the whole file.
         {"GETFILEOK\r<MOBILETYPEFILE>\r<A>1</A>\r</MOBILETYPEFILE>\r", 20, 2},
+        {"GETFILEOK\r<MOBILETYPEFILE><A>1</A></MOBILETYPEFILE>\r", 40, 2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.incoming);

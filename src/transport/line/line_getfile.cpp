@@ -1,6 +1,7 @@
 // GETFILE: downloads one runtime resource file. The file's lines come after "GETFILEOK",
 // from the line that opens with the file's tag to the line that holds its closing tag; they
 // are joined without their line ends.
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -49,7 +50,7 @@ int ReadFileText(TextLink& link, std::string_view opening, std::string_view clos
         return 2;
     line_detail::CopyBounded(first, buffer, size);
     length = std::min(first.size(), size - 1);
-    bool closed = HoldsTag(first, closing);
+    bool closed = HoldsTag({buffer, length}, closing);
     while (!closed && length + 1 < size) {
         const int read = link.ReadLine(buffer + length, size - length);
         if (read <= 0 || static_cast<std::size_t>(read) >= size - length)
