@@ -70,9 +70,7 @@ TEST(CommandLines, ModifyAccountGluesTheFirstFurtherTextToTheSecondOption) {
     LineModifyAccount(link, request);
     // After the second option: the nine empty texts (the first glued on) and the number 0.
     EXPECT_EQ(link.Written(),
-              "MODACC\tDupont\tH\x19"
-              "Bel\x19"
-              "Aene\tpw\th@d.fr\t+33611223344\t33\t12\t3\t0"
+              "MODACC\tDupont\tH\031Bel\031Aene\tpw\th@d.fr\t+33611223344\t33\t12\t3\t0"
               "\t\t\t\t\t\t\t\t"
               "\t0A\r");
 
@@ -81,9 +79,7 @@ TEST(CommandLines, ModifyAccountGluesTheFirstFurtherTextToTheSecondOption) {
     ScriptedLink extras;
     LineModifyAccount(extras, request);
     EXPECT_EQ(extras.Written(),
-              "MODACC\tDupont\tH\x19"
-              "Bel\x19"
-              "Aene\tpw\th@d.fr\t+33611223344\t33\t12\t3\t0X"
+              "MODACC\tDupont\tH\031Bel\031Aene\tpw\th@d.fr\t+33611223344\t33\t12\t3\t0X"
               "\tY\t\t\t\t\t\t\tZ\t-4A\r");
 }
 
@@ -104,28 +100,23 @@ TEST(CommandLines, CreateAccount) {
                        .referrerCode = "REF1"},
                       reply);
     // Two numbers 0, nine empty texts, the number 0, company, referrer, empty promotion code.
-    EXPECT_EQ(link.Writes(), (Writes{{"CREATE\t130\t7\tDupont\tZo\x19"
-                                      "Be\tzoe\tz@d.fr\t+33699887766\t33\t12"
-                                      "\t0\t0"
-                                      "\t\t\t\t\t\t\t\t\t"
-                                      "\t0\tETUJFAOJBCL\tREF1\t",
-                                      "A\r"}}));
+    EXPECT_EQ(link.Writes(),
+              (Writes{{"CREATE\t130\t7\tDupont\tZo\031Be\tzoe\tz@d.fr\t+33699887766\t33\t12"
+                       "\t0\t0"
+                       "\t\t\t\t\t\t\t\t\t"
+                       "\t0\tETUJFAOJBCL\tREF1\t",
+                       "A\r"}}));
 }
 
 TEST(CommandLines, NamesKeepTwentyOctetsOfTheirVideotexForm) {
     ScriptedLink link;
     LineModifyAccount(link, {.lastName = "abcdefghijklmnopqrs\xE9", .firstName = "Z\xE9"});
     // The 19 letters fit; the three octets of the final "é" would not.
-    EXPECT_TRUE(
-        link.Written().starts_with("MODACC\tabcdefghijklmnopqrs\tZ\x19"
-                                   "Be\t"));
+    EXPECT_TRUE(link.Written().starts_with("MODACC\tabcdefghijklmnopqrs\tZ\031Be\t"));
 }
 
 TEST(CommandLines, SendOfExactly50CharactersGoesWhole) {
-    const std::string line =
-        "SEND\t42\t+33612345678\tCaf\x19"
-        "Be \x19"
-        "Aa 8h  O\t\t16\ta@b.fr\tS";
+    const std::string line = "SEND\t42\t+33612345678\tCaf\031Be \031Aa 8h  O\t\t16\ta@b.fr\tS";
     ASSERT_EQ(line.size(), 50u);
     ScriptedLink link;
     std::vector<std::uint32_t> notices;

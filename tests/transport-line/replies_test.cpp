@@ -13,9 +13,7 @@ namespace {
 // 21 fields: credits, two unused numbers, names in videotex form, e-mail, mobile, prefix,
 // language, two account numbers, then ten unused fields.
 constexpr const char* kIdentOk =
-    "IDENTOK/150/0/0/DUPONT/H\x19"
-    "Bel\x19"
-    "Aene/h@d.fr/+33611223344/33/12/5/6"
+    "IDENTOK/150/0/0/DUPONT/H\031Bel\031Aene/h@d.fr/+33611223344/33/12/5/6"
     "/a/b/c/d/e/f/g/h/i/j";
 
 TEST(Replies, IdentWithTwentyOneFieldsReadsTheAccountPastEchoAndServiceText) {

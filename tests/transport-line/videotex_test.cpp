@@ -19,81 +19,22 @@ std::string From(std::string_view text, std::size_t size = 256) {
     return out;
 }
 
-// Every character of the videotex G2 set the program knows, written out by hand.
+// Every character of the videotex G2 set the program knows, written out by hand (\031 is
+// SS2, 0x19).
 struct Pair {
     char character;
     const char* sequence;
 };
 constexpr Pair kPairs[] = {
-    {'\xA3', "\x19#"},
-    {'\x80', "\x19%"},
-    {'\xA7', "\x19'"},
-    {'\xB0',
-     "\x19"
-     "0"},
-    {'\xB1',
-     "\x19"
-     "1"},
-    {'\xF7',
-     "\x19"
-     "8"},
-    {'\xBC', "\x19<"},
-    {'\xBD', "\x19="},
-    {'\xBE', "\x19>"},
-    {'\x8C', "\x19j"},
-    {'\x9C', "\x19z"},
-    {'\xDF', "\x19{"},
-    {'\xE7', "\x19Kc"},
-    {'\xE0',
-     "\x19"
-     "Aa"},
-    {'\xE1',
-     "\x19"
-     "Ba"},
-    {'\xE2',
-     "\x19"
-     "Ca"},
-    {'\xE4', "\x19Ha"},
-    {'\xE8',
-     "\x19"
-     "Ae"},
-    {'\xE9',
-     "\x19"
-     "Be"},
-    {'\xEA',
-     "\x19"
-     "Ce"},
-    {'\xEB', "\x19He"},
-    {'\xEC',
-     "\x19"
-     "Ai"},
-    {'\xED',
-     "\x19"
-     "Bi"},
-    {'\xEE',
-     "\x19"
-     "Ci"},
-    {'\xEF', "\x19Hi"},
-    {'\xF2',
-     "\x19"
-     "Ao"},
-    {'\xF3',
-     "\x19"
-     "Bo"},
-    {'\xF4',
-     "\x19"
-     "Co"},
-    {'\xF6', "\x19Ho"},
-    {'\xF9',
-     "\x19"
-     "Au"},
-    {'\xFA',
-     "\x19"
-     "Bu"},
-    {'\xFB',
-     "\x19"
-     "Cu"},
-    {'\xFC', "\x19Hu"},
+    {'\xA3', "\031#"},  {'\x80', "\031%"},  {'\xA7', "\031'"},  {'\xB0', "\0310"},
+    {'\xB1', "\0311"},  {'\xF7', "\0318"},  {'\xBC', "\031<"},  {'\xBD', "\031="},
+    {'\xBE', "\031>"},  {'\x8C', "\031j"},  {'\x9C', "\031z"},  {'\xDF', "\031{"},
+    {'\xE7', "\031Kc"}, {'\xE0', "\031Aa"}, {'\xE1', "\031Ba"}, {'\xE2', "\031Ca"},
+    {'\xE4', "\031Ha"}, {'\xE8', "\031Ae"}, {'\xE9', "\031Be"}, {'\xEA', "\031Ce"},
+    {'\xEB', "\031He"}, {'\xEC', "\031Ai"}, {'\xED', "\031Bi"}, {'\xEE', "\031Ci"},
+    {'\xEF', "\031Hi"}, {'\xF2', "\031Ao"}, {'\xF3', "\031Bo"}, {'\xF4', "\031Co"},
+    {'\xF6', "\031Ho"}, {'\xF9', "\031Au"}, {'\xFA', "\031Bu"}, {'\xFB', "\031Cu"},
+    {'\xFC', "\031Hu"},
 };
 
 TEST(Videotex, EveryCharacterOfTheTableBothWays) {
@@ -108,47 +49,32 @@ TEST(Videotex, EveryCharacterOfTheTableBothWays) {
 }
 
 TEST(Videotex, AccentedLettersInsideText) {
-    EXPECT_EQ(To("Caf\xE9 \xE0 8h"),
-              "Caf\x19"
-              "Be \x19"
-              "Aa 8h");
-    EXPECT_EQ(From("H\x19"
-                   "Bel\x19"
-                   "Aene"),
-              "H\xE9l\xE8ne");
+    EXPECT_EQ(To("Caf\xE9 \xE0 8h"), "Caf\031Be \031Aa 8h");
+    EXPECT_EQ(From("H\031Bel\031Aene"), "H\xE9l\xE8ne");
 }
 
 TEST(Videotex, OutgoingLineBreaksBecomeSpacesAndTopBitsAreCleared) {
     // 0xC9 (capital E acute) has no sequence and goes as 0x49; 0x8A would go as an LF and
     // 0x89 as a TAB, which would break the command line, so both go as spaces.
     EXPECT_EQ(To("a\r\nb\tc"), "a  b c");
-    EXPECT_EQ(To("\xC9t\xE9"),
-              "It\x19"
-              "Be");
+    EXPECT_EQ(To("\xC9t\xE9"), "It\031Be");
     EXPECT_EQ(To("x\x8Ay\x89z\x8Dw"), "x y z w");
     EXPECT_EQ(To(std::string_view("ab\0cd", 5)), "ab");
 }
 
 TEST(Videotex, IncomingKeepsWhatIsNotASequence) {
-    EXPECT_EQ(From("\x19Zx"), "\x19Zx");
-    EXPECT_EQ(From("ab\x19"), "ab\x19");
-    EXPECT_EQ(From("ab\x19"
-                   "B"),
-              "ab\x19"
-              "B");
+    EXPECT_EQ(From("\031Zx"), "\031Zx");
+    EXPECT_EQ(From("ab\031"), "ab\031");
+    EXPECT_EQ(From("ab\031B"), "ab\031B");
     EXPECT_EQ(From("\xC9\t/"), "\xC9\t/");
 }
 
 TEST(Videotex, OutputIsBoundedAndASequenceIsNeverCut) {
     // Size 5 holds four octets: "ab" and then the three octets of "é" would not fit.
     EXPECT_EQ(To("ab\xE9", 5), "ab");
-    EXPECT_EQ(To("ab\xE9", 6),
-              "ab\x19"
-              "Be");
+    EXPECT_EQ(To("ab\xE9", 6), "ab\031Be");
     EXPECT_EQ(To("abcdef", 4), "abc");
-    EXPECT_EQ(From("\x19"
-                   "Beabc",
-                   3),
+    EXPECT_EQ(From("\031Beabc", 3),
               "\xE9"
               "a");
     char untouched = 'u';
