@@ -104,7 +104,7 @@ int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply& reply);
 
 // Reads the file's text, from its opening tag to its closing tag, into `buffer` with the
 // line ends removed; `length` receives the length of that text. A file that does not fit in
-// `size` - 1 octets gives 2 (the part that fit stays in the buffer).
+// `size` - 1 octets gives 2 (what fit stays in the buffer).
 int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
                 std::size_t& length);
 
