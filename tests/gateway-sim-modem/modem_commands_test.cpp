@@ -74,9 +74,10 @@ TEST_F(ModemTest, DialResultsAndFaults) {
         EXPECT_EQ(modem_->state(), ModemState::kCommand);
     }
 
-    // A call that is never answered rings until the caller gives up with any character.
+    // A call that is never answered rings until the caller gives up with any character (the
+    // LF after the CR of the dial line is not one).
     modem_->NeverAnswer();
-    ASSERT_TRUE(client_.Send("ATDP3617\r"));
+    ASSERT_TRUE(client_.Send("ATDP3617\r\n"));
     ASSERT_TRUE(WaitUntil([&] { return modem_->state() == ModemState::kDialling; }));
     EXPECT_EQ(client_.ReadPending(), "");
     ASSERT_TRUE(client_.Send("\r"));

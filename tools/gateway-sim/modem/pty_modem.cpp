@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/registry.h"
 #include "platform/waits.h"
@@ -179,8 +180,10 @@ void PtyModem::Loop() {
             {watch_, POLLIN, 0},
         };
         const nfds_t count = watch_ >= 0 ? 3 : 2;
-        if (::poll(watched, count, PollTimeout(Clock::now())) < 0 && errno != EINTR)
+        if (::poll(watched, count, PollTimeout(Clock::now())) < 0 && errno != EINTR) {
+            Log("modem: " + SystemError("poll") + ", stopped");
             break;
+        }
         if (stopping_)
             break;
         const Clock::time_point now = Clock::now();
@@ -260,6 +263,11 @@ void PtyModem::Input(std::string_view octets, Clock::time_point now) {
     if (dtr_low_)
         return;  // a modem takes nothing while DTR is down
     while (!octets.empty()) {
+        // The LF of a command line ended with CR LF is no data for the call it started.
+        if (std::exchange(skip_line_feed_, false) && octets.front() == '\n') {
+            octets.remove_prefix(1);
+            continue;
+        }
         switch (state_.load()) {
             case ModemState::kCommand:
             case ModemState::kOnlineCommand: {
@@ -268,6 +276,7 @@ void PtyModem::Input(std::string_view octets, Clock::time_point now) {
                 const size_t used = end == std::string_view::npos ? octets.size() : end + 1;
                 CommandInput(octets.substr(0, used));
                 octets.remove_prefix(used);
+                skip_line_feed_ = end != std::string_view::npos;
                 break;
             }
             case ModemState::kDialling:

@@ -152,6 +152,7 @@ class PtyModem {
     bool dtr_low_ = false;
     std::string command_line_;
     bool command_overflow_ = false;
+    bool skip_line_feed_ = false;
     std::unique_ptr<TeletelService> service_;
     bool service_begun_ = false;
     std::string output_;
