@@ -175,6 +175,13 @@ TEST_F(ModemLinkTest, ExpectSlidesOverTheStreamAndStopsEarlyOnError) {
     }
 }
 
+TEST_F(ModemLinkTest, ExpectGivesUpOnAStreamThatNeverHoldsTheText) {
+    modem_.Script("3612", {"CONNECT 1200", {}, true});
+    ASSERT_TRUE(tapi_.Dial("3612", "", kTestModemName));
+    // Each octet comes in time, so only the bound on the whole wait can end it.
+    EXPECT_FALSE(tapi_.Expect("CODE ?"));
+}
+
 TEST_F(ModemLinkTest, ReadLineStopsAtEachLineEndAndAtTheBufferSize) {
     modem_.Script("3612", {"CONNECT 1200", {{"", "IDENTOK/1\rSECOND\r\nABCDEFGH"}}});
     ASSERT_TRUE(tapi_.Dial("3612", "", kTestModemName));

@@ -83,6 +83,8 @@ void ScriptedModem::Run() {
                 TakeOctets(block, static_cast<std::size_t>(got));
             }
         }
+        if (state_ == State::InCall && babble_ && next_step_ == service_.size())
+            Send("bla ");
         ++rounds_;
     }
 }
@@ -179,6 +181,7 @@ void ScriptedModem::RunCommand(const std::string& command) {
     state_ = State::InCall;
     in_call_ = true;
     service_ = script.service;
+    babble_ = script.babble;
     next_step_ = 0;
     unanswered_.clear();
     PlayService();

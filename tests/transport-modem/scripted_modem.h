@@ -23,6 +23,7 @@ struct ServiceStep {
 struct NumberScript {
     std::string result = "CONNECT 1200";  // the result line; empty: the call is never answered
     std::vector<ServiceStep> service;     // played once connected
+    bool babble = false;                  // then noise without end
 };
 
 class ScriptedModem {
@@ -81,6 +82,7 @@ class ScriptedModem {
     bool dtr_up_ = true;
     std::string command_line_;
     std::vector<ServiceStep> service_;
+    bool babble_ = false;
     std::size_t next_step_ = 0;
     std::string unanswered_;  // received in the call since the last step was played
 

@@ -95,7 +95,8 @@ CTapiConnection::CTapiConnection(DeviceTraceSink trace_sink)
     : link_(trace_sink), trace_sink_(std::move(trace_sink)) {}
 
 CTapiConnection::~CTapiConnection() {
-    HangUp();
+    // No call can follow this one, and DTR stays down once dropped: no need to hold it.
+    EndCall(false);
 }
 
 void CTapiConnection::SetTraceSink(DeviceTraceSink trace_sink) {
@@ -185,6 +186,8 @@ bool CTapiConnection::OpenModem(const char* modem_name) {
         // A pseudo-terminal has no modem lines; the speed above stands for DTR there.
         if (::ioctl(modem_fd_, TIOCMBIS, &lines) != 0 && errno != ENOTTY && errno != EINVAL)
             TraceError("TIOCMBIS: ", errno, __LINE__);
+        // Whatever the modem said before this call is no answer to our commands.
+        ::tcflush(modem_fd_, TCIOFLUSH);
         modem_input_.clear();
         return true;
     }
@@ -339,6 +342,10 @@ bool CTapiConnection::OpenDataStream() {
 // Ending the call
 
 void CTapiConnection::HangUp() {
+    EndCall(true);
+}
+
+void CTapiConnection::EndCall(bool hold_dtr_down) {
     if (hanging_up_ || !in_use_)
         return;
     hanging_up_ = true;
@@ -351,7 +358,7 @@ void CTapiConnection::HangUp() {
     CloseDescriptor(modem_fd_);
     link_owns_fd_ = false;
     // The modem must see DTR down, even when the next Dial follows at once.
-    if (line_held)
+    if (line_held && hold_dtr_down)
         WaitPumping(ScaledWait(kDtrDropHold));
     modem_input_.clear();
     carried_octets_.clear();

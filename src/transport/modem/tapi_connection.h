@@ -107,6 +107,7 @@ class CTapiConnection : public TextLink {
     bool ReadModemLine(std::string& line, std::chrono::steady_clock::time_point deadline);
     bool OpenDataStream();
     bool ReadOctet(std::uint8_t& octet);
+    void EndCall(bool hold_dtr_down);
     void DropDtr(int fd);
     void NoticeDeadLink();
     void OnCallEvent(CallEvent event);
