@@ -44,6 +44,12 @@ bool WriteRegistryString(RegistryRoot root, const char* key, const char* valueNa
 // missing or not usable. Names that could not have been written as values are passed over.
 std::vector<std::string> ListRegistryValues(RegistryRoot root, const char* key);
 
+// The "Language" value of the user (a Windows language identifier in decimal): its number,
+// read as the C library's atol does; 0 when it is missing.
+long ReadRegistryLanguage();
+// Writes the "Language" value, made with "%ld".
+bool WriteRegistryLanguage(long languageId);
+
 // The folder holding a root's keys (see above); empty when no home folder can be found.
 std::string RegistryRootFolder(RegistryRoot root);
 
