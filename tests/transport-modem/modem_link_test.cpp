@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "modem_fixture.h"
@@ -138,6 +139,21 @@ TEST_F(ModemLinkTest, FarEndHangingUpFailsTheNextReadAndEndsTheCall) {
     EXPECT_EQ(ReadLineFrom(tapi_), "");
     EXPECT_FALSE(tapi_.IsInUse());
     EXPECT_THAT(events_, ElementsAre(CallEvent::Connected, CallEvent::LineClosed));
+}
+
+TEST_F(ModemLinkTest, EventPostedFromAnotherThreadIsActedOnByTheOwnersThread) {
+    modem_.Script("3612", {"CONNECT 1200", {}});
+    ASSERT_TRUE(tapi_.Dial("3612", "", kTestModemName));
+    std::thread::id seen_on;
+    tapi_.SetCallEventCallback([&seen_on](CallEvent) { seen_on = std::this_thread::get_id(); });
+
+    std::thread([this] { tapi_.PostCallEvent(CallEvent::Disconnected); }).join();
+    EXPECT_TRUE(tapi_.IsCallConnected());  // queued until the owner's thread looks
+    tapi_.DeliverCallEvents();
+
+    EXPECT_EQ(seen_on, std::this_thread::get_id());
+    EXPECT_FALSE(tapi_.IsInUse());
+    EXPECT_TRUE(WaitUntil([this] { return modem_.DtrDrops() == 1; }));
 }
 
 TEST_F(ModemLinkTest, ExpectSlidesOverTheStreamAndStopsEarlyOnError) {
