@@ -11,6 +11,7 @@
 
 #include "modem_fixture.h"
 #include "platform/pump.h"
+#include "transport/line/line_commands.h"
 
 namespace {
 
@@ -70,6 +71,24 @@ TEST_F(ConnectTeletelTest, HandshakeSelectsTheServiceThroughTheBannerMask) {
     EXPECT_EQ(modem_.ReceivedInCalls(), "ORVELSMS\x13\x41SMS2\x13\x41");
     EXPECT_THAT(notices_, ElementsAre(Notice{0x40000000, "3612"}, Notice{0x40000001, ""},
                                       Notice{0x40000002, ""}, Notice{0x40000003, ""}));
+}
+
+TEST_F(ConnectTeletelTest, LineProtocolRunsOverTheCallOnceConnected) {
+    NumberScript service = Service();
+    // IDENT with empty identifiers, then 21 fields: credits, two numbers, names in videotex
+    // form, e-mail, mobile, prefix, language, two account numbers and ten unused ones.
+    service.service.push_back({"IDENT\t130\t7\t\t\t\tA\r",
+                               "IDENT en cours\rIDENTOK/250/0/0/Dupont/Ren\x19"
+                               "Be/rene@example.fr/"
+                               "+33612345678/33/1/7/8//////////\r"});
+    modem_.Script("3612", service);
+    ASSERT_EQ(Connect({Point("3612", "CODE ?", "ORVELSMS")}), kTeletelLinkConnected);
+
+    IdentReply reply;
+    EXPECT_EQ(LineIdent(tapi_, {.masterFileVersion = 7}, reply), 1);
+    EXPECT_EQ(reply.credits, 250);
+    EXPECT_STREQ(reply.firstName, "Ren\xe9");
+    EXPECT_STREQ(reply.mobileNumber, "+33612345678");
 }
 
 TEST_F(ConnectTeletelTest, OutsideLinePrefixIsDialledBeforeACommaAndShown) {
