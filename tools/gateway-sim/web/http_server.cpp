@@ -56,10 +56,11 @@ HttpServer::~HttpServer() {
     Stop();
 }
 
+// Route patterns are regular expressions matched against the whole decoded path.
 void HttpServer::Route() {
     server_->set_payload_max_length(kPayloadMax);
     server_->set_keep_alive_timeout(kKeepAliveSeconds);
-    server_->Get(std::string(kScriptPath),
+    server_->Get(R"(/cgi-bin/sendsms\.cgi)",
                  [this](const httplib::Request& request, httplib::Response& response) {
                      ServeScript(request, response);
                  });
@@ -70,13 +71,13 @@ void HttpServer::Route() {
     server_->Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(RootPage(), kHtmlType);
     });
-    server_->Get("/cgi-bin/smsAccount.cgi", [this](const httplib::Request& request,
-                                                   httplib::Response& response) {
+    server_->Get(R"(/cgi-bin/smsAccount\.cgi)", [this](const httplib::Request& request,
+                                                       httplib::Response& response) {
         response.set_content(AccountPage(gateway_, RawQuery(request), options_.account_page_offset),
                              kHtmlType);
     });
-    server_->Get("/websms/resendpwd.html", [this](const httplib::Request& request,
-                                                  httplib::Response& response) {
+    server_->Get(R"(/websms/resendpwd\.html)", [this](const httplib::Request& request,
+                                                      httplib::Response& response) {
         response.set_content(ResendPasswordPage(gateway_, RawQuery(request)), kHtmlType);
     });
     server_->Get("/phones", [this](const httplib::Request& request, httplib::Response& response) {
