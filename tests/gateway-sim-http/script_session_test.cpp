@@ -134,12 +134,12 @@ TEST_F(WebSessionTest, FailedMessageAndUnknownReferences) {
 
 TEST_F(WebSessionTest, SendOptionsReachTheMessage) {
     const std::string session_id = WebLogin("demo", "demo");
-    const WebReply sent =
-        Script("command=SendSMS2&Version=1.0&SessionId=" + session_id +
-               "&DestNum=0611223344&DestName=&MsgContent=Rappel&MsgType=S&OptDeferred=1"
-               "&OptDefDate=15%2F11%2F2023&OptDefTime=08%3A30&OptEmailOnSuccess=1&OptEmailOnError=1"
-               "&OptEmailAddress=moi%40example%2Ecom&OptFlash=1&OptConfidential=1"
-               "&PrivateReference=-7&RandomArg=a");
+    const WebReply sent = Script(
+        "command=SendSMS2&Version=1.0&SessionId=" + session_id +
+        "&DestNum=0611223344&DestName=A%2BB%26C%3DD&MsgContent=Rappel&MsgType=S&OptDeferred=1"
+        "&OptDefDate=15%2F11%2F2023&OptDefTime=08%3A30&OptEmailOnSuccess=1&OptEmailOnError=1"
+        "&OptEmailAddress=moi%40example%2Ecom&OptFlash=1&OptConfidential=1"
+        "&PrivateReference=-7&RandomArg=a");
     ASSERT_EQ(sent.Element("SMSRESULT"), "1");
     const auto message = state().FindMessage(1001);
     ASSERT_TRUE(message.has_value());
@@ -152,6 +152,8 @@ TEST_F(WebSessionTest, SendOptionsReachTheMessage) {
     EXPECT_EQ(request.delivery_target, 0);  // flash
     EXPECT_TRUE(request.confidential);
     EXPECT_EQ(request.private_reference, "-7");
+    // Escaped separators stay inside the value.
+    EXPECT_EQ(request.destination_name, "A+B&C=D");
     EXPECT_FALSE(request.fax);
     EXPECT_EQ(message->destination, "+33611223344");
 }
