@@ -119,6 +119,17 @@ TEST_F(WebAccountTest, AccountInfoAndModification) {
     EXPECT_EQ(reply.Element("CLIENTCOUNTRYPREFIX"), "32");
     EXPECT_EQ(reply.Element("LANGUAGE"), "9");
 
+    // Details are kept at their record widths: 20 for names, 50 for the address.
+    EXPECT_EQ(Script("command=ModifyAccount&Version=1.0&SessionId=" + session_id +
+                     "&LastName=" + std::string(30, 'N') + "&EmailAddress=" + std::string(60, 'e') +
+                     "&RandomArg=a")
+                  .Element("SMSRESULT"),
+              "1");
+    reply = Script(info);
+    EXPECT_EQ(reply.Element("CLIENTNAME"), std::string(20, 'N'));
+    EXPECT_EQ(reply.Element("CLIENTEMAILADDRESS"), std::string(50, 'e'));
+    EXPECT_EQ(reply.Element("CLIENTSURNAME"), "Andr\xE9");
+
     // An argument left out keeps its detail; a bad language changes nothing.
     EXPECT_EQ(Script("command=ModifyAccount&Version=1.0&SessionId=" + session_id +
                      "&FirstName=Andr%E9e&RandomArg=a")
@@ -132,7 +143,7 @@ TEST_F(WebAccountTest, AccountInfoAndModification) {
     EXPECT_EQ(account->details.first_name,
               "Andr\xE9"
               "e");
-    EXPECT_EQ(account->details.last_name, "Van Damme");
+    EXPECT_EQ(account->details.last_name, std::string(20, 'N'));
     EXPECT_EQ(account->password, "demo");
 
     EXPECT_EQ(Script("command=GetAccountInfo&Version=1.0&SessionId=none&RandomArg=a")

@@ -29,8 +29,8 @@ struct WebAnswer {
         elements.emplace_back(std::string(name), std::string(value));
     }
     void Add(std::string_view name, long long value) { Add(name, std::to_string(value)); }
-    // The result code, or nothing when the answer has no SMSRESULT.
     bool HasResult() const;
+    // The SMSRESULT number (0 when there is none).
     int Result() const;
     void RemoveResult();
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "gateway-sim/core/account_record.h"
+
 namespace gateway_sim {
 namespace {
 
@@ -118,6 +120,12 @@ struct Script {
         if (!id)
             return std::nullopt;
         return sessions.Find(*id);
+    }
+
+    // An account detail, cut to the width the account record gives it, so that an account
+    // reads the same over every side (and its answers stay within the client's buffer).
+    std::string Detail(std::string_view name, RecordField field) const {
+        return Cut(query.Text(name), field.width);
     }
 
     WebAnswer Login() {
@@ -235,15 +243,16 @@ struct Script {
         request.company_password = query.Text("CompanyPwd");
         request.user_id = query.Text("UserId");
         AccountDetails& details = request.details;
-        details.first_name = query.Text("FirstName");
-        details.last_name = query.Text("LastName");
-        details.mobile_number = query.Text("MobileNumber");
-        details.email = query.Text("EmailAddress");
-        details.country_prefix = query.Text("CountryPrefix");
+        namespace field = account_field;
+        details.first_name = Detail("FirstName", field::kFirstName);
+        details.last_name = Detail("LastName", field::kLastName);
+        details.mobile_number = Detail("MobileNumber", field::kMobileNumber);
+        details.email = Detail("EmailAddress", field::kEmail);
+        details.country_prefix = Detail("CountryPrefix", field::kCountryPrefix);
         details.language = static_cast<int32_t>(*language);
-        details.referrer_code = query.Text("Referrer");
-        details.promotion_code = query.Text("PromoCode");
-        details.program_id = query.Text("ProgramId");
+        details.referrer_code = Detail("Referrer", field::kReferrerCode);
+        details.promotion_code = Detail("PromoCode", field::kPromotionCode);
+        details.program_id = Detail("ProgramId", field::kProgramId);
 
         Session company;
         const LoginResult login = gateway.Login(
@@ -287,15 +296,16 @@ struct Script {
         if (auto account = gateway.FindAccount(web->session.user_id))
             change.details = account->details;
         AccountDetails& details = change.details;
-        const auto replace = [this](std::string_view name, std::string& field) {
-            if (auto value = query.Get(name))
-                field = *value;
+        const auto replace = [this](std::string_view name, RecordField width, std::string& detail) {
+            if (query.Has(name))
+                detail = Detail(name, width);
         };
-        replace("FirstName", details.first_name);
-        replace("LastName", details.last_name);
-        replace("MobileNumber", details.mobile_number);
-        replace("EmailAddress", details.email);
-        replace("CountryPrefix", details.country_prefix);
+        namespace field = account_field;
+        replace("FirstName", field::kFirstName, details.first_name);
+        replace("LastName", field::kLastName, details.last_name);
+        replace("MobileNumber", field::kMobileNumber, details.mobile_number);
+        replace("EmailAddress", field::kEmail, details.email);
+        replace("CountryPrefix", field::kCountryPrefix, details.country_prefix);
         if (query.Has("Language")) {
             const auto language = ParseInteger(query.Text("Language"));
             if (!language || *language < INT32_MIN || *language > INT32_MAX)
