@@ -59,9 +59,9 @@ TEST_F(WebDownloadTest, NumberedFilesFromAnotherFolderAndNothingOutsideIt) {
     const WebReply numbered = Get("/download/12.sms");
     EXPECT_EQ(numbered.status, 200);
     EXPECT_EQ(numbered.body, std::string("<X>\r\n\xE9\0z", 8));
-    for (const char* path :
-         {"/download/network.sms", "/download/notes.txt", "/download/sub", "/download/",
-          "/download/sub/inner.sms", "/download/..%2Foutside.sms", "/download/../outside.sms"}) {
+    for (const char* path : {"/download/network.sms", "/download/notes.txt", "/download/sub",
+                             "/download/", "/download/sub/inner.sms", "/download/..%2Foutside.sms",
+                             "/download/../outside.sms", "/download/12.sms%00.sms"}) {
         EXPECT_EQ(Get(path).status, 404) << path;
     }
     std::filesystem::remove_all(folder);

@@ -28,10 +28,14 @@ std::string DownloadName(int file_number) {
 std::optional<std::filesystem::path> RuntimeFolder::Locate(std::string_view name) const {
     const std::string wanted = Lower(name);
     if (wanted.size() <= 4 || !wanted.ends_with(".sms") ||
-        wanted.find_first_of("/\\") != std::string::npos) {
+        wanted.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
         return std::nullopt;
     }
     std::error_code error;
+    // A file of exactly that name first, so that the choice never depends on listing order.
+    const std::filesystem::path exact = folder_ / std::string(name);
+    if (std::filesystem::is_regular_file(exact, error))
+        return exact;
     for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
          entry.increment(error)) {
         if (Lower(entry->path().filename().string()) != wanted)

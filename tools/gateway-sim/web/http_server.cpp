@@ -92,7 +92,13 @@ void HttpServer::Route() {
             response.set_content(ErrorPage(response.status), kHtmlType);
     });
     server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        Log("http " + std::to_string(response.status) + " " + request.target);
+        // The path and the command only: queries carry passwords.
+        std::string line = "http " + std::to_string(response.status) + " " + request.path;
+        if (request.path == kScriptPath) {
+            const std::string command = CommandOf(QueryArguments::Parse(RawQuery(request)));
+            line += command.empty() ? " (probe)" : " " + command;
+        }
+        Log(line);
     });
 }
 
