@@ -120,6 +120,15 @@ TEST_F(WebPagesTest, ResendPasswordReachesThePhonesPage) {
     EXPECT_TRUE(Contains(phones.body, "<td>ORVEL : votre mot de passe est demo</td>"));
 }
 
+TEST_F(WebPagesTest, PasswordResendsAreBounded) {
+    for (int i = 0; i < 3; ++i)
+        Get("/websms/resendpwd.html?UserId=DEMO");
+    const WebReply refused = Get("/websms/resendpwd.html?demo");
+    EXPECT_TRUE(Contains(refused.body, "Trop de demandes de renvoi du mot de passe."))
+        << refused.body;
+    EXPECT_EQ(state().Inbox("+33612345678").size(), 3u);
+}
+
 TEST_F(WebPagesTest, PhonesPageEscapesTheMessages) {
     const std::string session_id = WebLogin("demo", "demo");
     ASSERT_EQ(Script("command=SendSMS2&Version=1.0&SessionId=" + session_id +

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (tree.Find("HTML/BODY/SMSRESULT") == nullptr)
         std::abort();
     AccountPage(gateway, query);
-    ResendPasswordPage(gateway, query);
+    ResendBudget budget;
+    ResendPasswordPage(gateway, budget, query);
     DecodeAccountPassword(query);
     return 0;
 }

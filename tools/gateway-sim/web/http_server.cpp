@@ -78,7 +78,7 @@ void HttpServer::Route() {
     });
     server_->Get(R"(/websms/resendpwd\.html)", [this](const httplib::Request& request,
                                                       httplib::Response& response) {
-        response.set_content(ResendPasswordPage(gateway_, RawQuery(request)), kHtmlType);
+        response.set_content(ResendPasswordPage(gateway_, resends_, RawQuery(request)), kHtmlType);
     });
     server_->Get("/phones", [this](const httplib::Request& request, httplib::Response& response) {
         if (QueryArguments::Parse(RawQuery(request)).Text("format") == "text") {

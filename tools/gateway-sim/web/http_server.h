@@ -86,6 +86,7 @@ class HttpServer {
     RuntimeFolder runtime_;
     WebSessions sessions_;
     WebFaultPlan faults_;
+    ResendBudget resends_;
     std::unique_ptr<httplib::Server> server_;
     std::thread listen_thread_;
     uint16_t port_ = 0;

@@ -1,5 +1,6 @@
 #include "gateway-sim/web/pages.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "gateway-sim/web/query.h"
@@ -170,7 +171,19 @@ std::string AccountPage(Gateway& gateway, std::string_view query, int offset) {
                             "dits <input type=\"submit\" value=\"Recharger\"></p>\n</form>\n");
 }
 
-std::string ResendPasswordPage(Gateway& gateway, std::string_view query) {
+bool ResendBudget::Take(std::string_view user_id) {
+    std::string key(user_id);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::lock_guard lock(mutex_);
+    int& used = used_[key];
+    if (used >= kMaxPasswordResends)
+        return false;
+    ++used;
+    return true;
+}
+
+std::string ResendPasswordPage(Gateway& gateway, ResendBudget& budget, std::string_view query) {
     constexpr std::string_view kTitle = "Renvoi du mot de passe";
     const QueryArguments named = QueryArguments::Parse(query);
     std::string user_id = named.Text("UserId");
@@ -183,8 +196,12 @@ std::string ResendPasswordPage(Gateway& gateway, std::string_view query) {
         "\"> <input type=\"submit\" value=\"Renvoyer mon mot de passe\"></p>\n</form>\n";
     if (user_id.empty())
         return Page(kTitle, form);
-    if (!gateway.ResendPassword(user_id))
+    if (!gateway.FindAccount(user_id))
         return Page(kTitle, "<p>Ce compte n'existe pas.</p>\n" + form);
+    if (!budget.Take(user_id))
+        return Page(kTitle, "<p>Trop de demandes de renvoi du mot de passe.</p>\n");
+    if (!gateway.ResendPassword(user_id))
+        return Page(kTitle, "<p>Ce compte n'a pas de num\xE9ro de portable valide.</p>\n");
     return Page(kTitle,
                 "<p>Votre mot de passe a \xE9t\xE9 renvoy\xE9 sur votre t\xE9l\xE9phone "
                 "portable.</p>\n");

@@ -7,6 +7,8 @@
 // as "UserId=...&Password=..." and recharges with "&Recharge=<credits>".
 #pragma once
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,9 @@
 namespace gateway_sim {
 
 inline constexpr int kAccountPageOffset = 17;
+// Times the password of one account may be sent again: the page needs nothing but an
+// identifier, so without a bound anyone could flood the account's phone.
+inline constexpr int kMaxPasswordResends = 3;
 // Credits one recharge may add, at most.
 inline constexpr int kMaxRecharge = 10000;
 
@@ -31,7 +36,19 @@ std::string EscapeHtml(std::string_view text);
 std::string RootPage();
 // The raw query string (after "?") of each page.
 std::string AccountPage(Gateway& gateway, std::string_view query, int offset = kAccountPageOffset);
-std::string ResendPasswordPage(Gateway& gateway, std::string_view query);
+
+// How many more times each account's password may be sent again.
+class ResendBudget {
+  public:
+    // False once the account has used up its kMaxPasswordResends.
+    bool Take(std::string_view user_id);
+
+  private:
+    std::mutex mutex_;
+    std::map<std::string, int> used_;  // keyed by the lower-case identifier
+};
+
+std::string ResendPasswordPage(Gateway& gateway, ResendBudget& budget, std::string_view query);
 std::string PhonesPage(Gateway& gateway);
 // The same as text: one line per message, "<number>\t<sender>\t<text>", oldest first.
 std::string PhonesText(Gateway& gateway);
