@@ -237,3 +237,17 @@ bool ReadPersonalFolder(char* buffer, std::size_t size) {
     std::memcpy(buffer, documents.c_str(), documents.size() + 1);
     return true;
 }
+
+long ReadRegistryLanguage() {
+    char text[20];
+    if (!ReadRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, text, sizeof text)) {
+        return 0;
+    }
+    return std::strtol(text, nullptr, 10);
+}
+
+bool WriteRegistryLanguage(long languageId) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", languageId);
+    return WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, text);
+}

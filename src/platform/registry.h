@@ -39,6 +39,12 @@ bool ReadRegistryString(RegistryRoot root, const char* key, const char* valueNam
 bool WriteRegistryString(RegistryRoot root, const char* key, const char* valueName,
                          const char* text);
 
+// The "Language" value of the user (a Windows language identifier in decimal): its number,
+// read as the C library's atol does; 0 when it is missing.
+long ReadRegistryLanguage();
+// Writes the "Language" value, made with "%ld".
+bool WriteRegistryLanguage(long languageId);
+
 // The folder holding a root's keys (see above); empty when no home folder can be found.
 std::string RegistryRootFolder(RegistryRoot root);
 

@@ -1,0 +1,17 @@
+// Progress notices.
+//
+// The modem link and the line protocol report their progress by posting a notice to a
+// progress window (message 0x8100 with the notice code as first parameter; the dial notice
+// also carries the dial string). Below the user interface that window is a sink: the main
+// window turns each notice into its status text and percentage.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// The message that carries a notice to the progress window.
+inline constexpr std::uint32_t kProgressMessage = 0x8100;
+
+// Receives one notice; `text` is empty unless the notice carries one (the dial string).
+using ProgressSink = std::function<void(std::uint32_t notice, std::string_view text)>;
