@@ -149,7 +149,7 @@ TEST_F(WebSessionTest, SendOptionsReachTheMessage) {
     EXPECT_EQ(std::chrono::system_clock::to_time_t(*request.deferred), 1700037000);
     EXPECT_EQ(request.notice_mode, 3);
     EXPECT_EQ(request.notice_email, "moi@example.com");
-    EXPECT_EQ(request.delivery_target, 0);  // flash
+    EXPECT_EQ(request.delivery_target, 1);  // dest_addr_subunit 1: display (flash)
     EXPECT_TRUE(request.confidential);
     EXPECT_EQ(request.private_reference, "-7");
     // Escaped separators stay inside the value.

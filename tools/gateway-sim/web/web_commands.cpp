@@ -16,10 +16,10 @@ constexpr size_t kTextMax = 500;
 constexpr size_t kEmailMax = 50;
 constexpr size_t kPrivateReferenceMax = 15;
 constexpr size_t kProposedIdMax = 20;
-// What the TCP client puts in dest_addr_subunit, so a message reads the same whichever way
-// it came: 0 for a flash message, 1 otherwise.
-constexpr uint8_t kFlashTarget = 0;
-constexpr uint8_t kNormalTarget = 1;
+// The dest_addr_subunit the TCP client sends, so a message reads the same whichever way it
+// came: 1 (display) for a flash message, 2 (mobile equipment) otherwise.
+constexpr uint8_t kFlashTarget = 1;
+constexpr uint8_t kNormalTarget = 2;
 // notice_mode bits, as the TCP side stores them.
 constexpr uint16_t kNoticeOnError = 1;
 constexpr uint16_t kNoticeOnSuccess = 2;
