@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -186,6 +187,26 @@ bool WriteRegistryString(RegistryRoot root, const char* key, const char* valueNa
         return false;
     }
     return true;
+}
+
+std::vector<std::string> ListRegistryValues(RegistryRoot root, const char* key) {
+    std::vector<std::string> names;
+    std::string folder = KeyFolder(root, key);
+    if (folder.empty()) {
+        return names;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        // Sub-keys are folders; values in the middle of being written start with a dot.
+        std::error_code kind_error;
+        if (UsableName(name) && entry->is_regular_file(kind_error)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool ReadPersonalFolder(char* buffer, std::size_t size) {

@@ -1,39 +1,49 @@
 // gateway-sim: the local gateway as a program, for the demo and for manual runs.
 //
-// Prints "tcp <port>" on standard output once it listens (then "modem <terminal path>" with
-// --modem), then serves until SIGINT or SIGTERM, writing one short line per request on
-// standard error.
+// Prints "tcp <port>" on standard output once it listens (then "http <port>" when the web
+// side is asked for, and "modem <terminal path>" when the modem is), then serves until SIGINT or
+// SIGTERM, writing one short line per request on standard error.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "gateway-sim/core/gateway.h"
 #include "gateway-sim/modem/pty_modem.h"
 #include "gateway-sim/tcp/tcp_server.h"
+#include "gateway-sim/web/http_server.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: gateway-sim [--tcp-port N] [--modem] [--runtime-dir DIR]\n"
+    "Usage: gateway-sim [--tcp-port N] [--http-port N] [--modem] [--runtime-dir DIR]\n"
     "\n"
-    "The local SMS gateway: accounts, credits and messages, served over TCP and, with\n"
-    "--modem, over a Hayes modem on a pseudo-terminal whose calls reach a Teletel service.\n"
+    "The local SMS gateway: accounts, credits and messages, served over TCP and,\n"
+    "when asked for, over HTTP (the command script, runtime file downloads and the\n"
+    "web site's pages) and over a Hayes modem on a pseudo-terminal whose calls reach\n"
+    "the Teletel service.\n"
     "\n"
-    "  --tcp-port N      listen on port N (0: an ephemeral port; default 0)\n"
-    "  --modem           start the modem and record it in the registry store\n"
-    "  --runtime-dir DIR the runtime files the gateway serves (default: the shipped ones)\n"
+    "  --tcp-port N      listen on TCP port N (0: an ephemeral port; default 0)\n"
+    "  --http-port N     also serve the web side on port N (0: an ephemeral port)\n"
+    "  --modem           also start the modem and record it in the registry store\n"
+    "  --runtime-dir DIR the runtime files served under /download/ and by the modem's\n"
+    "                    GETFILE (default: the shipped resources/RuntimeRes)\n"
     "  --help            show this text\n"
     "\n"
-    "Once listening it prints \"tcp <port>\" on standard output, then \"modem <path>\"\n"
-    "with --modem. The account \"demo\" (password \"demo\", 100 credits) is ready to use.\n";
+    "Once listening it prints \"tcp <port>\" on standard output, then \"http <port>\"\n"
+    "for the web side and \"modem <path>\" for the modem. The account \"demo\" (password \"demo\", "
+    "100 credits) is\n"
+    "ready to use; /phones on the web side shows what the simulated phones received.\n";
 
 struct Arguments {
     uint16_t tcp_port = 0;
+    std::optional<uint16_t> http_port;
+    std::optional<std::filesystem::path> runtime_dir;
     bool modem = false;
-    std::string runtime_dir = GATEWAY_SIM_RUNTIME_DIR;
 };
 
 bool ParsePort(std::string_view text, uint16_t& port) {
@@ -66,11 +76,13 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
             }
             continue;
         }
-        if (argument.starts_with("--tcp-port=")) {
-            if (!ParsePort(argument.substr(11), arguments.tcp_port)) {
+        if (argument == "--http-port" && i + 1 < argc) {
+            uint16_t port = 0;
+            if (!ParsePort(argv[++i], port)) {
                 std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
                 return 2;
             }
+            arguments.http_port = port;
             continue;
         }
         if (argument == "--modem") {
@@ -81,8 +93,11 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
             arguments.runtime_dir = argv[++i];
             continue;
         }
-        if (argument.starts_with("--runtime-dir=")) {
-            arguments.runtime_dir = std::string(argument.substr(14));
+        if (argument.starts_with("--tcp-port=")) {
+            if (!ParsePort(argument.substr(11), arguments.tcp_port)) {
+                std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
+                return 2;
+            }
             continue;
         }
         std::fprintf(stderr, "gateway-sim: unknown argument \"%s\"\n\n%s", argv[i], kUsage);
@@ -125,13 +140,31 @@ int main(int argc, char** argv) {
     std::printf("tcp %u\n", tcp.port());
     std::fflush(stdout);
 
+    gateway_sim::HttpServerOptions web_options;
+    web_options.log = options.log;
+    if (arguments.runtime_dir)
+        web_options.runtime_folder = *arguments.runtime_dir;
+    gateway_sim::HttpServer web(gateway, web_options);
+    if (arguments.http_port) {
+        if (!web.Start(*arguments.http_port, &error)) {
+            std::fprintf(stderr, "gateway-sim: cannot listen on HTTP port %u: %s\n",
+                         *arguments.http_port, error.c_str());
+            tcp.Stop();
+            return EXIT_FAILURE;
+        }
+        std::printf("http %u\n", web.port());
+        std::fflush(stdout);
+    }
+
     gateway_sim::ModemOptions modem_options;
-    modem_options.line.runtime_folder = arguments.runtime_dir;
+    modem_options.line.runtime_folder = web_options.runtime_folder;
     modem_options.log = options.log;
     gateway_sim::PtyModem modem(gateway, modem_options);
     if (arguments.modem) {
         if (!modem.Start(&error)) {
             std::fprintf(stderr, "gateway-sim: cannot start the modem: %s\n", error.c_str());
+            web.Stop();
+            tcp.Stop();
             return EXIT_FAILURE;
         }
         std::printf("modem %s\n", modem.path().c_str());
@@ -142,6 +175,7 @@ int main(int argc, char** argv) {
     sigwait(&stop_signals, &signal_number);
     std::fprintf(stderr, "gateway-sim: stopping (%s)\n", strsignal(signal_number));
     modem.Stop();
+    web.Stop();
     tcp.Stop();
     return EXIT_SUCCESS;
 }
