@@ -10,7 +10,8 @@
 //     at every turn of its loop (at least every kLinePollPeriod): B0 ends any call and the
 //     modem ignores what comes in until the speed is set again (DTR raised). Linux tells the
 //     controlling side of no settings change in raw mode (packet mode only reports them with
-//     EXTPROC), hence the polling.
+//     EXTPROC), hence the polling; like a real modem's DTR detection, a drop shorter than
+//     kLinePollPeriod may go unseen.
 //   - The client closes the terminal side. As on a serial port closed with HUPCL this drops
 //     DTR: the modem watches the terminal's device node with inotify for closes.
 //   - "+++" framed by a guard time of silence (1 s nominal, scaled with ScaledWait) puts the
