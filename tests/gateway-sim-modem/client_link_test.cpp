@@ -63,10 +63,13 @@ TEST_F(ModemTest, TheProgramsModemLinkReachesTheService) {
     tapi.HangUp();
     ASSERT_TRUE(WaitUntil([&] { return modem_->state() == ModemState::kCommand; }));
     EXPECT_EQ(modem_->hang_ups(), 1);
-    // Ready for the next call.
-    EXPECT_EQ(ConnectTeletelLink(tapi, std::span<const TeletelAccessPoint>(points), name.c_str(),
-                                 "", index, {}, busy),
+    // Ready for the next call, on the access numbers, prompts and codes of the shipped
+    // network file.
+    const std::string network_file = std::string(SHIPPED_RUNTIME_FOLDER) + "/Network.sms";
+    index = 0;
+    EXPECT_EQ(ConnectTeletelLink(tapi, network_file.c_str(), name.c_str(), "", index, {}, busy),
               kTeletelLinkConnected);
+    EXPECT_EQ(modem_->last_dial_string(), "3615");
     tapi.Shutdown();
 }
 
