@@ -180,6 +180,7 @@ class GatewayClient {
     GatewayConnection* connection_ = nullptr;
     int tcpCallDepth_ = 0;
     GatewayConnection* releaseAfterCall_ = nullptr;
+    // Work areas of 3000 octets: the HTTP reply text; the modem line's command and reply.
     std::unique_ptr<char[]> replyBuffer_;
     std::unique_ptr<char[]> requestBuffer_;
     // Receive what a login returns when the caller does not want it.
