@@ -11,7 +11,8 @@ sim=build/default/tools/gateway-sim/gateway-sim
 example=build/default/examples/send_sms
 
 ready=$(mktemp)
-"$sim" --tcp-port 0 >"$ready" &
+log=build/default/gateway-sim.log
+"$sim" --tcp-port 0 >"$ready" 2>"$log" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true; rm -f "$ready"' EXIT
 
@@ -25,3 +26,4 @@ done
 [ -n "$port" ] || { echo "run: the local gateway did not start" >&2; exit 1; }
 
 "$example" 127.0.0.1 "$port" "$@"
+echo "(the local gateway's log: $log)"

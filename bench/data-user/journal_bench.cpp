@@ -153,21 +153,61 @@ void BM_JournalWalk(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_AppendToEmptyJournal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
-BENCHMARK(BM_AppendToLongJournal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
-BENCHMARK(BM_PlainSequentialRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_JournalWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+// The one scan a long journal costs when it is opened: first free slot and last batch.
+void BM_OpenAndFirstReserve(benchmark::State& state) {
+    Paths& p = BenchPaths();
+    BuildFullJournal();
+    for (auto _ : state) {
+        SendReportFile journal;
+        journal.OpenSendReport(p.full.string());
+        benchmark::DoNotOptimize(journal.ReserveSlot());
+        benchmark::DoNotOptimize(journal.NextBatchNumber());
+    }
+}
+BENCHMARK(BM_OpenAndFirstReserve)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_AppendToEmptyJournal)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(4)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AppendToLongJournal)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(4)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainSequentialRead)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_JournalWalk)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Keeps each benchmark's time per iteration for the ratios printed at the end.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            real[run.benchmark_name()] = run.GetAdjustedRealTime();
+            cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> real;
+    std::map<std::string, double> cpu;
 };
 
 }  // namespace
@@ -177,29 +217,34 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    auto& t = reporter.times;
-    auto find = [&t](const char* prefix) {
-        for (const auto& [name, time] : t) {
-            if (name.rfind(prefix, 0) == 0) {
-                return time;
+    // Real time is what the user waits; processor time is steadier on a shared machine.
+    for (auto* times : {&reporter.real, &reporter.cpu}) {
+        const char* kind = times == &reporter.real ? "real time" : "processor time";
+        // The median of the repetitions: one slow run on a busy machine does not decide.
+        auto find = [times](const char* prefix) {
+            for (const auto& [name, time] : *times) {
+                if (name.rfind(prefix, 0) == 0 && name.find("_median") != std::string::npos) {
+                    return time;
+                }
             }
+            return 0.0;
+        };
+        double empty = find("BM_AppendToEmptyJournal");
+        double full = find("BM_AppendToLongJournal");
+        double plain = find("BM_PlainSequentialRead");
+        double walk = find("BM_JournalWalk");
+        if (empty > 0 && full > 0) {
+            std::printf(
+                "%s: 10,000 appends, journal of 100,000 / empty journal: %.2f "
+                "(target at most 1.5)\n",
+                kind, full / empty);
         }
-        return 0.0;
-    };
-    double empty = find("BM_AppendToEmptyJournal");
-    double full = find("BM_AppendToLongJournal");
-    double plain = find("BM_PlainSequentialRead");
-    double walk = find("BM_JournalWalk");
-    if (empty > 0 && full > 0) {
-        std::printf(
-            "10,000 appends, journal of 100,000 / empty journal: %.2f (target at most 1.5)\n",
-            full / empty);
-    }
-    if (plain > 0 && walk > 0) {
-        std::printf(
-            "ReadReport/NextReport walk speed as a share of a plain read: %.0f%% "
-            "(target at least 50%%)\n",
-            100.0 * plain / walk);
+        if (plain > 0 && walk > 0) {
+            std::printf(
+                "%s: ReadReport/NextReport walk speed as a share of a plain read: %.0f%% "
+                "(target at least 50%%)\n",
+                kind, 100.0 * plain / walk);
+        }
     }
     fs::remove_all(BenchPaths().folder);
     return 0;

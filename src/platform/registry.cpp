@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -188,6 +189,26 @@ bool WriteRegistryString(RegistryRoot root, const char* key, const char* valueNa
     return true;
 }
 
+std::vector<std::string> ListRegistryValues(RegistryRoot root, const char* key) {
+    std::vector<std::string> names;
+    std::string folder = KeyFolder(root, key);
+    if (folder.empty()) {
+        return names;
+    }
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        // Sub-keys are folders; values in the middle of being written start with a dot.
+        std::error_code kind_error;
+        if (UsableName(name) && entry->is_regular_file(kind_error)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool ReadPersonalFolder(char* buffer, std::size_t size) {
     if (buffer == nullptr || size == 0) {
         return false;
@@ -236,4 +257,18 @@ bool ReadPersonalFolder(char* buffer, std::size_t size) {
     }
     std::memcpy(buffer, documents.c_str(), documents.size() + 1);
     return true;
+}
+
+long ReadRegistryLanguage() {
+    char text[20];
+    if (!ReadRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, text, sizeof text)) {
+        return 0;
+    }
+    return std::strtol(text, nullptr, 10);
+}
+
+bool WriteRegistryLanguage(long languageId) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", languageId);
+    return WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, text);
 }

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
@@ -38,6 +39,16 @@ bool ReadRegistryString(RegistryRoot root, const char* key, const char* valueNam
 // text, never a mix). False when a name is not usable or the file system refuses.
 bool WriteRegistryString(RegistryRoot root, const char* key, const char* valueName,
                          const char* text);
+
+// The names of the values held by a key, in byte order of the names; empty when the key is
+// missing or not usable. Names that could not have been written as values are passed over.
+std::vector<std::string> ListRegistryValues(RegistryRoot root, const char* key);
+
+// The "Language" value of the user (a Windows language identifier in decimal): its number,
+// read as the C library's atol does; 0 when it is missing.
+long ReadRegistryLanguage();
+// Writes the "Language" value, made with "%ld".
+bool WriteRegistryLanguage(long languageId);
 
 // The folder holding a root's keys (see above); empty when no home folder can be found.
 std::string RegistryRootFolder(RegistryRoot root);

@@ -126,6 +126,8 @@ TEST_F(ConfigTest, SaveIsPrivateAndPasswordsRoundTrip) {
         EXPECT_STREQ(loaded.Config().password, password);
         EXPECT_STREQ(holder.Config().password, password);  // memory keeps the clear text
     }
+    EXPECT_EQ(Names(DataDir()), std::vector<std::string>{"_Ondapost.sms"});  // no leftovers
+    EXPECT_FALSE(holder.SaveConfig((root_ / "missing/_Ondapost.sms").string()));
     struct stat info {};
     ASSERT_EQ(::stat(Data("_Ondapost.sms").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);

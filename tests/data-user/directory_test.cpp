@@ -67,6 +67,12 @@ TEST_F(DirectoryTest, WalkSkipsFreeSlotsAndThePartialTail) {
     EXPECT_EQ(directory.ReadEntry(2), 3);
     EXPECT_EQ(directory.ReadEntry(0), 0);
     EXPECT_EQ(directory.ReadEntry(4), 0);
+    // A walk that found nothing leaves entry 3 current: an update cannot land past the end.
+    EXPECT_EQ(directory.CurrentNumber(), 3);
+    EXPECT_STREQ(directory.Current().lastName, "\xC9tienne");
+    ASSERT_TRUE(directory.UpdateEntry());
+    directory.CloseDirectory();
+    EXPECT_EQ(ReadBytes(Data("_Directory.sms")), ThreeSlotDirectory().data());
 }
 
 TEST_F(DirectoryTest, SearchesByNameWithoutCaseAndByExactMobile) {

@@ -128,6 +128,7 @@ TEST_F(SendReportTest, WalkReadsEveryFieldAndSkipsFreeSlots) {
     EXPECT_EQ(journal.NextReport(), 0);
     EXPECT_EQ(journal.ReadReport(2), 3);
     EXPECT_EQ(journal.ReadReport(4), 0);
+    EXPECT_EQ(journal.CurrentNumber(), 3);  // unchanged by a walk that found nothing
 }
 
 TEST_F(SendReportTest, NewJournalNumbersFromOne) {

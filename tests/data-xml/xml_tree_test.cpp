@@ -1,6 +1,7 @@
 #include "data/xml/xml_tree.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -193,10 +194,9 @@ class XmlFileTest : public XmlTreeTest {
   protected:
     void SetUp() override {
         XmlTreeTest::SetUp();
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("xml_tree_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = std::filesystem::temp_directory_path() /
+               ("xml_tree_test_" + std::to_string(::getpid()) + "_" + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {

@@ -108,6 +108,15 @@ TEST_F(RegistryTest, NamesThatWouldLeaveTheStoreAreRefused) {
     EXPECT_FALSE(fs::exists(dir_ / "reg/escape"));
 }
 
+TEST_F(RegistryTest, LanguageIsADecimalNumber) {
+    EXPECT_EQ(ReadRegistryLanguage(), 0);
+    ASSERT_TRUE(WriteRegistryLanguage(1036));
+    EXPECT_EQ(ReadFile(dir_ / "reg/HKEY_CURRENT_USER/Software/ORVEL/Ondapost-PC/Language"), "1036");
+    EXPECT_EQ(ReadRegistryLanguage(), 1036);
+    WriteFile(dir_ / "reg/HKEY_CURRENT_USER/Software/ORVEL/Ondapost-PC/Language", "x9");
+    EXPECT_EQ(ReadRegistryLanguage(), 0);
+}
+
 TEST_F(RegistryTest, RootsFollowTheEnvironment) {
     EXPECT_EQ(RegistryRootFolder(HKEY_LOCAL_MACHINE), (dir_ / "reg/HKEY_LOCAL_MACHINE").string());
     unsetenv("ORVEL_REGISTRY_ROOT");

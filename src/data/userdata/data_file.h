@@ -40,6 +40,15 @@ class DataFile {
     // valid until the next call on this file; null when fewer bytes are there or `size` is
     // larger than the block. Saves a copy when walking records.
     const std::uint8_t* View(std::uint64_t offset, std::size_t size);
+    // Calls `visit(bytes)` with the start of each of `count` records of `stride` bytes from
+    // `offset` (at least 4 bytes of each are there), until it returns false. Returns how many
+    // records it returned true for, or -1 when the records could not be read.
+    //
+    // Large runs are read through a read-only mapping: looking at one field of every record
+    // then costs a fraction of copying the whole file. Should another process cut the file
+    // short meanwhile, the scan is abandoned (-1) instead of the process being killed.
+    std::int64_t ScanRecords(std::uint64_t offset, std::size_t stride, std::int64_t count,
+                             bool (*visit)(const std::uint8_t* record));
     // Writes all `size` bytes at `offset`.
     bool Write(std::uint64_t offset, const void* buffer, std::size_t size);
     // Flushes the file's data to the disk.

@@ -94,17 +94,17 @@ std::int32_t DirectoryFile::ReadEntry(std::int32_t n) {
         return 0;
     }
     file_.DropCache();  // a new walk sees what other handles wrote
-    currentNumber_ = n - 1;
-    return NextEntry();
+    return NextEntryAfter(n - 1);
 }
 
 std::int32_t DirectoryFile::NextEntry() {
-    if (!IsOpen()) {
-        return 0;
-    }
+    return IsOpen() ? NextEntryAfter(currentNumber_) : 0;
+}
+
+std::int32_t DirectoryFile::NextEntryAfter(std::int32_t start) {
     // The size is asked again only when the walk reaches the end known so far.
     std::int64_t& count = walkCount_;
-    std::int32_t n = currentNumber_;
+    std::int32_t n = start;
     std::uint8_t slot[kDirectoryEntrySize];
     DirectoryEntry entry;
     while (true) {
@@ -131,8 +131,7 @@ std::int32_t DirectoryFile::FindEntryByMobile(const char* number) {
     file_.DropCache();
     search_ = Search::ByMobile;
     searchText_ = number;
-    currentNumber_ = 0;
-    return NextEntry();
+    return NextEntryAfter(0);
 }
 
 std::int32_t DirectoryFile::FindEntryByName(const char* name) {
@@ -142,8 +141,7 @@ std::int32_t DirectoryFile::FindEntryByName(const char* name) {
     file_.DropCache();
     search_ = Search::ByName;
     searchText_ = name;
-    currentNumber_ = 0;
-    return NextEntry();
+    return NextEntryAfter(0);
 }
 
 bool DirectoryFile::WriteSlot(std::int64_t n, std::int32_t id) {

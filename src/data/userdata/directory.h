@@ -99,6 +99,9 @@ class DirectoryFile {
 
     void ClearCurrent();
     bool Matches(const DirectoryEntry& entry) const;
+    // The walk behind ReadEntry, NextEntry and the searches; a walk that finds nothing leaves
+    // the current entry and its number as they were, so no later write lands elsewhere.
+    std::int32_t NextEntryAfter(std::int32_t start);
     bool WriteSlot(std::int64_t n, std::int32_t id);
 
     DataFile file_;

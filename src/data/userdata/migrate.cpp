@@ -47,12 +47,16 @@ bool MigratePreviousData() {
     if (!ReadPersonalFolder(documents, sizeof documents)) {
         return false;
     }
-    std::string newFolder = std::string(documents) + "/ORVEL/Ondapost-PC";
+    std::string newFolder = documents;
     for (char& c : newFolder) {
         if (c == '\\') {
             c = '/';
         }
     }
+    while (newFolder.size() > 1 && newFolder.back() == '/') {
+        newFolder.pop_back();
+    }
+    newFolder += "/ORVEL/Ondapost-PC";
     if (oldFolder == newFolder) {
         return true;
     }

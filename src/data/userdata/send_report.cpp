@@ -211,17 +211,17 @@ std::int32_t SendReportFile::ReadReport(std::int32_t n) {
         return 0;
     }
     file_.DropCache();  // a new walk sees what other handles wrote
-    currentNumber_ = n - 1;
-    return NextReport();
+    return NextReportAfter(n - 1);
 }
 
 std::int32_t SendReportFile::NextReport() {
-    if (!IsOpen()) {
-        return 0;
-    }
+    return IsOpen() ? NextReportAfter(currentNumber_) : 0;
+}
+
+std::int32_t SendReportFile::NextReportAfter(std::int32_t start) {
     // The size is asked again only when the walk reaches the end known so far.
     std::int64_t& count = walkCount_;
-    std::int32_t n = currentNumber_;
+    std::int32_t n = start;
     while (true) {
         n = n == INT_MAX ? 1 : n + 1;
         if (n > count) {

@@ -115,6 +115,9 @@ class SendReportFile {
     };
 
     void Reset();
+    // The walk behind ReadReport and NextReport; a walk that finds nothing leaves the current
+    // entry and its number as they were, so a later UpdateReport lands where it should.
+    std::int32_t NextReportAfter(std::int32_t start);
     bool WriteSlot(std::int64_t n);
     // Looks backwards from slot `from` down to slot `to` + 1 for the last batch.
     bool FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t& slot, std::int32_t& batch);

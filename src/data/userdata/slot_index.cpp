@@ -22,15 +22,19 @@ std::int64_t SlotIndex::FindFree() {
     if (n < 1 || n > count + 1) {
         n = 1;  // nothing known, or the file shrank behind our back
     }
-    // The remembered slot was free when we last looked; check it on the disk, not in the cache.
     if (n <= count) {
+        // The remembered slot was free when we last looked: check it on the disk, not in the
+        // cache, then walk on to the first free one.
         file_.DropCache();
-    }
-    for (; n <= count; ++n) {
-        const std::uint8_t* id = file_.View(SlotOffset(n), 4);
-        if (id == nullptr || userdata::GetI32(id) < 1) {
-            break;
+        std::int64_t live =
+            file_.ScanRecords(SlotOffset(n), slotSize_, count - n + 1,
+                              [](const std::uint8_t* id) { return userdata::GetI32(id) >= 1; });
+        if (live < 0) {
+            // The file changed under the scan; appending after what is there is always safe.
+            firstFree_ = 0;
+            return SlotCount() + 1;
         }
+        n += live;
     }
     firstFree_ = n;
     return n;

@@ -1,0 +1,100 @@
+// GETFILE: downloads one runtime resource file. The file's lines come after "GETFILEOK",
+// from the line that opens with the file's tag to the line that holds its closing tag; they
+// are joined without their line ends.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "transport/line/command_line.h"
+#include "transport/line/line_commands.h"
+#include "transport/line/reply_line.h"
+
+namespace {
+
+struct FileTags {
+    int lastFileNumber;
+    std::string_view opening;
+    std::string_view closing;
+};
+
+constexpr FileTags kFileTags[] = {
+    {0, "<MASTERFILE>", "</MASTERFILE>"},
+    {2, "<NETWORKFILE>", "</NETWORKFILE>"},
+    {3, "<ADVERTFILE>", "</ADVERTFILE>"},
+    {4, "<LOGOSFILE>", "</LOGOSFILE>"},
+    {5, "<RINGSFILES>", "</RINGSFILES>"},
+    {6, "<MOBILEBRANDFILE>", "</MOBILEBRANDFILE>"},
+    {kLastLineFileNumber, "<MOBILETYPEFILE>", "</MOBILETYPEFILE>"},
+};
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool HoldsTag(std::string_view text, std::string_view tag) {
+    return UpperCase(text).find(tag) != std::string::npos;
+}
+
+// Reads the file's text after "GETFILEOK" into the caller's buffer.
+int ReadFileText(TextLink& link, std::string_view opening, std::string_view closing, char* buffer,
+                 std::size_t size, std::size_t& length) {
+    std::string first(kLineBufferSize, '\0');
+    const int firstLength = link.ReadLine(first.data(), first.size());
+    if (firstLength <= 0 || static_cast<std::size_t>(firstLength) >= first.size())
+        return 12;
+    first.resize(static_cast<std::size_t>(firstLength));
+    if (!UpperCase(first).starts_with(opening))
+        return 2;
+    line_detail::CopyBounded(first, buffer, size);
+    length = std::min(first.size(), size - 1);
+    bool closed = HoldsTag({buffer, length}, closing);
+    while (!closed && length + 1 < size) {
+        const int read = link.ReadLine(buffer + length, size - length);
+        if (read <= 0 || static_cast<std::size_t>(read) >= size - length)
+            return 12;
+        closed = HoldsTag({buffer + length, static_cast<std::size_t>(read)}, closing);
+        length += static_cast<std::size_t>(read);
+    }
+    // A file cut at the buffer's end must not pass for the whole file.
+    return closed ? 1 : 2;
+}
+
+}  // namespace
+
+bool LineFileTags(int fileNumber, std::string_view& opening, std::string_view& closing) {
+    if (fileNumber < 0)
+        return false;
+    for (const FileTags& tags : kFileTags) {
+        if (fileNumber <= tags.lastFileNumber) {
+            opening = tags.opening;
+            closing = tags.closing;
+            return true;
+        }
+    }
+    return false;
+}
+
+int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
+                std::size_t& length) {
+    length = 0;
+    std::string_view opening;
+    std::string_view closing;
+    if (!LineFileTags(fileNumber, opening, closing))
+        return 2;
+    if (buffer == nullptr || size < 2)
+        return 6;
+    buffer[0] = '\0';
+    line_detail::CommandLine line("GETFILE");
+    line.Number(fileNumber);
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+        return written;
+
+    line_detail::Reply answer;
+    const line_detail::ReplyKind kind = answer.Read(link, "GETFILEOK", "GETFILEERR");
+    if (kind != line_detail::ReplyKind::Success)
+        return line_detail::ReplyResult(kind, answer);
+    return ReadFileText(link, opening, closing, buffer, size, length);
+}

@@ -1,0 +1,73 @@
+#include "data/userdata/data_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "fixture.h"
+
+namespace {
+
+using fixture::Bytes;
+
+class DataFileTest : public fixture::UserDataTest {};
+
+constexpr std::size_t kStride = 840;
+constexpr int kRecords = 3000;  // enough to be scanned through a mapping
+
+// Record i (from 0) starts with i + 1; record 2500 is free.
+Bytes Records() {
+    Bytes image = Bytes::Header(1, 2, "ONDAPOSTSENDREPORT");
+    for (int i = 0; i < kRecords; ++i) {
+        image.I32(72 + static_cast<std::size_t>(i) * kStride, i == 2500 ? -1 : i + 1);
+    }
+    image.U8(72 + kRecords * kStride - 1, 0);
+    return image;
+}
+
+bool IsLive(const std::uint8_t* record) {
+    return (record[0] | record[1] << 8 | record[2] << 16 | record[3] << 24) >= 1;
+}
+
+int cutFd = -1;
+
+// Cuts the file at the end of its first page (records 0 to 4 stay readable): reading record
+// 5 then faults.
+bool CutTheFileShort(const std::uint8_t* record) {
+    if (cutFd >= 0) {
+        EXPECT_EQ(::ftruncate(cutFd, 4096), 0);
+        ::close(cutFd);
+        cutFd = -1;
+    }
+    return IsLive(record);
+}
+
+TEST_F(DataFileTest, ScanStopsAtTheFirstFreeRecord) {
+    MakeDataDir();
+    Records().WriteTo(Data("scan.sms"));
+    DataFile file;
+    ASSERT_TRUE(file.Open(Data("scan.sms").string(), FileAccess::Read));
+    EXPECT_EQ(file.ScanRecords(72, kStride, kRecords, IsLive), 2500);  // mapped
+    EXPECT_EQ(file.ScanRecords(72 + 2501 * kStride, kStride, kRecords - 2501, IsLive),
+              kRecords - 2501);  // read through the block
+    // More records than the file holds: the missing ones cannot be read.
+    EXPECT_EQ(file.ScanRecords(72 + 2501 * kStride, kStride, kRecords, IsLive), -1);
+}
+
+TEST_F(DataFileTest, FileCutShortDuringAScanIsReportedNotFatal) {
+    MakeDataDir();
+    Records().WriteTo(Data("scan.sms"));
+    DataFile file;
+    ASSERT_TRUE(file.Open(Data("scan.sms").string(), FileAccess::Read));
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGBUS, nullptr, &before), 0);
+    cutFd = ::open(Data("scan.sms").c_str(), O_RDWR);
+    ASSERT_GE(cutFd, 0);
+    EXPECT_EQ(file.ScanRecords(72, kStride, 2400, CutTheFileShort), -1);
+    // The process carries on, and the bus error handler is the one it had before.
+    EXPECT_EQ(file.Size(), 4096);
+    struct sigaction after {};
+    ASSERT_EQ(::sigaction(SIGBUS, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+}  // namespace

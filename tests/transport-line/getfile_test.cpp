@@ -1,0 +1,117 @@
+// GETFILE: the file's text between its tags, joined without line ends, bounded by the
+// caller's buffer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scripted_link.h"
+#include "transport/line/line_commands.h"
+
+namespace {
+
+struct Download {
+    int result;
+    std::string text;
+    std::size_t length;
+};
+
+Download Get(ScriptedLink& link, int fileNumber, std::size_t size = 256) {
+    std::string buffer(size, '#');
+    std::size_t length = 99;
+    const int result = LineGetFile(link, fileNumber, buffer.data(), buffer.size(), length);
+    return {result, buffer.c_str(), length};
+}
+
+TEST(GetFile, TagsOfEveryFileNumber) {
+    struct Case {
+        int fileNumber;
+        const char* opening;
+        const char* closing;
+    };
+    const Case cases[] = {
+        {0, "<MASTERFILE>", "</MASTERFILE>"},
+        {1, "<NETWORKFILE>", "</NETWORKFILE>"},
+        {2, "<NETWORKFILE>", "</NETWORKFILE>"},
+        {3, "<ADVERTFILE>", "</ADVERTFILE>"},
+        {4, "<LOGOSFILE>", "</LOGOSFILE>"},
+        {5, "<RINGSFILES>", "</RINGSFILES>"},
+        {6, "<MOBILEBRANDFILE>", "</MOBILEBRANDFILE>"},
+        {7, "<MOBILETYPEFILE>", "</MOBILETYPEFILE>"},
+        {507, "<MOBILETYPEFILE>", "</MOBILETYPEFILE>"},
+    };
+    for (const Case& test : cases) {
+        std::string_view opening;
+        std::string_view closing;
+        ASSERT_TRUE(LineFileTags(test.fileNumber, opening, closing)) << test.fileNumber;
+        EXPECT_EQ(opening, test.opening);
+        EXPECT_EQ(closing, test.closing);
+    }
+    std::string_view opening;
+    std::string_view closing;
+    EXPECT_FALSE(LineFileTags(508, opening, closing));
+    EXPECT_FALSE(LineFileTags(-1, opening, closing));
+}
+
+TEST(GetFile, FileThreeHundredBetweenTheMobileTypeTags) {
+    ScriptedLink link(
+        "GETFILE\t300\rGETFILEOK\r<mobiletypefile>\r<TYPE>N95</TYPE>\r\xE9t\xE9\r"
+        "</MobileTypeFile>\rafter\r");
+    const Download got = Get(link, 300);
+    EXPECT_EQ(got.result, 1);
+    EXPECT_EQ(got.text, "<mobiletypefile><TYPE>N95</TYPE>\xE9t\xE9</MobileTypeFile>");
+    EXPECT_EQ(got.length, got.text.size());
+    EXPECT_FALSE(link.AllRead());  // the line after the closing tag is left on the link
+}
+
+TEST(GetFile, OneLineFile) {
+    ScriptedLink link("GETFILEOK\r<MASTERFILE><V>3</V></MASTERFILE>\r");
+    const Download got = Get(link, 0);
+    EXPECT_EQ(got.result, 1);
+    EXPECT_EQ(got.text, "<MASTERFILE><V>3</V></MASTERFILE>");
+}
+
+TEST(GetFile, UnknownFileNumberGivesTwoBeforeAnythingIsWritten) {
+    for (const int fileNumber : {600, 508, -1}) {
+        ScriptedLink link("GETFILEOK\r<MOBILETYPEFILE></MOBILETYPEFILE>\r");
+        EXPECT_EQ(Get(link, fileNumber).result, 2);
+        EXPECT_TRUE(link.Writes().empty());
+    }
+}
+
+TEST(GetFile, FailuresAfterTheKeyword) {
+    struct Case {
+        const char* incoming;
+        std::size_t size;
+        int result;
+    };
+    const Case cases[] = {
+        {"GETFILEOK\r<NETWORKFILE></NETWORKFILE>\r", 256, 2},  // another file's tag
+        {"GETFILEOK\r x<MOBILETYPEFILE>\r", 256, 2},           // the tag must open the line
+        {"GETFILEOK\r", 256, 12},                              // nothing after the keyword
+        {"GETFILEOK\r<MOBILETYPEFILE>\r<A>\r", 256, 12},       // ends before the closing tag
+        {"GETFILEOK\r<MOBILETYPEFILE>\r\r</MOBILETYPEFILE>\r", 256, 12},  // an empty line
+        // The file does not fit the caller's buffer: not passed off as the whole file.
+        {"GETFILEOK\r<MOBILETYPEFILE>\r<A>1</A>\r</MOBILETYPEFILE>\r", 20, 2},
+        {"GETFILEOK\r<MOBILETYPEFILE><A>1</A></MOBILETYPEFILE>\r", 40, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.incoming);
+        ScriptedLink link(test.incoming);
+        EXPECT_EQ(Get(link, 300, test.size).result, test.result);
+    }
+}
+
+TEST(GetFile, TextStaysInsideTheCallersBuffer) {
+    ScriptedLink link("GETFILEOK\r<MOBILETYPEFILE>\r<A>1</A>\r</MOBILETYPEFILE>\r");
+    char buffer[21];
+    std::memset(buffer, '#', sizeof buffer);
+    char guard = 'g';
+    std::size_t length = 0;
+    EXPECT_EQ(LineGetFile(link, 300, buffer, 20, length), 2);
+    EXPECT_EQ(length, 19u);
+    EXPECT_EQ(std::string(buffer), "<MOBILETYPEFILE><A>");
+    EXPECT_EQ(buffer[20], '#');
+    EXPECT_EQ(guard, 'g');
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// What every modem link test stands on: a registry of its own holding one modem, the scripted
+// modem behind it, and the link with its call events and trace lines recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/pump.h"
+#include "platform/registry.h"
+#include "scripted_modem.h"
+#include "transport/modem/modem_devices.h"
+#include "transport/modem/tapi_connection.h"
+
+inline constexpr const char kTestModemName[] = "Modem de test";
+
+// While the link waits, the test modem catches up with the line, as a real modem keeps up with
+// its line in real time.
+inline ScriptedModem* synced_modem = nullptr;
+
+inline void SyncingPump() {
+    if (synced_modem != nullptr)
+        synced_modem->CatchUp();
+}
+
+class ModemFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char folder[] = "/tmp/orvel-modem-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder), nullptr);
+        registry_ = folder;
+        ::setenv("ORVEL_REGISTRY_ROOT", folder, 1);
+        ASSERT_TRUE(modem_.ok());
+        synced_modem = &modem_;
+        previous_pump_ = SetPumpHook(SyncingPump);
+        ASSERT_TRUE(WriteRegistryString(HKEY_LOCAL_MACHINE, kModemsKey, kTestModemName,
+                                        modem_.DevicePath().c_str()));
+        tapi_.SetCallEventCallback([this](CallEvent event) { events_.push_back(event); });
+        tapi_.SetTraceSink([this](std::string_view line) {
+            const std::lock_guard lock(trace_mutex_);
+            traces_.emplace_back(line);
+        });
+    }
+
+    void TearDown() override {
+        tapi_.Shutdown();
+        SetPumpHook(previous_pump_);
+        synced_modem = nullptr;
+        if (HasFailure()) {
+            for (const std::string& line : Traces())
+                std::printf("trace: %s", line.c_str());
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(registry_, ignored);
+    }
+
+    std::vector<std::string> Traces() {
+        const std::lock_guard lock(trace_mutex_);
+        return traces_;
+    }
+
+    PumpHook previous_pump_ = nullptr;
+    std::filesystem::path registry_;
+    ScriptedModem modem_;
+    CTapiConnection tapi_;
+    std::vector<CallEvent> events_;
+    std::mutex trace_mutex_;
+    std::vector<std::string> traces_;
+};
