@@ -111,7 +111,8 @@ TEST(Queries, SendDeferredAndCutToTheLimits) {
     local.tm_isdst = -1;
 
     SendQueryArgs send;
-    send.destinationNumber = "+3361234567890123456";  // 17: the escape and 13 digits
+    // The "+" counts as one character of the 16 a number may have: 15 digits pass.
+    send.destinationNumber = "+3361234567890123456";
     const std::string name = std::string(49, 'n') + " z";
     send.destinationName = name.c_str();
     const std::string text(600, 't');
@@ -123,7 +124,7 @@ TEST(Queries, SendDeferredAndCutToTheLimits) {
     send.privateReference = 2147483648L;
     EXPECT_EQ(SendQuery(kScript, "S-42", send, kRandom),
               "http://gw/cgi-bin/sendsms.cgi?command=SendSMS2&Version=1.0&SessionId=S-42"
-              "&DestNum=%2B3361234567890&DestName=" +
+              "&DestNum=%2B336123456789012&DestName=" +
                   std::string(49, 'n') + "%20&MsgContent=" + std::string(500, 't') +
                   "&MsgType=S&OptDeferred=1&OptDefDate=05%2F03%2F2027&OptDefTime=09%3A07"
                   "&OptEmailOnSuccess=0&OptEmailOnError=1&OptEmailAddress=&OptFlash=0"
@@ -164,12 +165,12 @@ TEST(Queries, ReadStatusAndAccountRequests) {
     modify.lastName = "Dupr\xE9";
     modify.mobileNumber = "+32470123456";
     modify.email = "r@e.be";
-    modify.countryPrefix = "32";
+    modify.countryPrefix = "+32";
     modify.language = 9;
     EXPECT_EQ(ModifyAccountQuery(kScript, "S-42", modify, kRandom),
               "http://gw/cgi-bin/sendsms.cgi?command=ModifyAccount&Version=1.0&SessionId=S-42"
               "&FirstName=Ren%E9&LastName=Dupr%E9&MobileNumber=%2B32470123456"
-              "&EmailAddress=r%40e%2Ebe&CountryPrefix=32&Language=9&RandomArg=a1B2c3D4e");
+              "&EmailAddress=r%40e%2Ebe&CountryPrefix=%2B32&Language=9&RandomArg=a1B2c3D4e");
 }
 
 TEST(Queries, DownloadAddresses) {

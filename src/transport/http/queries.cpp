@@ -60,6 +60,13 @@ class Query {
     std::string out_;
 };
 
+// Limits count characters as written, so the escape of the leading "+" of an international
+// number would take two of its digits: it counts as the one character it stands for, and a
+// number that fits its field is never cut.
+std::size_t PhoneLimit(const char* text, std::size_t limit) {
+    return text != nullptr && text[0] == '+' ? limit + 2 : limit;
+}
+
 std::string ProgramId(int version) {
     char text[32];
     std::snprintf(text, sizeof text, "%s%03d", kHttpProgramIdPrefix, version);
@@ -100,7 +107,8 @@ std::string SendQuery(const char* script, const char* sessionId, const SendQuery
     }
     return Query(script, "SendSMS2")
         .Arg("&SessionId=", sessionId)
-        .Encoded("&DestNum=", args.destinationNumber, kNumberLimit)
+        .Encoded("&DestNum=", args.destinationNumber,
+                 PhoneLimit(args.destinationNumber, kNumberLimit))
         .Encoded("&DestName=", args.destinationName, kNameLimit)
         .Encoded("&MsgContent=", args.text, kTextLimit)
         .Arg("&MsgType=", "S")
@@ -134,9 +142,10 @@ std::string CreateAccountQuery(const char* script, const CreateAccountQueryArgs&
         .Encoded("&UserId=", args.userId, kIdentifierLimit)
         .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
         .Encoded("&LastName=", args.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", args.mobileNumber, kNumberLimit)
+        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
         .Encoded("&EmailAddress=", args.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", args.countryPrefix, kCountryPrefixLimit)
+        .Encoded("&CountryPrefix=", args.countryPrefix,
+                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
         .Number("&Language=", args.language)
         .Encoded("&Referrer=", args.referrerCode, kIdentifierLimit)
         .Encoded("&PromoCode=", args.promotionCode, kIdentifierLimit)
@@ -154,9 +163,10 @@ std::string ModifyAccountQuery(const char* script, const char* sessionId,
         .Arg("&SessionId=", sessionId)
         .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
         .Encoded("&LastName=", args.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", args.mobileNumber, kNumberLimit)
+        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
         .Encoded("&EmailAddress=", args.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", args.countryPrefix, kCountryPrefixLimit)
+        .Encoded("&CountryPrefix=", args.countryPrefix,
+                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
         .Number("&Language=", args.language)
         .End(randomArg);
 }

@@ -2,7 +2,8 @@
 //
 // Every builder takes the script's address (the web site's root and kCommandScriptPath) and
 // the random argument of the request; text arguments are encoded with their limits here,
-// whatever the caller passes. The session identifier travels as it was received.
+// whatever the caller passes; the leading "+" of a telephone number or country prefix counts
+// as one character of its limit. The session identifier travels as it was received.
 #pragma once
 
 #include <ctime>
