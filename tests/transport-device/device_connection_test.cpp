@@ -333,3 +333,29 @@ TEST(DeviceConnectionTraceFile, LinesGoToTheFileAsWindows1252) {
 }
 
 }  // namespace
+
+// The modem link leaves its port raw at 1200 baud, 8 bits: the only change the link asks for
+// then is the character format, which a pseudo-terminal refuses as a whole. The connection
+// still opens, says what the device keeps, and carries octets.
+TEST(DeviceConnectionFormat, OpensAPortWhoseOnlyChangeWouldBeTheCharacterFormat) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    termios state{};
+    ASSERT_EQ(tcgetattr(pty.port(), &state), 0);
+    cfmakeraw(&state);
+    cfsetispeed(&state, B1200);
+    cfsetospeed(&state, B1200);
+    ASSERT_EQ(tcsetattr(pty.port(), TCSANOW, &state), 0);
+
+    TraceLog traces;
+    DeviceConnection connection{traces.Sink()};
+    ASSERT_TRUE(connection.Open(pty.port(), kTeletelBaudRate, kTeletelDataBits, true,
+                                Parity::Even, StopBits::One, kTeletelBufferCapacity));
+    pty.HandOverPort();
+    EXPECT_THAT(traces.Lines(), Not(Contains(HasSubstr("tcsetattr"))));
+    ASSERT_TRUE(pty.SendFromModem("OK\r"));
+    char reply[3];
+    ASSERT_TRUE(connection.Read(reply, sizeof reply));
+    EXPECT_EQ(std::string(reply, sizeof reply), "OK\r");
+    connection.Close();
+}

@@ -1,32 +1,44 @@
 // gateway-sim: the local gateway as a program, for the demo and for manual runs.
 //
-// Prints "tcp <port>" on standard output once it listens, then serves until SIGINT or
-// SIGTERM, writing one short line per request on standard error.
+// Prints "tcp <port>" on standard output once it listens (then "http <port>" when the web
+// side is asked for), then serves until SIGINT or SIGTERM, writing one short line per
+// request on standard error.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "gateway-sim/core/gateway.h"
 #include "gateway-sim/tcp/tcp_server.h"
+#include "gateway-sim/web/http_server.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: gateway-sim [--tcp-port N]\n"
+    "Usage: gateway-sim [--tcp-port N] [--http-port N] [--runtime-dir DIR]\n"
     "\n"
-    "The local SMS gateway: accounts, credits and messages, served over TCP.\n"
+    "The local SMS gateway: accounts, credits and messages, served over TCP and,\n"
+    "when asked for, over HTTP (the command script, runtime file downloads and the\n"
+    "web site's pages).\n"
     "\n"
-    "  --tcp-port N   listen on port N (0: an ephemeral port; default 0)\n"
-    "  --help         show this text\n"
+    "  --tcp-port N      listen on TCP port N (0: an ephemeral port; default 0)\n"
+    "  --http-port N     also serve the web side on port N (0: an ephemeral port)\n"
+    "  --runtime-dir DIR the runtime files served under /download/ (default: the\n"
+    "                    shipped resources/RuntimeRes)\n"
+    "  --help            show this text\n"
     "\n"
-    "Once listening it prints \"tcp <port>\" on standard output. The account \"demo\"\n"
-    "(password \"demo\", 100 credits) is ready to use.\n";
+    "Once listening it prints \"tcp <port>\" on standard output, then \"http <port>\"\n"
+    "for the web side. The account \"demo\" (password \"demo\", 100 credits) is\n"
+    "ready to use; /phones on the web side shows what the simulated phones received.\n";
 
 struct Arguments {
     uint16_t tcp_port = 0;
+    std::optional<uint16_t> http_port;
+    std::optional<std::filesystem::path> runtime_dir;
 };
 
 bool ParsePort(std::string_view text, uint16_t& port) {
@@ -57,6 +69,19 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
                 std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
                 return 2;
             }
+            continue;
+        }
+        if (argument == "--http-port" && i + 1 < argc) {
+            uint16_t port = 0;
+            if (!ParsePort(argv[++i], port)) {
+                std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
+                return 2;
+            }
+            arguments.http_port = port;
+            continue;
+        }
+        if (argument == "--runtime-dir" && i + 1 < argc) {
+            arguments.runtime_dir = argv[++i];
             continue;
         }
         if (argument.starts_with("--tcp-port=")) {
@@ -106,9 +131,26 @@ int main(int argc, char** argv) {
     std::printf("tcp %u\n", tcp.port());
     std::fflush(stdout);
 
+    gateway_sim::HttpServerOptions web_options;
+    web_options.log = options.log;
+    if (arguments.runtime_dir)
+        web_options.runtime_folder = *arguments.runtime_dir;
+    gateway_sim::HttpServer web(gateway, web_options);
+    if (arguments.http_port) {
+        if (!web.Start(*arguments.http_port, &error)) {
+            std::fprintf(stderr, "gateway-sim: cannot listen on HTTP port %u: %s\n",
+                         *arguments.http_port, error.c_str());
+            tcp.Stop();
+            return EXIT_FAILURE;
+        }
+        std::printf("http %u\n", web.port());
+        std::fflush(stdout);
+    }
+
     int signal_number = 0;
     sigwait(&stop_signals, &signal_number);
     std::fprintf(stderr, "gateway-sim: stopping (%s)\n", strsignal(signal_number));
+    web.Stop();
     tcp.Stop();
     return EXIT_SUCCESS;
 }

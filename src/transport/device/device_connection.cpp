@@ -127,7 +127,18 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
     Trace(SettingsLine(SettingsMoment::Before, before));
     const SerialSettings wanted{baud_rate, parity_enabled, parity, data_bits, stop_bits};
     Trace(SettingsLine(SettingsMoment::After, wanted));
-    if (const int error = ApplySerialSettings(port, wanted); error != 0) {
+    int error = ApplySerialSettings(port, wanted);
+    if (error == EINVAL && SerialSettingsSupported(wanted)) {
+        // A pseudo-terminal keeps its own character format, and refuses the whole call when
+        // that format is all that would change. Apply the rest (raw mode, speed, stop bits)
+        // with the format the device keeps; the link works the same.
+        SerialSettings kept = wanted;
+        kept.data_bits = before.data_bits;
+        kept.parity_enabled = before.parity_enabled;
+        kept.parity = before.parity;
+        error = ApplySerialSettings(port, kept);
+    }
+    if (error != 0) {
         TraceError("tcsetattr: ", error, __LINE__);
         give_back();
         return false;

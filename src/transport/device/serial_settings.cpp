@@ -120,6 +120,14 @@ int ReadSerialSettings(int fd, SerialSettings& settings) {
     return 0;
 }
 
+bool SerialSettingsSupported(const SerialSettings& settings) {
+    speed_t speed{};
+    tcflag_t size_flag{};
+    tcflag_t parity_flags{};
+    return SpeedCodeOf(settings.baud_rate, speed) && SizeFlagOf(settings.data_bits, size_flag) &&
+           ParityFlagsOf(settings.parity_enabled, settings.parity, parity_flags);
+}
+
 int ApplySerialSettings(int fd, const SerialSettings& settings) {
     speed_t speed{};
     tcflag_t size_flag{};

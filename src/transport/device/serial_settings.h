@@ -26,3 +26,6 @@ int ReadSerialSettings(int fd, SerialSettings& settings);
 // than replacing octets. Returns 0, or the errno of the failing call (EINVAL for a speed, a
 // character size or a parity the system cannot set).
 int ApplySerialSettings(int fd, const SerialSettings& settings);
+
+// Whether the settings name a speed, character size and parity a terminal can be given.
+bool SerialSettingsSupported(const SerialSettings& settings);

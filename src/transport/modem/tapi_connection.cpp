@@ -43,19 +43,14 @@ constexpr milliseconds kDtrDropHold{1000};
 
 // Raw octets at the link's speed and character format for the AT commands; this also brings
 // the speed back from a previous hang-up's B0, which raises DTR again.
-//
-// The commands go out with two stop bits, which a modem takes as one followed by a little idle
-// line. The reason is the data stream's own settings: some terminals refuse a change of format
-// they cannot make when nothing else in the control flags changes (a pseudo-terminal keeps 8
-// bits without parity and answers EINVAL), and the stream's one stop bit always is a change.
 int SetCommandMode(int fd) {
     termios state{};
     if (::tcgetattr(fd, &state) != 0)
         return errno;
     ::cfmakeraw(&state);
     state.c_iflag &= ~static_cast<tcflag_t>(INPCK | ISTRIP | IXON | IXOFF);
-    state.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARODD | CMSPAR);
-    state.c_cflag |= CS7 | PARENB | CSTOPB | CREAD;
+    state.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARODD | CMSPAR | CSTOPB);
+    state.c_cflag |= CS7 | PARENB | CREAD;
     state.c_cc[VMIN] = 0;
     state.c_cc[VTIME] = 0;
     if (::cfsetispeed(&state, B1200) != 0 || ::cfsetospeed(&state, B1200) != 0)
@@ -66,7 +61,7 @@ int SetCommandMode(int fd) {
     // Refused because the terminal is already as close to these settings as it can be.
     termios now{};
     const bool usable = ::tcgetattr(fd, &now) == 0 && ::cfgetospeed(&now) == B1200 &&
-                        (now.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (now.c_cflag & CSTOPB) != 0;
+                        (now.c_lflag & (ICANON | ECHO | ISIG)) == 0;
     return usable ? 0 : error;
 }
 

@@ -445,6 +445,28 @@ bool Gateway::SetCredits(std::string_view user_id, int credits) {
     return true;
 }
 
+bool Gateway::AddCredits(std::string_view user_id, int credits) {
+    std::lock_guard lock(mutex_);
+    Account* account = FindLocked(user_id);
+    if (account == nullptr)
+        return false;
+    account->credits += credits;
+    return true;
+}
+
+bool Gateway::ResendPassword(std::string_view user_id) {
+    std::lock_guard lock(mutex_);
+    const Account* account = FindLocked(user_id);
+    if (account == nullptr)
+        return false;
+    const auto mobile =
+        InternationalNumber(account->details.mobile_number, account->details.country_prefix);
+    if (!mobile)
+        return false;
+    DeliverLocked(*mobile, kPasswordSender, std::string(kPasswordText) + account->password);
+    return true;
+}
+
 bool Gateway::BlockAccount(std::string_view user_id, bool blocked) {
     std::lock_guard lock(mutex_);
     Account* account = FindLocked(user_id);

@@ -234,6 +234,11 @@ class Gateway {
     void AddAccount(const Account& account);
     std::optional<Account> FindAccount(std::string_view user_id);
     bool SetCredits(std::string_view user_id, int credits);
+    // Adds to an account's credits (the web site's recharge page); false for no account.
+    bool AddCredits(std::string_view user_id, int credits);
+    // Sends the account's password to its mobile number again, as at its creation; false
+    // when there is no such account or its mobile number is not a number.
+    bool ResendPassword(std::string_view user_id);
     bool BlockAccount(std::string_view user_id, bool blocked);
     void BlockCompany(bool blocked);
     void SetFailingNumber(std::string_view number, bool failing);

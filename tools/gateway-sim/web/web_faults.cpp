@@ -1,0 +1,53 @@
+#include "gateway-sim/web/web_faults.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace gateway_sim {
+namespace {
+
+bool Matches(const WebFault& fault, std::string_view target) {
+    if (fault.target == kAnyWebTarget)
+        return true;
+    return fault.target.size() == target.size() &&
+           std::equal(target.begin(), target.end(), fault.target.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+}  // namespace
+
+void WebFaultPlan::Add(const WebFault& fault) {
+    if (fault.times == 0)
+        return;
+    std::lock_guard lock(mutex_);
+    faults_.push_back(fault);
+}
+
+void WebFaultPlan::Clear() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::optional<WebFault> WebFaultPlan::Take(std::string_view target) {
+    std::lock_guard lock(mutex_);
+    WebFault* chosen = nullptr;
+    for (WebFault& fault : faults_) {
+        if (!Matches(fault, target))
+            continue;
+        if (target == kDownloadTarget && fault.kind != WebFaultKind::kHttpStatus)
+            continue;
+        if (chosen == nullptr || fault.kind < chosen->kind)
+            chosen = &fault;
+    }
+    if (chosen == nullptr)
+        return std::nullopt;
+    const WebFault taken = *chosen;
+    if (chosen->times > 0)
+        --chosen->times;
+    std::erase_if(faults_, [](const WebFault& fault) { return fault.times == 0; });
+    return taken;
+}
+
+}  // namespace gateway_sim
