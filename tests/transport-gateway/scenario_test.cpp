@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "gateway-sim/tcp/local_gateway.h"
+#include "gateway-sim/web/local_web_gateway.h"
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
 
@@ -20,20 +22,52 @@ constexpr char kNetworkFile[] =
     "<NETWORKFILE>\n<FILEVERSION>7</FILEVERSION>\n<IPADDRESS>127.0.0.1</IPADDRESS>\n"
     "</NETWORKFILE>\n";
 
+// A runtime folder of the test's own: a small file and one far larger than a command answer.
+class RuntimeFolder {
+  public:
+    RuntimeFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ondapost-runtime-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+        Write("Network.sms", kNetworkFile);
+        operators_ = "<NETWORKFILE>\n";
+        for (int i = 0; operators_.size() < 40000; ++i)
+            operators_ +=
+                "<OPERATOR><NAME>Op\xE9rateur " + std::to_string(i) + "</NAME></OPERATOR>\n";
+        operators_ += "</NETWORKFILE>\n";
+        Write("Operators.sms", operators_);
+    }
+    ~RuntimeFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    const std::string& operators() const { return operators_; }
+
+  private:
+    void Write(const char* name, const std::string& text) {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+    std::filesystem::path path_;
+    std::string operators_;
+};
+
+gateway_sim::HttpServerOptions WebOptions(const RuntimeFolder& folder) {
+    gateway_sim::HttpServerOptions options;
+    options.runtime_folder = folder.path();
+    return options;
+}
+
 class ScenarioTest : public ::testing::TestWithParam<bool> {
   protected:
     ScenarioTest()
         : clock_(std::chrono::system_clock::now()),
-          gateway_(gateway_sim::GatewayOptions{}, {}, &clock_) {}
+          gateway_(gateway_sim::GatewayOptions{}, {}, WebOptions(runtime_), &clock_) {}
 
     void SetUp() override {
         ASSERT_TRUE(gateway_.Start());
-        web_.SetResponder([](const httplib::Request& request) {
-            if (request.path == "/download/network.sms")
-                return TestWebServer::Reply{200, kNetworkFile};
-            return TestWebServer::Reply{404, ""};
-        });
-        PointWebSitesAt(web_.root());
+        PointWebSitesAt(gateway_.web().root());
     }
 
     bool Http() const { return GetParam(); }
@@ -49,15 +83,15 @@ class ScenarioTest : public ::testing::TestWithParam<bool> {
         return "";
     }
 
+    RuntimeFolder runtime_;
     gateway_sim::ManualClock clock_;
-    gateway_sim::LocalGateway gateway_;
-    TestWebServer web_;
+    gateway_sim::LocalWebGateway gateway_;
     GatewayClient client_;
 };
 
 TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
     bool proxy = Http();
-    ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.port(), proxy), 1);
+    ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
     ASSERT_EQ(client_.useHttp(), Http());
 
     NewAccount account;
@@ -135,6 +169,10 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
     std::size_t length = 0;
     EXPECT_EQ(client_.GetFile(1, file.data(), file.size(), &length), 1);
     EXPECT_EQ(std::string(file.data(), length), kNetworkFile);
+    EXPECT_EQ(client_.GetFile(2, file.data(), file.size(), &length), 1);
+    EXPECT_EQ(std::string(file.data(), length), runtime_.operators()) << "never cut";
+    EXPECT_EQ(client_.GetFile(6, file.data(), file.size(), &length), 2) << "not served";
+    EXPECT_EQ(length, 0u);
 
     EXPECT_EQ(client_.GetAccountInfo(identity, &credits, &details), 1);
     EXPECT_EQ(credits, 6);
@@ -147,6 +185,7 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
     EXPECT_FALSE(client_.connected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tcp, ScenarioTest, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(BothWays, ScenarioTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Http" : "Tcp"; });
 
 }  // namespace
