@@ -1,0 +1,33 @@
+// Arbitrary bytes as the command script's answer, through every answer reader, and as an
+// argument through the encoder: nothing may crash, read past the text or overflow an output.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "transport/http/answers.h"
+#include "transport/http/url_encoding.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);  // NUL-terminated copy
+    const char* reply = text.c_str();
+
+    ReadProbeAnswer(reply);
+    ReadResultAnswer(reply);
+    LoginAnswer login;
+    ReadLoginAnswer(reply, &login);
+    SendAnswer sent;
+    ReadSendAnswer(reply, &sent);
+    StatusAnswer status;
+    ReadStatusAnswer(reply, &status);
+    char proposed[kProposedUserIdSize] = "";
+    ReadCreateAccountAnswer(reply, proposed);
+    AccountDetails details;
+    ReadAccountInfoAnswer(reply, &details);
+
+    const std::size_t limit = size > 0 ? data[0] : 0;
+    const std::string encoded = EncodeArgument(reply, limit);
+    if (limit > 0 && encoded.size() > limit + 1)
+        std::abort();
+    return 0;
+}

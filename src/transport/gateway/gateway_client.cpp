@@ -1,0 +1,332 @@
+#include "transport/gateway/gateway_client.h"
+
+#include <sys/socket.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "protocol/gateway_connection.h"
+#include "transport/gateway/result_messages.h"
+#include "vostel.h"
+
+namespace {
+
+bool IsLoggedInResult(int result) {
+    return result == kGatewayOk || result == kGatewayLoginSecondKind;
+}
+
+void CopyText(char* out, std::size_t size, const char* text) {
+    if (size == 0)
+        return;
+    std::size_t length = 0;
+    if (text != nullptr) {
+        while (length + 1 < size && text[length] != '\0')
+            ++length;
+        std::memcpy(out, text, length);
+    }
+    out[length] = '\0';
+}
+
+template <std::size_t Size>
+void CopyText(char (&out)[Size], const char* text) {
+    CopyText(out, Size, text);
+}
+
+}  // namespace
+
+GatewayClient::GatewayClient()
+    : replyBuffer_(new (std::nothrow) char[kReplyBufferSize]()),
+      requestBuffer_(new (std::nothrow) char[kReplyBufferSize]()),
+      http_(replyBuffer_.get()) {
+    unusable_ = !replyBuffer_ || !requestBuffer_;
+}
+
+GatewayClient::~GatewayClient() {
+    if (loggedIn_)
+        Logout();
+    if (connected_)
+        Disconnect();
+}
+
+GatewayClient::TcpCall::~TcpCall() {
+    if (--client_.tcpCallDepth_ == 0 && client_.releaseAfterCall_ != nullptr) {
+        SMS_DisconnectGateway(client_.releaseAfterCall_);
+        client_.releaseAfterCall_ = nullptr;
+    }
+}
+
+void GatewayClient::ReleaseConnection() {
+    if (connection_ == nullptr)
+        return;
+    if (tcpCallDepth_ > 0) {
+        // A call below us still holds the handle: wake it, release it once it returns.
+        ::shutdown(connection_->socket, SHUT_RDWR);
+        releaseAfterCall_ = connection_;
+    } else {
+        SMS_DisconnectGateway(connection_);
+    }
+    connection_ = nullptr;
+}
+
+int GatewayClient::ConnectInternet(const char* host, int port, bool& proxyFlag) {
+    if (unusable_)
+        return kGatewayFailed;
+    if (connected_)
+        return kGatewayNotConnected;
+    busy_ = true;
+    transport_ = kTransportInternet;
+    useHttp_ = proxyFlag;
+    for (;;) {
+        int result;
+        if (useHttp_) {
+            result = http_.Probe();
+        } else {
+            TcpCall call(*this);
+            GatewayConnection* opened = nullptr;
+            const int hostLength = host != nullptr ? static_cast<int>(std::strlen(host)) : 0;
+            result = SMS_ConnectGateway(&opened, host, hostLength, port);
+            if (result == kGatewayOk)
+                connection_ = opened;
+        }
+        if (!busy_) {
+            // Cancelled meanwhile: nothing more is tried and nothing stays open.
+            ReleaseConnection();
+            return result == kGatewayOk ? kGatewayFailed : result;
+        }
+        if (result == kGatewayOk)
+            break;
+        useHttp_ = !useHttp_;
+        if (useHttp_ == proxyFlag) {
+            busy_ = false;
+            return result;
+        }
+    }
+    proxyFlag = useHttp_;
+    connected_ = true;
+    loggedIn_ = false;
+    busy_ = false;
+    return kGatewayOk;
+}
+
+int GatewayClient::ConnectTeletel(const char* /*modemName*/, const char* /*outsideLinePrefix*/,
+                                  const char* /*networkFilePath*/, int& /*accessPointIndex*/,
+                                  const ProgressSink& /*progress*/) {
+    // The modem link is not part of this build yet: the caller offers the Internet instead.
+    return kGatewayFailed;
+}
+
+int GatewayClient::Disconnect() {
+    busy_ = false;
+    if (!OnTeletel()) {
+        if (!connected_)
+            return kGatewayFailed;
+        if (!useHttp_)
+            ReleaseConnection();
+    }
+    connected_ = false;
+    loggedIn_ = false;
+    return kGatewayOk;
+}
+
+int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountDetails* details) {
+    if (!connected_)
+        return kGatewayNotConnected;
+    if (loggedIn_ || OnTeletel())
+        return kGatewayFailed;
+    int* creditsOut = credits != nullptr ? credits : &spareCredits_;
+    AccountDetails* detailsOut = details != nullptr ? details : &spareDetails_;
+    int received = 0;
+    int result;
+    if (useHttp_) {
+        LoginQueryArgs args;
+        args.companyId = identity.companyId;
+        args.companyPassword = identity.companyPassword;
+        args.userId = identity.userId;
+        args.userPassword = identity.userPassword;
+        args.programVersion = identity.programVersion;
+        result = http_.Login(args, &received);
+    } else {
+        char programId[32];
+        std::snprintf(programId, sizeof programId, "%s%03d", kTcpProgramIdPrefix,
+                      identity.programVersion);
+        TcpCall call(*this);
+        result = SMS_LoginGateway(connection_, identity.companyId, identity.companyPassword,
+                                  identity.userId, identity.userPassword, programId, &received);
+    }
+    if (IsLoggedInResult(result)) {
+        *creditsOut = received;
+        *detailsOut = AccountDetails{};
+        loggedIn_ = true;
+    }
+    return result;
+}
+
+int GatewayClient::Logout() {
+    if (!connected_)
+        return kGatewayNotConnected;
+    if (!loggedIn_)
+        return kGatewayFailed;
+    int result = kGatewayOk;
+    if (OnTeletel()) {
+        result = kGatewayOk;  // the line has no logout
+    } else if (useHttp_) {
+        result = http_.Logout();
+    } else {
+        TcpCall call(*this);
+        result = SMS_LogoutGateway(connection_);
+    }
+    loggedIn_ = false;
+    return result;
+}
+
+int GatewayClient::Send(int messageType, const char* destinationNumber, const char* destinationName,
+                        const char* originatorNumber, const SendOptions& options,
+                        const char* noticeEmail, const char* text, long privateReference,
+                        const ProgressSink& /*progress*/, SendOutcome* outcome) {
+    SendOutcome local;
+    SendOutcome& out = outcome != nullptr ? *outcome : local;
+    out = SendOutcome{};
+    if (!connected_)
+        return kGatewayNotConnected;
+    int result;
+    if (OnTeletel()) {
+        result = kGatewayFailed;
+    } else if (useHttp_) {
+        SendQueryArgs args;
+        args.destinationNumber = destinationNumber;
+        args.destinationName = destinationName;
+        args.text = text;
+        args.deferred = options.deferred;
+        args.deferredTime = options.deferredTime;
+        args.emailOnSuccess = options.emailOnSuccess;
+        args.emailOnError = options.emailOnFailure;
+        args.noticeEmail = noticeEmail;
+        args.flash = options.flash;
+        args.confidential = options.confidential;
+        args.privateReference = privateReference;
+        SendAnswer answer;
+        result = http_.Send(args, &answer);
+        if (result == kGatewayOk)
+            out.reference = answer.reference;
+        out.state = answer.state;
+        out.errorCode = answer.errorCode;
+        out.cost = answer.cost;
+    } else {
+        result = TcpSend(messageType, destinationNumber, destinationName, originatorNumber, options,
+                         noticeEmail, text, privateReference, &out);
+    }
+    if (out.state == 0)
+        out.state = result == kGatewayOk ? 12 : 2;
+    if (out.errorCode == 0 && (result == kGatewayFailed || result == 24 || result == 1006))
+        out.errorCode = result;
+    return result;
+}
+
+int GatewayClient::ReadStatus(int reference, StatusOutcome* outcome) {
+    StatusOutcome local;
+    StatusOutcome& out = outcome != nullptr ? *outcome : local;
+    out = StatusOutcome{};
+    if (!connected_)
+        return kGatewayNotConnected;
+    if (OnTeletel())
+        return kGatewayFailed;
+    if (!useHttp_)
+        return TcpReadStatus(reference, &out);
+    StatusAnswer answer;
+    const int result = http_.ReadStatus(reference, &answer);
+    if (result == kGatewayOk) {
+        out.state = answer.state;
+        out.errorCode = answer.errorCode;
+        out.finalDate = answer.finalDate;
+    }
+    return result;
+}
+
+int GatewayClient::GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length) {
+    if (length != nullptr)
+        *length = 0;
+    if (!connected_)
+        return 0;
+    if (OnTeletel())
+        return kGatewayFailed;
+    return http_.Download(fileNumber, buffer, size, length);
+}
+
+int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* created) {
+    CreatedAccount local;
+    CreatedAccount& out = created != nullptr ? *created : local;
+    if (!connected_)
+        return kGatewayNotConnected;
+    if (loggedIn_ || OnTeletel())
+        return kGatewayFailed;
+    AccountIdentity company;
+    company.companyId = account.companyId;
+    company.companyPassword = account.companyPassword;
+    company.userId = account.companyId;
+    company.userPassword = account.companyPassword;
+    company.programVersion = account.programVersion;
+    company.masterFileVersion = account.masterFileVersion;
+    const int login = Login(company, &spareCredits_, &spareDetails_);
+    if (!IsLoggedInResult(login))
+        return login;
+
+    int result;
+    if (useHttp_) {
+        CreateAccountQueryArgs args;
+        args.programVersion = account.programVersion;
+        args.companyId = account.companyId;
+        args.companyPassword = account.companyPassword;
+        args.userId = account.userId;
+        args.firstName = account.firstName;
+        args.lastName = account.lastName;
+        args.mobileNumber = account.mobileNumber;
+        args.email = account.email;
+        args.countryPrefix = account.countryPrefix;
+        args.language = account.language;
+        args.referrerCode = account.referrerCode;
+        args.promotionCode = account.promotionCode;
+        char proposed[kProposedUserIdSize] = "";
+        result = http_.CreateAccount(args, proposed);
+        CopyText(out.proposedUserId, proposed);
+    } else {
+        result = TcpCreateAccount(account, &out);
+    }
+    Logout();
+    return result;
+}
+
+int GatewayClient::GetAccountInfo(const AccountIdentity& identity, int* credits,
+                                  AccountDetails* details) {
+    AccountDetails local;
+    AccountDetails& out = details != nullptr ? *details : local;
+    if (!connected_)
+        return kGatewayNotConnected;
+    if (OnTeletel())
+        return kGatewayFailed;
+    const int login = Login(identity, credits, &out);
+    if (!IsLoggedInResult(login))
+        return login;
+    const int result = useHttp_ ? http_.GetAccountInfo(&out) : TcpGetAccountInfo(identity, &out);
+    if (result != kGatewayOk)
+        return result;  // still logged in: the caller's Disconnect ends the session
+    Logout();
+    return login;
+}
+
+int GatewayClient::ModifyAccount(const AccountChanges& changes) {
+    if (!connected_)
+        return kGatewayNotConnected;
+    if (!loggedIn_ || OnTeletel())
+        return kGatewayFailed;
+    if (!useHttp_)
+        return TcpModifyAccount(changes);
+    ModifyAccountQueryArgs args;
+    args.firstName = changes.firstName;
+    args.lastName = changes.lastName;
+    args.mobileNumber = changes.mobileNumber;
+    args.email = changes.email;
+    args.countryPrefix = changes.countryPrefix;
+    args.language = changes.language;
+    return http_.ModifyAccount(args);
+}

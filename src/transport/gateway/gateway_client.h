@@ -1,0 +1,190 @@
+// GatewayClient: the one object through which the desktop program runs every gateway
+// operation, whatever the transport: over TCP through vostel (the three account requests
+// written by the program itself on vostel's connection), or over HTTP to the gateway's
+// command script. The Teletel transport (a modem call) plugs in behind the same operations;
+// until it does, connecting over it fails with 2.
+//
+// Every operation returns a result code of result_messages.h and runs on the calling thread;
+// TCP waits run the pump hook between slices, HTTP requests pump nothing. A caller opens a
+// session (connect, login), runs its operations, then logs out and disconnects.
+#pragma once
+
+#include <cstddef>
+#include <ctime>
+#include <memory>
+
+#include "platform/progress.h"
+#include "transport/gateway/send_options.h"
+#include "transport/http/account_details.h"
+#include "transport/http/http_gateway.h"
+
+struct GatewayConnection;
+
+inline constexpr int kTransportInternet = 1;
+inline constexpr int kTransportTeletel = 2;
+
+// The program's company account, sent with every login and account creation.
+inline constexpr char kCompanyId[] = "ETUJFAOJBCL";
+inline constexpr char kCompanyPassword[] = "Kq4mR2x";
+inline constexpr int kProgramVersion = 130;
+// Program identifier of the TCP login: this prefix and the version in three digits.
+inline constexpr char kTcpProgramIdPrefix[] = "ZIROR";
+
+inline constexpr int kMessageTypeSms = 2;
+inline constexpr int kMessageTypeFax = 12;
+
+struct SendOutcome {
+    int reference = 0;
+    int state = 0;
+    int errorCode = 0;
+    int cost = 0;
+};
+
+struct StatusOutcome {
+    int state = 0;
+    int errorCode = 0;
+    std::time_t finalDate = 0;  // 0 when the gateway gives none
+};
+
+struct NewAccount {
+    const char* companyId = kCompanyId;
+    const char* companyPassword = kCompanyPassword;
+    const char* userId = "";
+    const char* lastName = "";
+    const char* firstName = "";
+    const char* mobileNumber = "";
+    const char* email = "";
+    const char* countryPrefix = "";
+    int language = 0;
+    const char* referrerCode = "";
+    const char* promotionCode = "";
+    int programVersion = kProgramVersion;
+    unsigned masterFileVersion = 0;
+    int accountOption1 = 0;  // the two numbers of the modem line's request (0 from the dialog)
+    int accountOption2 = 0;
+};
+
+struct CreatedAccount {
+    char password[11] = "";
+    char message[81] = "";
+    char proposedUserId[21] = "";
+};
+
+struct AccountIdentity {
+    const char* companyId = kCompanyId;
+    const char* companyPassword = kCompanyPassword;
+    const char* userId = "";
+    const char* userPassword = "";
+    int programVersion = kProgramVersion;
+    unsigned masterFileVersion = 0;
+};
+
+struct AccountChanges {
+    AccountIdentity identity;
+    const char* lastName = "";
+    const char* firstName = "";
+    const char* mobileNumber = "";
+    const char* email = "";
+    const char* countryPrefix = "";
+    int language = 0;
+    int accountOption1 = 0;
+    int accountOption2 = 0;
+};
+
+class GatewayClient {
+  public:
+    GatewayClient();
+    // Logs out, disconnects and frees the work buffers.
+    ~GatewayClient();
+    GatewayClient(const GatewayClient&) = delete;
+    GatewayClient& operator=(const GatewayClient&) = delete;
+
+    // Internet: HTTP first when `proxyFlag` is true, TCP first otherwise, then the other
+    // way; the way that worked is written back into `proxyFlag`. Both failing returns the
+    // last failure (10 when the HTTP probe came last, vostel's code when TCP did).
+    int ConnectInternet(const char* host, int port, bool& proxyFlag);
+    // The Teletel transport: a modem call through the access numbers of the network file.
+    int ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
+                       const char* networkFilePath, int& accessPointIndex,
+                       const ProgressSink& progress);
+    int Disconnect();
+
+    // `credits` and `details` may be null. Over the Internet the details come back empty.
+    int Login(const AccountIdentity& identity, int* credits, AccountDetails* details = nullptr);
+    int Logout();
+
+    // `messageType` 2 SMS or 12 fax. All outcomes are set, 0 first.
+    int Send(int messageType, const char* destinationNumber, const char* destinationName,
+             const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
+             const char* text, long privateReference, const ProgressSink& progress,
+             SendOutcome* outcome);
+    int ReadStatus(int reference, StatusOutcome* outcome);
+
+    // Downloads runtime file `fileNumber` into `buffer` (NUL-terminated). 1 with the length
+    // when the whole file fitted in size - 1 octets; 2 otherwise, nothing kept; 0 when not
+    // connected. Over the Internet the file always comes over HTTP.
+    int GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
+
+    // Logs in with the company account, creates the account, logs out.
+    int CreateAccount(const NewAccount& account, CreatedAccount* created);
+    // Logs in with the identity, reads the account's details, logs out.
+    int GetAccountInfo(const AccountIdentity& identity, int* credits, AccountDetails* details);
+    // Needs a login; replaces the account's personal details.
+    int ModifyAccount(const AccountChanges& changes);
+
+    // The language id that picks the gateway's web site (12 French, else international).
+    void SetLanguage(int languageId) { http_.SetLanguage(languageId); }
+
+    int transport() const { return transport_; }
+    bool connected() const { return connected_; }
+    bool busy() const { return busy_; }
+    bool loggedIn() const { return loggedIn_; }
+    bool unusable() const { return unusable_; }
+    bool useHttp() const { return useHttp_; }
+    const char* sessionId() const { return http_.sessionId(); }
+    const char* randomArg() const { return http_.randomArg(); }
+    // The HTTP query of the last command sent over HTTP.
+    const std::string& lastHttpQuery() const { return http_.lastQuery(); }
+
+  private:
+    // Marks a call on the TCP connection in progress: a Disconnect that arrives meanwhile
+    // (from the pump hook: the cancel button) only shuts the socket down, so the waiting call
+    // fails at once, and the connection is released when the call has returned.
+    class TcpCall {
+      public:
+        explicit TcpCall(GatewayClient& client) : client_(client) { ++client_.tcpCallDepth_; }
+        ~TcpCall();
+        TcpCall(const TcpCall&) = delete;
+        TcpCall& operator=(const TcpCall&) = delete;
+
+      private:
+        GatewayClient& client_;
+    };
+
+    bool OnTeletel() const { return transport_ == kTransportTeletel; }
+    void ReleaseConnection();
+    int TcpSend(int messageType, const char* destinationNumber, const char* destinationName,
+                const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
+                const char* text, long privateReference, SendOutcome* outcome);
+    int TcpReadStatus(int reference, StatusOutcome* outcome);
+    int TcpCreateAccount(const NewAccount& account, CreatedAccount* created);
+    int TcpGetAccountInfo(const AccountIdentity& identity, AccountDetails* details);
+    int TcpModifyAccount(const AccountChanges& changes);
+
+    int transport_ = kTransportInternet;
+    bool connected_ = false;
+    bool busy_ = false;
+    bool loggedIn_ = false;
+    bool unusable_ = false;
+    bool useHttp_ = false;
+    GatewayConnection* connection_ = nullptr;
+    int tcpCallDepth_ = 0;
+    GatewayConnection* releaseAfterCall_ = nullptr;
+    // Work areas of 3000 octets: the HTTP reply text; the modem line's command and reply.
+    std::unique_ptr<char[]> replyBuffer_;
+    std::unique_ptr<char[]> requestBuffer_;
+    // Receive what a login returns when the caller does not want it.
+    AccountDetails spareDetails_;
+    int spareCredits_ = 0;
+    HttpGateway http_;
+};

@@ -1,0 +1,154 @@
+// The gateway client's operations over TCP: vostel's exports for sending and reading states,
+// and the three account requests written by the program on vostel's connection.
+#include <cstdio>
+#include <cstring>
+
+#include "protocol/account_record.h"
+#include "protocol/date_text.h"
+#include "protocol/gateway_requests.h"
+#include "transport/gateway/gateway_client.h"
+#include "transport/gateway/result_messages.h"
+#include "vostel.h"
+
+namespace {
+
+// Copies at most Size - 1 octets of `text` and NUL-terminates; returns the length copied.
+template <std::size_t Size>
+std::size_t CopyField(char (&out)[Size], const char* text) {
+    std::size_t length = 0;
+    if (text != nullptr) {
+        while (length + 1 < Size && text[length] != '\0')
+            ++length;
+        std::memcpy(out, text, length);
+    }
+    out[length] = '\0';
+    return length;
+}
+
+void DetailsFromRecord(const AccountRecord& record, AccountDetails* details) {
+    CopyAccountField(details->lastName, record.lastName);
+    CopyAccountField(details->firstName, record.firstName);
+    CopyAccountField(details->mobileNumber, record.mobileNumber);
+    CopyAccountField(details->email, record.email);
+    CopyAccountField(details->countryPrefix, record.countryPrefix);
+    details->language = record.language;
+    details->accountOption1 = 0;
+    details->accountOption2 = 0;
+}
+
+}  // namespace
+
+int GatewayClient::TcpSend(int messageType, const char* destinationNumber,
+                           const char* destinationName, const char* originatorNumber,
+                           const SendOptions& options, const char* noticeEmail, const char* text,
+                           long privateReference, SendOutcome* outcome) {
+    SmsMessageRecord record{};
+    record.messageType = messageType;
+    CopyField(record.destination, destinationNumber);
+    CopyField(record.originator, originatorNumber);
+    record.textLength = static_cast<std::int32_t>(CopyField(record.text, text));
+    CopyField(record.noticeAddress, noticeEmail);
+    std::uint32_t flags = 0;
+    if (options.deferred) {
+        flags |= SMS_OPTION_DEFERRED;
+        record.deferredTime = static_cast<std::uint32_t>(options.deferredTime);
+    }
+    if (options.emailOnSuccess)
+        flags |= SMS_OPTION_NOTICE_ON_SUCCESS;
+    if (options.emailOnFailure)
+        flags |= SMS_OPTION_NOTICE_ON_ERROR;
+    record.optionFlags = flags;
+    record.deliveryTarget = options.flash ? SMS_TARGET_DISPLAY : SMS_TARGET_MOBILE;
+
+    char reference[32];
+    std::snprintf(reference, sizeof reference, "%ld", privateReference);
+    int result;
+    {
+        TcpCall call(*this);
+        result = SMS_Send(connection_, &record, reference,
+                          destinationName != nullptr ? destinationName : "");
+    }
+    outcome->reference = record.messageReference;
+    outcome->state = record.state;
+    outcome->errorCode = record.errorCode;
+    outcome->cost = record.cost;
+    return result;
+}
+
+int GatewayClient::TcpReadStatus(int reference, StatusOutcome* outcome) {
+    SmsMessageRecord record{};
+    record.messageReference = reference;
+    char privateReference[SMS_PRIVATE_REFERENCE_SIZE];
+    char destinationName[SMS_DESTINATION_NAME_SIZE];
+    int result;
+    {
+        TcpCall call(*this);
+        result = SMS_ReadStatus(connection_, &record, privateReference, destinationName);
+    }
+    if (result != kGatewayOk)
+        return result;
+    outcome->state = record.state;
+    outcome->errorCode = record.errorCode;
+    record.finalDate[sizeof record.finalDate - 1] = '\0';
+    if (record.finalDate[0] != '\0')
+        outcome->finalDate = ParseDateText(record.finalDate);
+    return result;
+}
+
+int GatewayClient::TcpCreateAccount(const NewAccount& account, CreatedAccount* created) {
+    AccountRecord record = EmptyAccountRecord();
+    SetAccountField(record.companyId, account.companyId);
+    SetAccountField(record.companyPassword, account.companyPassword);
+    SetAccountField(record.userId, account.userId);
+    SetAccountField(record.lastName, account.lastName);
+    SetAccountField(record.firstName, account.firstName);
+    SetAccountField(record.mobileNumber, account.mobileNumber);
+    SetAccountField(record.email, account.email);
+    SetAccountField(record.countryPrefix, account.countryPrefix);
+    record.language = account.language;
+    SetAccountField(record.programId, kCreateAccountProgramId);
+    SetAccountField(record.referrerCode, account.referrerCode);
+    SetAccountField(record.promotionCode, account.promotionCode);
+
+    CreateAccountReply reply;
+    int result;
+    {
+        TcpCall call(*this);
+        result = GatewayCreateAccount(connection_, &record, &reply);
+    }
+    CopyAccountField(created->password, record.userPassword);
+    CopyField(created->message, reply.message);
+    CopyField(created->proposedUserId, reply.proposedUserId);
+    return result;
+}
+
+int GatewayClient::TcpGetAccountInfo(const AccountIdentity& identity, AccountDetails* details) {
+    AccountRecord record = EmptyAccountRecord();
+    int result;
+    {
+        TcpCall call(*this);
+        result = GatewayGetAccountInfo(connection_, identity.companyId, identity.companyPassword,
+                                       identity.userId, identity.userPassword, &record);
+    }
+    if (result == kGatewayOk)
+        DetailsFromRecord(record, details);
+    return result;
+}
+
+int GatewayClient::TcpModifyAccount(const AccountChanges& changes) {
+    // The request carries the whole record: read it, change the personal details, send it.
+    AccountRecord record = EmptyAccountRecord();
+    TcpCall call(*this);
+    const AccountIdentity& identity = changes.identity;
+    int result = GatewayGetAccountInfo(connection_, identity.companyId, identity.companyPassword,
+                                       identity.userId, identity.userPassword, &record);
+    if (result != kGatewayOk)
+        return result;
+    SetAccountField(record.lastName, changes.lastName);
+    SetAccountField(record.firstName, changes.firstName);
+    SetAccountField(record.mobileNumber, changes.mobileNumber);
+    SetAccountField(record.email, changes.email);
+    SetAccountField(record.countryPrefix, changes.countryPrefix);
+    record.language = changes.language;
+    return GatewayModifyAccount(connection_, &record);
+}

@@ -1,0 +1,15 @@
+// The send options record: one per send page, cleared when the page starts, read by the
+// gateway client's Send.
+#pragma once
+
+#include <ctime>
+
+struct SendOptions {
+    bool deferred = false;
+    bool emailOnSuccess = false;
+    bool emailOnFailure = false;
+    std::time_t deferredTime = 0;
+    char emailAddress[100] = "";
+    bool flash = false;
+    bool confidential = false;
+};

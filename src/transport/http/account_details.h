@@ -1,0 +1,14 @@
+// The account details a login or an account request gives back, sized as the program keeps
+// them (each text NUL-terminated).
+#pragma once
+
+struct AccountDetails {
+    char lastName[21] = "";
+    char firstName[21] = "";
+    char email[51] = "";
+    char mobileNumber[17] = "";
+    char countryPrefix[5] = "";
+    int language = 0;
+    int accountOption1 = 0;
+    int accountOption2 = 0;
+};

@@ -1,0 +1,95 @@
+#include "transport/http/http_gateway.h"
+
+#include <cstring>
+
+#include "transport/http/http_get.h"
+#include "transport/http/web_site.h"
+
+std::string HttpGateway::Script() const {
+    return GatewayWebSite(languageId_) + kCommandScriptPath;
+}
+
+const char* HttpGateway::NextRandomArg() {
+    random_.Next(randomArg_);
+    return randomArg_;
+}
+
+const char* HttpGateway::Exchange(std::string query) {
+    lastQuery_ = std::move(query);
+    // A reply that could not be had reads as an empty text: no SMSRESULT, result 10.
+    HttpGet(lastQuery_.c_str(), reply_, kReplyBufferSize);
+    return reply_;
+}
+
+int HttpGateway::Probe() {
+    const std::string script = Script();
+    return ReadProbeAnswer(Exchange(ProbeQuery(script.c_str(), NextRandomArg())));
+}
+
+int HttpGateway::Login(const LoginQueryArgs& args, int* credits) {
+    sessionId_[0] = '\0';
+    const std::string script = Script();
+    LoginAnswer answer;
+    const int result =
+        ReadLoginAnswer(Exchange(LoginQuery(script.c_str(), args, NextRandomArg())), &answer);
+    if (result == 1 || result == 3) {
+        std::memcpy(sessionId_, answer.sessionId, sizeof sessionId_);
+        if (credits != nullptr)
+            *credits = answer.credits;
+    }
+    return result;
+}
+
+int HttpGateway::Logout() {
+    const std::string script = Script();
+    return ReadResultAnswer(Exchange(LogoutQuery(script.c_str(), sessionId_, NextRandomArg())));
+}
+
+int HttpGateway::Send(const SendQueryArgs& args, SendAnswer* answer) {
+    const std::string script = Script();
+    return ReadSendAnswer(Exchange(SendQuery(script.c_str(), sessionId_, args, NextRandomArg())),
+                          answer);
+}
+
+int HttpGateway::ReadStatus(int reference, StatusAnswer* answer) {
+    const std::string script = Script();
+    return ReadStatusAnswer(
+        Exchange(ReadStatusQuery(script.c_str(), sessionId_, reference, NextRandomArg())), answer);
+}
+
+int HttpGateway::CreateAccount(const CreateAccountQueryArgs& args,
+                               char (&proposedUserId)[kProposedUserIdSize]) {
+    const std::string script = Script();
+    return ReadCreateAccountAnswer(
+        Exchange(CreateAccountQuery(script.c_str(), args, NextRandomArg())), proposedUserId);
+}
+
+int HttpGateway::GetAccountInfo(AccountDetails* details) {
+    const std::string script = Script();
+    return ReadAccountInfoAnswer(
+        Exchange(GetAccountInfoQuery(script.c_str(), sessionId_, NextRandomArg())), details);
+}
+
+int HttpGateway::ModifyAccount(const ModifyAccountQueryArgs& args) {
+    const std::string script = Script();
+    return ReadResultAnswer(
+        Exchange(ModifyAccountQuery(script.c_str(), sessionId_, args, NextRandomArg())));
+}
+
+int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::size_t* length) {
+    if (length != nullptr)
+        *length = 0;
+    if (buffer == nullptr || size == 0)
+        return 2;
+    const std::string root = GatewayWebSite(languageId_);
+    lastQuery_ = DownloadUrl(root.c_str(), fileNumber);
+    const HttpBody body = HttpGet(lastQuery_.c_str(), buffer, size);
+    if (!body.opened || !body.complete) {
+        // A cut file must never pass for the whole one.
+        buffer[0] = '\0';
+        return 2;
+    }
+    if (length != nullptr)
+        *length = body.length;
+    return 1;
+}

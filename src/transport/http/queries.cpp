@@ -1,0 +1,191 @@
+#include "transport/http/queries.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "transport/http/url_encoding.h"
+
+namespace {
+
+// Argument limits of the command script.
+constexpr std::size_t kIdentifierLimit = 21;
+constexpr std::size_t kPasswordLimit = 11;
+constexpr std::size_t kNumberLimit = 17;
+constexpr std::size_t kNameLimit = 51;
+constexpr std::size_t kTextLimit = 501;
+constexpr std::size_t kEmailLimit = 51;
+constexpr std::size_t kCountryPrefixLimit = 5;
+constexpr std::size_t kPersonNameLimit = 21;
+constexpr std::size_t kDeferredPartLimit = 20;
+
+// Builds a query piece by piece: literal parts, encoded texts and numbers.
+class Query {
+  public:
+    Query(const char* script, std::string_view command) {
+        Raw(script);
+        out_ += "?";
+        if (!command.empty()) {
+            out_ += "command=";
+            out_ += command;
+            out_ += "&Version=";
+            out_ += kCommandVersion;
+        }
+    }
+    Query& Raw(const char* text) {
+        if (text != nullptr)
+            out_ += text;
+        return *this;
+    }
+    Query& Arg(const char* name, const char* rawValue) {
+        out_ += name;
+        return Raw(rawValue);
+    }
+    Query& Encoded(const char* name, const char* text, std::size_t limit) {
+        out_ += name;
+        AppendEncodedArgument(out_, text, limit);
+        return *this;
+    }
+    Query& Number(const char* name, long value) {
+        out_ += name;
+        out_ += std::to_string(value);
+        return *this;
+    }
+    Query& Flag(const char* name, bool value) { return Number(name, value ? 1 : 0); }
+    std::string End(const char* randomArg, bool first = false) {
+        Arg(first ? "RandomArg=" : "&RandomArg=", randomArg);
+        return std::move(out_);
+    }
+
+  private:
+    std::string out_;
+};
+
+// Limits count characters as written, so the escape of the leading "+" of an international
+// number would take two of its digits: it counts as the one character it stands for, and a
+// number that fits its field is never cut.
+std::size_t PhoneLimit(const char* text, std::size_t limit) {
+    return text != nullptr && text[0] == '+' ? limit + 2 : limit;
+}
+
+std::string ProgramId(int version) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%03d", kHttpProgramIdPrefix, version);
+    return text;
+}
+
+}  // namespace
+
+std::string ProbeQuery(const char* script, const char* randomArg) {
+    return Query(script, "").End(randomArg, true);
+}
+
+std::string LoginQuery(const char* script, const LoginQueryArgs& args, const char* randomArg) {
+    const std::string programId = ProgramId(args.programVersion);
+    return Query(script, "Login")
+        .Arg("&ProgramId=", programId.c_str())
+        .Encoded("&CompanyId=", args.companyId, kIdentifierLimit)
+        .Encoded("&CompanyPwd=", args.companyPassword, kPasswordLimit)
+        .Encoded("&UserId=", args.userId, kIdentifierLimit)
+        .Encoded("&UserPwd=", args.userPassword, kPasswordLimit)
+        .End(randomArg);
+}
+
+std::string LogoutQuery(const char* script, const char* sessionId, const char* randomArg) {
+    return Query(script, "Logout").Arg("&SessionId=", sessionId).End(randomArg);
+}
+
+std::string SendQuery(const char* script, const char* sessionId, const SendQueryArgs& args,
+                      const char* randomArg) {
+    char date[32] = "";
+    char time[16] = "";
+    std::tm local{};
+    const std::time_t when = args.deferredTime;
+    if (args.deferred && localtime_r(&when, &local) != nullptr) {
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1,
+                      local.tm_year + 1900);
+        std::snprintf(time, sizeof time, "%02d:%02d", local.tm_hour, local.tm_min);
+    }
+    return Query(script, "SendSMS2")
+        .Arg("&SessionId=", sessionId)
+        .Encoded("&DestNum=", args.destinationNumber,
+                 PhoneLimit(args.destinationNumber, kNumberLimit))
+        .Encoded("&DestName=", args.destinationName, kNameLimit)
+        .Encoded("&MsgContent=", args.text, kTextLimit)
+        .Arg("&MsgType=", "S")
+        .Flag("&OptDeferred=", args.deferred)
+        .Encoded("&OptDefDate=", date, kDeferredPartLimit)
+        .Encoded("&OptDefTime=", time, kDeferredPartLimit)
+        .Flag("&OptEmailOnSuccess=", args.emailOnSuccess)
+        .Flag("&OptEmailOnError=", args.emailOnError)
+        .Encoded("&OptEmailAddress=", args.noticeEmail, kEmailLimit)
+        .Flag("&OptFlash=", args.flash)
+        .Flag("&OptConfidential=", args.confidential)
+        .Number("&PrivateReference=", args.privateReference)
+        .End(randomArg);
+}
+
+std::string ReadStatusQuery(const char* script, const char* sessionId, int reference,
+                            const char* randomArg) {
+    return Query(script, "ReadStatus2")
+        .Arg("&SessionId=", sessionId)
+        .Number("&MsgRef=", reference)
+        .End(randomArg);
+}
+
+std::string CreateAccountQuery(const char* script, const CreateAccountQueryArgs& args,
+                               const char* randomArg) {
+    const std::string programId = ProgramId(args.programVersion);
+    return Query(script, "CreateAccount")
+        .Arg("&ProgramId=", programId.c_str())
+        .Encoded("&CompanyId=", args.companyId, kIdentifierLimit)
+        .Encoded("&CompanyPwd=", args.companyPassword, kPasswordLimit)
+        .Encoded("&UserId=", args.userId, kIdentifierLimit)
+        .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
+        .Encoded("&LastName=", args.lastName, kPersonNameLimit)
+        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
+        .Encoded("&EmailAddress=", args.email, kEmailLimit)
+        .Encoded("&CountryPrefix=", args.countryPrefix,
+                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
+        .Number("&Language=", args.language)
+        .Encoded("&Referrer=", args.referrerCode, kIdentifierLimit)
+        .Encoded("&PromoCode=", args.promotionCode, kIdentifierLimit)
+        .Arg("&AcceptConditions=", "true")
+        .End(randomArg);
+}
+
+std::string GetAccountInfoQuery(const char* script, const char* sessionId, const char* randomArg) {
+    return Query(script, "GetAccountInfo").Arg("&SessionId=", sessionId).End(randomArg);
+}
+
+std::string ModifyAccountQuery(const char* script, const char* sessionId,
+                               const ModifyAccountQueryArgs& args, const char* randomArg) {
+    return Query(script, "ModifyAccount")
+        .Arg("&SessionId=", sessionId)
+        .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
+        .Encoded("&LastName=", args.lastName, kPersonNameLimit)
+        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
+        .Encoded("&EmailAddress=", args.email, kEmailLimit)
+        .Encoded("&CountryPrefix=", args.countryPrefix,
+                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
+        .Number("&Language=", args.language)
+        .End(randomArg);
+}
+
+const char* DownloadFileName(int fileNumber) {
+    static constexpr const char* kNames[] = {"masterfile.sms", "network.sms", "operators.sms",
+                                             "banners.sms",    "logos.sms",   "rings.sms",
+                                             "mbrands.sms"};
+    if (fileNumber < 0 || fileNumber >= static_cast<int>(std::size(kNames)))
+        return nullptr;
+    return kNames[fileNumber];
+}
+
+std::string DownloadUrl(const char* webSiteRoot, int fileNumber) {
+    std::string url = webSiteRoot != nullptr ? webSiteRoot : "";
+    url += "/download/";
+    if (const char* name = DownloadFileName(fileNumber))
+        url += name;
+    else
+        url += std::to_string(fileNumber) + ".sms";
+    return url;
+}

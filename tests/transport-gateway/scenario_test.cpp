@@ -1,0 +1,191 @@
+// One user's story against the local gateway, run the same way over TCP and over HTTP:
+// create an account, activate it by logging in with the password that reached the phone,
+// send to three numbers, read the states, modify the account, download a runtime file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gateway-sim/web/local_web_gateway.h"
+#include "test_web_server.h"
+#include "transport/gateway/gateway_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kMobile[] = "+33698765432";
+constexpr char kNetworkFile[] =
+    "<NETWORKFILE>\n<FILEVERSION>7</FILEVERSION>\n<IPADDRESS>127.0.0.1</IPADDRESS>\n"
+    "</NETWORKFILE>\n";
+
+// A runtime folder of the test's own: a small file and one far larger than a command answer.
+class RuntimeFolder {
+  public:
+    RuntimeFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ondapost-runtime-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+        Write("Network.sms", kNetworkFile);
+        operators_ = "<NETWORKFILE>\n";
+        for (int i = 0; operators_.size() < 40000; ++i)
+            operators_ +=
+                "<OPERATOR><NAME>Op\xE9rateur " + std::to_string(i) + "</NAME></OPERATOR>\n";
+        operators_ += "</NETWORKFILE>\n";
+        Write("Operators.sms", operators_);
+    }
+    ~RuntimeFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    const std::string& operators() const { return operators_; }
+
+  private:
+    void Write(const char* name, const std::string& text) {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+    std::filesystem::path path_;
+    std::string operators_;
+};
+
+gateway_sim::HttpServerOptions WebOptions(const RuntimeFolder& folder) {
+    gateway_sim::HttpServerOptions options;
+    options.runtime_folder = folder.path();
+    return options;
+}
+
+class ScenarioTest : public ::testing::TestWithParam<bool> {
+  protected:
+    ScenarioTest()
+        : clock_(std::chrono::system_clock::now()),
+          gateway_(gateway_sim::GatewayOptions{}, {}, WebOptions(runtime_), &clock_) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(gateway_.Start());
+        PointWebSitesAt(gateway_.web().root());
+    }
+
+    bool Http() const { return GetParam(); }
+
+    // The password the gateway sent to the phone of a new account.
+    std::string PasswordOnThePhone() {
+        const auto inbox = gateway_.state().Inbox(kMobile);
+        const std::string prefix(gateway_sim::kPasswordText);
+        for (auto message = inbox.rbegin(); message != inbox.rend(); ++message) {
+            if (message->text.rfind(prefix, 0) == 0)
+                return message->text.substr(prefix.size());
+        }
+        return "";
+    }
+
+    RuntimeFolder runtime_;
+    gateway_sim::ManualClock clock_;
+    gateway_sim::LocalWebGateway gateway_;
+    GatewayClient client_;
+};
+
+TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
+    bool proxy = Http();
+    ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
+    ASSERT_EQ(client_.useHttp(), Http());
+
+    NewAccount account;
+    account.userId = "rdupre";
+    account.lastName = "Dupr\xE9";
+    account.firstName = "Ren\xE9";
+    account.mobileNumber = kMobile;
+    account.email = "rene@example.fr";
+    account.countryPrefix = "33";
+    account.language = 12;
+    CreatedAccount created;
+    ASSERT_EQ(client_.CreateAccount(account, &created), 1);
+    EXPECT_FALSE(client_.loggedIn());
+    const std::string password = PasswordOnThePhone();
+    ASSERT_FALSE(password.empty());
+
+    // The first login activates the account.
+    AccountIdentity identity;
+    identity.userId = "rdupre";
+    identity.userPassword = password.c_str();
+    int credits = 0;
+    AccountDetails details;
+    EXPECT_EQ(client_.GetAccountInfo(identity, &credits, &details), 3);
+    EXPECT_EQ(credits, 10);
+    EXPECT_STREQ(details.lastName, "Dupr\xE9");
+    EXPECT_STREQ(details.firstName, "Ren\xE9");
+    EXPECT_STREQ(details.mobileNumber, kMobile);
+    EXPECT_STREQ(details.email, "rene@example.fr");
+    EXPECT_STREQ(details.countryPrefix, "33");
+    EXPECT_EQ(details.language, 12);
+    EXPECT_FALSE(client_.loggedIn());
+
+    ASSERT_EQ(client_.Login(identity, &credits), 1);
+    EXPECT_EQ(credits, 10);
+
+    const std::vector<std::string> numbers = {"+33611111111", "+33622222222", "+32470123456"};
+    const int expectedCosts[] = {1, 1, 2};
+    std::vector<int> references;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        SendOutcome sent;
+        EXPECT_EQ(client_.Send(kMessageTypeSms, numbers[i].c_str(), "Ami", kMobile, SendOptions{},
+                               "", "Rendez-vous \xE0 8h", static_cast<long>(i + 1), nullptr, &sent),
+                  1);
+        EXPECT_EQ(sent.state, 12);
+        EXPECT_EQ(sent.errorCode, 0);
+        EXPECT_EQ(sent.cost, expectedCosts[i]);
+        references.push_back(sent.reference);
+    }
+    EXPECT_EQ(references, (std::vector<int>{1001, 1002, 1003}));
+
+    clock_.Advance(10s);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        StatusOutcome status;
+        EXPECT_EQ(client_.ReadStatus(references[i], &status), 1);
+        EXPECT_EQ(status.state, 1);
+        EXPECT_EQ(status.errorCode, 0);
+        EXPECT_NE(status.finalDate, 0);
+        const auto inbox = gateway_.state().Inbox(numbers[i]);
+        ASSERT_EQ(inbox.size(), 1u);
+        EXPECT_EQ(inbox[0].text, "Rendez-vous \xE0 8h");
+    }
+
+    AccountChanges changes;
+    changes.identity = identity;
+    changes.lastName = "Martin";
+    changes.firstName = "Luc";
+    changes.mobileNumber = kMobile;
+    changes.email = "luc@example.fr";
+    changes.countryPrefix = "33";
+    changes.language = 9;
+    EXPECT_EQ(client_.ModifyAccount(changes), 1);
+    EXPECT_EQ(client_.Logout(), 1);
+
+    std::vector<char> file(kDownloadBufferSize);
+    std::size_t length = 0;
+    EXPECT_EQ(client_.GetFile(1, file.data(), file.size(), &length), 1);
+    EXPECT_EQ(std::string(file.data(), length), kNetworkFile);
+    EXPECT_EQ(client_.GetFile(2, file.data(), file.size(), &length), 1);
+    EXPECT_EQ(std::string(file.data(), length), runtime_.operators()) << "never cut";
+    EXPECT_EQ(client_.GetFile(6, file.data(), file.size(), &length), 2) << "not served";
+    EXPECT_EQ(length, 0u);
+
+    EXPECT_EQ(client_.GetAccountInfo(identity, &credits, &details), 1);
+    EXPECT_EQ(credits, 6);
+    EXPECT_STREQ(details.lastName, "Martin");
+    EXPECT_STREQ(details.firstName, "Luc");
+    EXPECT_STREQ(details.email, "luc@example.fr");
+    EXPECT_EQ(details.language, 9);
+
+    EXPECT_EQ(client_.Disconnect(), 1);
+    EXPECT_FALSE(client_.connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, ScenarioTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Http" : "Tcp"; });
+
+}  // namespace
