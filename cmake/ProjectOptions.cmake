@@ -21,19 +21,16 @@ if(ONDAPOST_SANITIZE)
   add_link_options(${ONDAPOST_SANITIZER_FLAGS})
 endif()
 
-# Registers a GoogleTest executable: every test runs with waits scaled down and the
-# registry store moved into the build tree, so no test touches the user's own files.
+# Registers a GoogleTest executable. Its main (tests/support/test_main.cpp) gives every test
+# process scaled-down waits, a registry store of its own and no proxy, so no test touches the
+# user's own files or sits through a real wait.
 function(ondapost_add_gtest target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:ondapost_test_main>)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   # Tests keep the general warnings; the strict conversion ones only fight the assertion macros.
   target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${ONDAPOST_WERROR}>:-Werror>)
-  gtest_discover_tests(${target}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT
-        "ORVEL_TIME_SCALE=0.01;ORVEL_REGISTRY_ROOT=${CMAKE_BINARY_DIR}/test-registry/${target};no_proxy=*;NO_PROXY=*"
-        TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # Fuzz builds (clang only): every library gets coverage instrumentation; only the fuzz

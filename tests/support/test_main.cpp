@@ -1,0 +1,40 @@
+// The main of every test program. Each test process gets an environment of its own before
+// anything reads it: waits scaled down (unless the caller chose a scale), the registry store
+// in a fresh temporary folder, and no proxy for loopback requests, whatever the environment
+// the tests were started from.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+std::string MakeRegistryFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ondapost-test-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("ORVEL_TIME_SCALE", "0.01", /*overwrite=*/0);
+    const std::string registry = MakeRegistryFolder();
+    if (!registry.empty()) {
+        ::setenv("ORVEL_REGISTRY_ROOT", registry.c_str(), 1);
+    }
+    ::setenv("no_proxy", "*", 1);
+    ::setenv("NO_PROXY", "*", 1);
+
+    ::testing::InitGoogleMock(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+
+    if (!registry.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(registry, ignored);
+    }
+    return result;
+}
