@@ -78,4 +78,16 @@ void CopyText(char (&field)[N], const char* text) {
     CopyText(field, N, text);
 }
 
+// Copies a text of at most `length` bytes (up to its NUL) into a field; the rest of the
+// field's `width` bytes are zero, so the result always ends with a NUL.
+inline void MoveText(std::uint8_t* to, std::size_t width, const std::uint8_t* from,
+                     std::size_t length) {
+    std::size_t used = 0;
+    while (used < length && used + 1 < width && from[used] != 0) {
+        ++used;
+    }
+    std::memcpy(to, from, used);
+    std::memset(to + used, 0, width - used);
+}
+
 }  // namespace userdata

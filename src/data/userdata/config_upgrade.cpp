@@ -10,17 +10,6 @@ namespace {
 
 constexpr std::size_t kOldRecordSize = 664;
 
-// Copies a text of at most `length` bytes (up to its NUL) into a field; the rest of the
-// field's `width` bytes are zero, so the result always ends with a NUL.
-void MoveText(std::uint8_t* to, std::size_t width, const std::uint8_t* from, std::size_t length) {
-    std::size_t used = 0;
-    while (used < length && used + 1 < width && from[used] != 0) {
-        ++used;
-    }
-    std::memcpy(to, from, used);
-    std::memset(to + used, 0, width - used);
-}
-
 void ConvertFrom11(const std::uint8_t* old, std::uint8_t* image) {
     std::memcpy(image, old, 608);
     std::int16_t small[15];

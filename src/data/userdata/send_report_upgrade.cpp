@@ -11,15 +11,6 @@ namespace {
 
 constexpr std::size_t kSlotSize10 = 820;
 
-void MoveText(std::uint8_t* to, std::size_t width, const std::uint8_t* from, std::size_t length) {
-    std::size_t used = 0;
-    while (used < length && used + 1 < width && from[used] != 0) {
-        ++used;
-    }
-    std::memcpy(to, from, used);
-    std::memset(to + used, 0, width - used);
-}
-
 void ConvertSlot10(const std::uint8_t* old, std::uint8_t* slot) {
     std::memset(slot, 0, kSendReportEntrySize);
     std::memcpy(slot, old, 36);  // numbers, times, flags, state, detail
