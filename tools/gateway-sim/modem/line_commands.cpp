@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "gateway-sim/core/field_limits.h"
 #include "gateway-sim/core/outcome.h"
 #include "gateway-sim/modem/videotex.h"
 
@@ -21,10 +22,6 @@ constexpr size_t kModifyFields = 18;
 constexpr size_t kCreateFields = 24;
 
 // Bounds the client keeps to; longer values are cut as the TCP side cuts them.
-constexpr size_t kNumberMax = 20;
-constexpr size_t kPrivateReferenceMax = 15;
-constexpr size_t kEmailMax = 50;
-constexpr size_t kTextMax = 500;
 constexpr size_t kNameMax = 20;
 constexpr size_t kMobileMax = 16;
 constexpr size_t kCountryPrefixMax = 4;
@@ -42,10 +39,6 @@ constexpr int kFileNotFound = 48;
 constexpr int kBadParameter = 6;
 
 const std::vector<std::string> kError{"ERROR"};
-
-std::string Cut(std::string_view text, size_t max) {
-    return std::string(text.substr(0, max));
-}
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
     std::vector<std::string_view> fields;

@@ -4,6 +4,7 @@
 
 #include "gateway-sim/core/account_record.h"
 #include "gateway-sim/core/date_text.h"
+#include "gateway-sim/core/field_limits.h"
 
 namespace gateway_sim {
 namespace {
@@ -11,22 +12,11 @@ namespace {
 // Generous bounds for request strings: they only stop a hostile request from making the
 // gateway keep megabytes; the fields themselves are cut where the client cuts them.
 constexpr size_t kStringCap = 255;
-constexpr size_t kNumberMax = 20;
-constexpr size_t kPrivateReferenceMax = 15;
-constexpr size_t kDestinationNameMax = 50;
-constexpr size_t kEmailMax = 50;
-constexpr size_t kTextMax = 500;
 // What the client keeps of the create reply's texts (proposed identifier, message, password).
 constexpr size_t kProposedIdMax = 19;
 constexpr size_t kCreateMessageMax = 79;
 constexpr size_t kCreatePasswordMax = 9;
 constexpr uint8_t kProtocolIdFax = 2;
-
-std::string Cut(std::string text, size_t max) {
-    if (text.size() > max)
-        text.resize(max);
-    return text;
-}
 
 // The message_state octet of a read-status reply for one of our states.
 uint8_t ReadStatusState(const Message& message) {

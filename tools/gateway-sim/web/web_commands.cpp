@@ -5,16 +5,12 @@
 #include <ctime>
 
 #include "gateway-sim/core/account_record.h"
+#include "gateway-sim/core/field_limits.h"
 
 namespace gateway_sim {
 namespace {
 
 // Where the client cuts these fields; the gateway keeps no more than the client could send.
-constexpr size_t kNumberMax = 20;
-constexpr size_t kDestinationNameMax = 50;
-constexpr size_t kTextMax = 500;
-constexpr size_t kEmailMax = 50;
-constexpr size_t kPrivateReferenceMax = 15;
 constexpr size_t kProposedIdMax = 20;
 // The dest_addr_subunit the TCP client sends, so a message reads the same whichever way it
 // came: 1 (display) for a flash message, 2 (mobile equipment) otherwise.
@@ -23,12 +19,6 @@ constexpr uint8_t kNormalTarget = 2;
 // notice_mode bits, as the TCP side stores them.
 constexpr uint16_t kNoticeOnError = 1;
 constexpr uint16_t kNoticeOnSuccess = 2;
-
-std::string Cut(std::string text, size_t max) {
-    if (text.size() > max)
-        text.resize(max);
-    return text;
-}
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
