@@ -228,22 +228,22 @@ TEST_F(DeviceConnectionTest, OpensAgainAfterClose) {
     connection_.Close();
 }
 
-TEST(DeviceConnectionBuffer, OctetsBeyondAFullBufferAreDroppedNotOverwritten) {
+TEST(DeviceConnectionBuffer, OctetsBeyondAFullBufferWaitInThePortNotLost) {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     DeviceConnection connection;
     ASSERT_TRUE(OpenTeletel(connection, pty, 8));
     ASSERT_TRUE(pty.SendFromModem("01234567abcd"));
-    ASSERT_TRUE(WaitUntil([&] { return connection.DroppedOctets() == 4; }));
-    EXPECT_EQ(connection.HeldOctets(), 8u);
+    ASSERT_TRUE(WaitUntil([&] { return connection.HeldOctets() == 8; }));
 
     std::string out(8, '\0');
     ASSERT_TRUE(connection.Read(out.data(), out.size()));
     EXPECT_EQ(out, "01234567");
     ASSERT_TRUE(pty.SendFromModem("XY"));
-    out.assign(2, '\0');
+    out.assign(6, '\0');
     ASSERT_TRUE(connection.Read(out.data(), out.size()));
-    EXPECT_EQ(out, "XY");
+    EXPECT_EQ(out, "abcdXY");
+    EXPECT_EQ(connection.DroppedOctets(), 0u);
 }
 
 TEST(DeviceConnectionOpen, RefusesWhatIsNoTerminalAndStartsNoThread) {
@@ -349,8 +349,8 @@ TEST(DeviceConnectionFormat, OpensAPortWhoseOnlyChangeWouldBeTheCharacterFormat)
 
     TraceLog traces;
     DeviceConnection connection{traces.Sink()};
-    ASSERT_TRUE(connection.Open(pty.port(), kTeletelBaudRate, kTeletelDataBits, true,
-                                Parity::Even, StopBits::One, kTeletelBufferCapacity));
+    ASSERT_TRUE(connection.Open(pty.port(), kTeletelBaudRate, kTeletelDataBits, true, Parity::Even,
+                                StopBits::One, kTeletelBufferCapacity));
     pty.HandOverPort();
     EXPECT_THAT(traces.Lines(), Not(Contains(HasSubstr("tcsetattr"))));
     ASSERT_TRUE(pty.SendFromModem("OK\r"));

@@ -271,7 +271,9 @@ TEST(GatewayClientIdle, OperationsNeedAConnection) {
     EXPECT_EQ(client.ModifyAccount(AccountChanges{}), 8);
     EXPECT_EQ(client.Disconnect(), 2);
     int index = 0;
-    EXPECT_EQ(client.ConnectTeletel("modem", "", "RuntimeRes/Network.sms", index, nullptr), 2);
+    // No network file, so no access number to dial.
+    EXPECT_EQ(client.ConnectTeletel("modem", "", "no/such/Network.sms", index, nullptr), 10);
+    EXPECT_FALSE(client.busy());
 }
 
 }  // namespace

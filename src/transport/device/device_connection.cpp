@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -30,6 +31,9 @@ constexpr milliseconds kThreadStopTimeout{10000};
 constexpr milliseconds kWriteCheckInterval{100};
 constexpr milliseconds kStartUpPause{200};
 constexpr std::size_t kReadBlockSize = 2048;
+// While the ring buffer is full the read thread leaves the octets in the port and looks for
+// room again this often.
+constexpr milliseconds kFullBufferRecheck{5};
 
 enum class SettingsMoment { Before, After, Reported };
 
@@ -264,6 +268,15 @@ void DeviceConnection::SignalStateChange() {
 void DeviceConnection::ReadThreadMain(int port) {
     WatchLineErrors(port, false);
     for (;;) {
+        if (FreeRoom() == 0) {
+            // The reader is behind: what arrives waits in the port (whose own buffer holds the
+            // sender back) instead of being lost, until the reader has taken some octets out.
+            pollfd stop{stop_event_, POLLIN, 0};
+            const int stopped = ::poll(&stop, 1, static_cast<int>(kFullBufferRecheck.count()));
+            if (stopped > 0)
+                break;
+            continue;
+        }
         std::array<pollfd, 2> watch{{{stop_event_, POLLIN, 0}, {port, POLLIN, 0}}};
         if (::poll(watch.data(), watch.size(), -1) < 0) {
             if (errno == EINTR)
@@ -290,7 +303,11 @@ void DeviceConnection::ReadThreadMain(int port) {
 // Takes what the port holds into the ring buffer; false when the read side must end.
 bool DeviceConnection::ReadAvailable(int port, short events) {
     std::array<std::uint8_t, kReadBlockSize> block{};
-    const ssize_t got = ::read(port, block.data(), block.size());
+    // Only this thread appends, so the room can only grow until the octets are stored.
+    const std::size_t room = std::min(block.size(), FreeRoom());
+    if (room == 0)
+        return true;
+    const ssize_t got = ::read(port, block.data(), room);
     if (got > 0) {
         const auto size = static_cast<std::size_t>(got);
         {
@@ -380,6 +397,11 @@ bool DeviceConnection::Read(void* buffer, std::size_t count) {
             RunPumpHook();
     }
     return delivered == count;
+}
+
+std::size_t DeviceConnection::FreeRoom() const {
+    const std::lock_guard lock(buffer_mutex_);
+    return ring_buffer_.capacity() - ring_buffer_.held();
 }
 
 std::size_t DeviceConnection::HeldOctets() const {

@@ -63,7 +63,8 @@ class DeviceConnection {
     bool IsOpen() const { return port_ >= 0; }
     // Octets received and not yet read.
     std::size_t HeldOctets() const;
-    // Octets lost because they arrived while the ring buffer was full.
+    // Octets lost for want of room in the ring buffer. The read thread takes no more than the
+    // room left off the port, so this stays 0: a full buffer holds the sender back instead.
     std::size_t DroppedOctets() const;
     // Whether the read thread still takes octets off the port (it ends on a hang-up or error).
     bool ReadThreadRunning() const { return read_running_.load(); }
@@ -88,6 +89,7 @@ class DeviceConnection {
     bool StartThreads(int port);
     void ReleaseEvents();
 
+    std::size_t FreeRoom() const;
     void Trace(std::string_view line);
     // `line` is the source line of the failing call (__LINE__ at the call site).
     void TraceError(const char* prefix, int error_code, int line);

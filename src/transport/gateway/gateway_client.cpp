@@ -45,7 +45,9 @@ GatewayClient::GatewayClient()
 GatewayClient::~GatewayClient() {
     if (loggedIn_)
         Logout();
-    if (connected_)
+    // A modem call ends with the modem member, without the hang-up's wait for the modem to see
+    // DTR down: that wait would run the pump inside a dying client.
+    if (connected_ && !OnTeletel())
         Disconnect();
 }
 
@@ -109,16 +111,11 @@ int GatewayClient::ConnectInternet(const char* host, int port, bool& proxyFlag) 
     return kGatewayOk;
 }
 
-int GatewayClient::ConnectTeletel(const char* /*modemName*/, const char* /*outsideLinePrefix*/,
-                                  const char* /*networkFilePath*/, int& /*accessPointIndex*/,
-                                  const ProgressSink& /*progress*/) {
-    // The modem link is not part of this build yet: the caller offers the Internet instead.
-    return kGatewayFailed;
-}
-
 int GatewayClient::Disconnect() {
     busy_ = false;
-    if (!OnTeletel()) {
+    if (OnTeletel()) {
+        modem_.HangUp();
+    } else {
         if (!connected_)
             return kGatewayFailed;
         if (!useHttp_)
@@ -132,10 +129,16 @@ int GatewayClient::Disconnect() {
 int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountDetails* details) {
     if (!connected_)
         return kGatewayNotConnected;
-    if (loggedIn_ || OnTeletel())
+    if (loggedIn_)
         return kGatewayFailed;
     int* creditsOut = credits != nullptr ? credits : &spareCredits_;
     AccountDetails* detailsOut = details != nullptr ? details : &spareDetails_;
+    if (OnTeletel()) {
+        const int result = TeletelLogin(identity, creditsOut, detailsOut);
+        if (IsLoggedInResult(result))
+            loggedIn_ = true;
+        return result;
+    }
     int received = 0;
     int result;
     if (useHttp_) {
@@ -183,7 +186,7 @@ int GatewayClient::Logout() {
 int GatewayClient::Send(int messageType, const char* destinationNumber, const char* destinationName,
                         const char* originatorNumber, const SendOptions& options,
                         const char* noticeEmail, const char* text, long privateReference,
-                        const ProgressSink& /*progress*/, SendOutcome* outcome) {
+                        const ProgressSink& progress, SendOutcome* outcome) {
     SendOutcome local;
     SendOutcome& out = outcome != nullptr ? *outcome : local;
     out = SendOutcome{};
@@ -191,7 +194,8 @@ int GatewayClient::Send(int messageType, const char* destinationNumber, const ch
         return kGatewayNotConnected;
     int result;
     if (OnTeletel()) {
-        result = kGatewayFailed;
+        result = TeletelSend(messageType, destinationNumber, options, noticeEmail, text,
+                             privateReference, progress, &out);
     } else if (useHttp_) {
         SendQueryArgs args;
         args.destinationNumber = destinationNumber;
@@ -230,7 +234,7 @@ int GatewayClient::ReadStatus(int reference, StatusOutcome* outcome) {
     if (!connected_)
         return kGatewayNotConnected;
     if (OnTeletel())
-        return kGatewayFailed;
+        return TeletelReadStatus(reference, &out);
     if (!useHttp_)
         return TcpReadStatus(reference, &out);
     StatusAnswer answer;
@@ -249,7 +253,7 @@ int GatewayClient::GetFile(int fileNumber, char* buffer, std::size_t size, std::
     if (!connected_)
         return 0;
     if (OnTeletel())
-        return kGatewayFailed;
+        return TeletelGetFile(fileNumber, buffer, size, length);
     return http_.Download(fileNumber, buffer, size, length);
 }
 
@@ -258,7 +262,7 @@ int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* crea
     CreatedAccount& out = created != nullptr ? *created : local;
     if (!connected_)
         return kGatewayNotConnected;
-    if (loggedIn_ || OnTeletel())
+    if (loggedIn_)
         return kGatewayFailed;
     AccountIdentity company;
     company.companyId = account.companyId;
@@ -272,7 +276,9 @@ int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* crea
         return login;
 
     int result;
-    if (useHttp_) {
+    if (OnTeletel()) {
+        result = TeletelCreateAccount(account, &out);
+    } else if (useHttp_) {
         CreateAccountQueryArgs args;
         args.programVersion = account.programVersion;
         args.companyId = account.companyId;
@@ -302,11 +308,14 @@ int GatewayClient::GetAccountInfo(const AccountIdentity& identity, int* credits,
     AccountDetails& out = details != nullptr ? *details : local;
     if (!connected_)
         return kGatewayNotConnected;
-    if (OnTeletel())
-        return kGatewayFailed;
     const int login = Login(identity, credits, &out);
     if (!IsLoggedInResult(login))
         return login;
+    if (OnTeletel()) {
+        // The login itself brought the details back.
+        Logout();
+        return login;
+    }
     const int result = useHttp_ ? http_.GetAccountInfo(&out) : TcpGetAccountInfo(identity, &out);
     if (result != kGatewayOk)
         return result;  // still logged in: the caller's Disconnect ends the session
@@ -317,8 +326,10 @@ int GatewayClient::GetAccountInfo(const AccountIdentity& identity, int* credits,
 int GatewayClient::ModifyAccount(const AccountChanges& changes) {
     if (!connected_)
         return kGatewayNotConnected;
-    if (!loggedIn_ || OnTeletel())
+    if (!loggedIn_)
         return kGatewayFailed;
+    if (OnTeletel())
+        return TeletelModifyAccount(changes);
     if (!useHttp_)
         return TcpModifyAccount(changes);
     ModifyAccountQueryArgs args;

@@ -1,12 +1,13 @@
 // GatewayClient: the one object through which the desktop program runs every gateway
 // operation, whatever the transport: over TCP through vostel (the three account requests
 // written by the program itself on vostel's connection), or over HTTP to the gateway's
-// command script. The Teletel transport (a modem call) plugs in behind the same operations;
-// until it does, connecting over it fails with 2.
+// command script, or over a Teletel modem call carrying the line command protocol.
 //
 // Every operation returns a result code of result_messages.h and runs on the calling thread;
-// TCP waits run the pump hook between slices, HTTP requests pump nothing. A caller opens a
-// session (connect, login), runs its operations, then logs out and disconnects.
+// TCP waits and the modem's reads, writes and dialling run the pump hook between slices, HTTP
+// requests pump nothing. A caller opens a session (connect, login), runs its operations, then
+// logs out and disconnects. A Disconnect from the pump hook (the cancel button) makes the
+// waiting operation fail and stops a Teletel connect from dialling further numbers.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "transport/gateway/send_options.h"
 #include "transport/http/account_details.h"
 #include "transport/http/http_gateway.h"
+#include "transport/modem/tapi_connection.h"
 
 struct GatewayConnection;
 
@@ -94,7 +96,7 @@ struct AccountChanges {
 class GatewayClient {
   public:
     GatewayClient();
-    // Logs out, disconnects and frees the work buffers.
+    // Logs out, disconnects, hangs up any modem call and frees the work buffers.
     ~GatewayClient();
     GatewayClient(const GatewayClient&) = delete;
     GatewayClient& operator=(const GatewayClient&) = delete;
@@ -103,13 +105,16 @@ class GatewayClient {
     // way; the way that worked is written back into `proxyFlag`. Both failing returns the
     // last failure (10 when the HTTP probe came last, vostel's code when TCP did).
     int ConnectInternet(const char* host, int port, bool& proxyFlag);
-    // The Teletel transport: a modem call through the access numbers of the network file.
+    // Teletel: dials the access numbers of the network file in turn from `accessPointIndex`
+    // (which then names the one that answered) and selects the SMS service. 10 when no number
+    // led to the service or the user cancelled. Notices go to `progress` (may be empty).
     int ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
                        const char* networkFilePath, int& accessPointIndex,
                        const ProgressSink& progress);
     int Disconnect();
 
-    // `credits` and `details` may be null. Over the Internet the details come back empty.
+    // `credits` and `details` may be null. Over the Internet the details come back empty;
+    // over Teletel the login returns them all.
     int Login(const AccountIdentity& identity, int* credits, AccountDetails* details = nullptr);
     int Logout();
 
@@ -121,8 +126,9 @@ class GatewayClient {
     int ReadStatus(int reference, StatusOutcome* outcome);
 
     // Downloads runtime file `fileNumber` into `buffer` (NUL-terminated). 1 with the length
-    // when the whole file fitted in size - 1 octets; 2 otherwise, nothing kept; 0 when not
-    // connected. Over the Internet the file always comes over HTTP.
+    // when the whole file fitted in size - 1 octets; otherwise a failure code (2 over the
+    // Internet), nothing kept; 0 when not connected. Over the Internet the file always comes
+    // over HTTP; over Teletel the text between the file's tags comes without its line ends.
     int GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
 
     // Logs in with the company account, creates the account, logs out.
@@ -145,6 +151,8 @@ class GatewayClient {
     const char* randomArg() const { return http_.randomArg(); }
     // The HTTP query of the last command sent over HTTP.
     const std::string& lastHttpQuery() const { return http_.lastQuery(); }
+    // The Teletel link: its modem list for the settings, its trace sink.
+    CTapiConnection& modem() { return modem_; }
 
   private:
     // Marks a call on the TCP connection in progress: a Disconnect that arrives meanwhile
@@ -170,6 +178,14 @@ class GatewayClient {
     int TcpCreateAccount(const NewAccount& account, CreatedAccount* created);
     int TcpGetAccountInfo(const AccountIdentity& identity, AccountDetails* details);
     int TcpModifyAccount(const AccountChanges& changes);
+    int TeletelLogin(const AccountIdentity& identity, int* credits, AccountDetails* details);
+    int TeletelSend(int messageType, const char* destinationNumber, const SendOptions& options,
+                    const char* noticeEmail, const char* text, long privateReference,
+                    const ProgressSink& progress, SendOutcome* outcome);
+    int TeletelReadStatus(int reference, StatusOutcome* outcome);
+    int TeletelGetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
+    int TeletelCreateAccount(const NewAccount& account, CreatedAccount* created);
+    int TeletelModifyAccount(const AccountChanges& changes);
 
     int transport_ = kTransportInternet;
     bool connected_ = false;
@@ -187,4 +203,5 @@ class GatewayClient {
     AccountDetails spareDetails_;
     int spareCredits_ = 0;
     HttpGateway http_;
+    CTapiConnection modem_;
 };

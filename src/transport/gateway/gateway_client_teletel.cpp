@@ -1,0 +1,166 @@
+// The gateway client over Teletel: a modem call to the gateway's SMS service, then one line
+// command for each operation (IDENT, SEND, INQUIRE, GETFILE, CREATE, MODACC). The line has no
+// logout: the service's session ends with the call.
+#include <cstring>
+#include <string_view>
+
+#include "transport/gateway/gateway_client.h"
+#include "transport/gateway/result_messages.h"
+#include "transport/line/line_commands.h"
+#include "transport/modem/connect_teletel.h"
+
+namespace {
+
+std::string_view Text(const char* text) {
+    return text != nullptr ? std::string_view(text) : std::string_view();
+}
+
+template <std::size_t Size>
+void CopyText(char (&out)[Size], const char* text) {
+    const std::size_t length = ::strnlen(text, Size - 1);
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+}
+
+}  // namespace
+
+int GatewayClient::ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
+                                  const char* networkFilePath, int& accessPointIndex,
+                                  const ProgressSink& progress) {
+    if (unusable_)
+        return kGatewayFailed;
+    if (connected_)
+        return kGatewayNotConnected;
+    busy_ = true;
+    transport_ = kTransportTeletel;
+    const int result = ConnectTeletelLink(modem_, networkFilePath, modemName, outsideLinePrefix,
+                                          accessPointIndex, progress, busy_);
+    if (result == kTeletelLinkConnected && !busy_) {
+        // Cancelled as the handshake ended: nothing stays open.
+        modem_.HangUp();
+        return kGatewayUnreachable;
+    }
+    busy_ = false;
+    if (result != kTeletelLinkConnected)
+        return kGatewayUnreachable;
+    connected_ = true;
+    loggedIn_ = false;
+    return kGatewayOk;
+}
+
+int GatewayClient::TeletelLogin(const AccountIdentity& identity, int* credits,
+                                AccountDetails* details) {
+    IdentRequest request;
+    request.programVersion = static_cast<unsigned>(identity.programVersion);
+    request.masterFileVersion = identity.masterFileVersion;
+    request.companyId = Text(identity.companyId);
+    request.companyPassword = Text(identity.companyPassword);
+    request.userId = Text(identity.userId);
+    request.userPassword = Text(identity.userPassword);
+    IdentReply reply;
+    const int result = LineIdent(modem_, request, reply);
+    if (result != kGatewayOk)
+        return result;
+    *credits = reply.credits;
+    *details = AccountDetails{};
+    CopyText(details->lastName, reply.lastName);
+    CopyText(details->firstName, reply.firstName);
+    CopyText(details->email, reply.email);
+    CopyText(details->mobileNumber, reply.mobileNumber);
+    CopyText(details->countryPrefix, reply.countryPrefix);
+    details->language = reply.language;
+    details->accountOption1 = reply.accountNumber1;
+    details->accountOption2 = reply.accountNumber2;
+    return result;
+}
+
+int GatewayClient::TeletelSend(int messageType, const char* destinationNumber,
+                               const SendOptions& options, const char* noticeEmail,
+                               const char* text, long privateReference,
+                               const ProgressSink& progress, SendOutcome* outcome) {
+    SendRequest request;
+    request.messageType = messageType;
+    request.privateReference = privateReference;
+    request.destination = Text(destinationNumber);
+    request.text = Text(text);
+    request.deferred = options.deferred;
+    request.deferredTime = options.deferredTime;
+    request.flash = options.flash;
+    request.noticeOnError = options.emailOnFailure;
+    request.noticeOnSuccess = options.emailOnSuccess;
+    request.confidential = options.confidential;
+    request.noticeEmail = Text(noticeEmail);
+    SendReply reply;
+    const int result = LineSend(modem_, request, reply, progress);
+    // The line carries no cost.
+    outcome->reference = reply.messageRef;
+    outcome->state = reply.state;
+    outcome->errorCode = reply.errorCode;
+    return result;
+}
+
+int GatewayClient::TeletelReadStatus(int reference, StatusOutcome* outcome) {
+    if (reference < 0)
+        return kGatewayBadArgument;  // "%u" would ask for another message
+    InquireReply reply;
+    const int result = LineInquire(modem_, static_cast<std::uint32_t>(reference), reply);
+    if (result == kGatewayOk) {
+        outcome->state = reply.state;
+        outcome->errorCode = reply.errorCode;
+        outcome->finalDate = reply.finalDate;
+    }
+    return result;
+}
+
+int GatewayClient::TeletelGetFile(int fileNumber, char* buffer, std::size_t size,
+                                  std::size_t* length) {
+    std::size_t received = 0;
+    const int result = LineGetFile(modem_, fileNumber, buffer, size, received);
+    if (result != kGatewayOk) {
+        // A file cut short is no file: nothing is kept, as over the Internet.
+        if (buffer != nullptr && size > 0)
+            buffer[0] = '\0';
+        received = 0;
+    }
+    if (length != nullptr)
+        *length = received;
+    return result;
+}
+
+int GatewayClient::TeletelCreateAccount(const NewAccount& account, CreatedAccount* created) {
+    CreateAccountRequest request;
+    request.programVersion = static_cast<unsigned>(account.programVersion);
+    request.masterFileVersion = account.masterFileVersion;
+    request.lastName = Text(account.lastName);
+    request.firstName = Text(account.firstName);
+    request.userId = Text(account.userId);
+    request.email = Text(account.email);
+    request.mobileNumber = Text(account.mobileNumber);
+    request.countryPrefix = Text(account.countryPrefix);
+    request.language = static_cast<unsigned>(account.language);
+    request.number1 = account.accountOption1;
+    request.number2 = account.accountOption2;
+    request.companyId = Text(account.companyId);
+    request.referrerCode = Text(account.referrerCode);
+    request.promotionCode = Text(account.promotionCode);
+    CreateAccountReply reply;
+    const int result = LineCreateAccount(modem_, request, reply);
+    CopyText(created->password, reply.password);
+    CopyText(created->message, reply.message);
+    CopyText(created->proposedUserId, reply.proposedUserId);
+    return result;
+}
+
+int GatewayClient::TeletelModifyAccount(const AccountChanges& changes) {
+    ModifyAccountRequest request;
+    request.lastName = Text(changes.lastName);
+    request.firstName = Text(changes.firstName);
+    request.userPassword = Text(changes.identity.userPassword);
+    request.email = Text(changes.email);
+    request.mobileNumber = Text(changes.mobileNumber);
+    request.countryPrefix = Text(changes.countryPrefix);
+    request.language = static_cast<unsigned>(changes.language);
+    request.accountOption1 = changes.accountOption1;
+    request.accountOption2 = changes.accountOption2;
+    return LineModifyAccount(modem_, request);
+}
