@@ -82,6 +82,11 @@ TEST(FileTimeTest, LocalTimesConvertBothWays) {
     }
     EXPECT_EQ(FileTimeFromLocal({1600, 12, 31, 0, 0, 0, 0}), 0u);
     EXPECT_EQ(FileTimeFromLocal({2004, 13, 1, 0, 0, 0, 0}), 0u);
+    // Years past the FILETIME range are refused instead of overflowing.
+    EXPECT_EQ(FileTimeFromLocal({30827, 12, 31, 23, 59, 59, 999}), 9223149887999990000ULL);
+    EXPECT_EQ(FileTimeFromLocal({30828, 1, 1, 0, 0, 0, 0}), 0u);
+    EXPECT_EQ(FileTimeFromLocal({100000, 1, 1, 0, 0, 0, 0}), 0u);
+    EXPECT_EQ(FileTimeFromLocal({2147483647, 12, 31, 23, 59, 59, 999}), 0u);
     EXPECT_GT(LocalFileTimeNow(), kSept13);
 }
 

@@ -34,12 +34,16 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
 
 const std::int64_t kEpoch1601 = DaysFromCivil(1601, 1, 1);
 
+// The last year whose every instant fits a signed 64-bit tick count, the range Windows gives
+// a FILETIME; later years would overflow the arithmetic below.
+constexpr int kLastYear = 30827;
+
 }  // namespace
 
 FileTime FileTimeFromLocal(const LocalDateTime& t) {
-    if (t.year < 1601 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 ||
-        t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60 ||
-        t.milliseconds < 0 || t.milliseconds > 999) {
+    if (t.year < 1601 || t.year > kLastYear || t.month < 1 || t.month > 12 || t.day < 1 ||
+        t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
+        t.second > 60 || t.milliseconds < 0 || t.milliseconds > 999) {
         return 0;
     }
     std::int64_t days = DaysFromCivil(t.year, t.month, t.day) - kEpoch1601;
