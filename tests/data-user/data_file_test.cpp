@@ -1,6 +1,7 @@
 #include "data/userdata/data_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "fixture.h"
@@ -39,6 +40,18 @@ bool CutTheFileShort(const std::uint8_t* record) {
         cutFd = -1;
     }
     return IsLive(record);
+}
+
+// A pipe in place of a data file (no writer on its other end) is refused at once; opening it
+// for reading must not wait for a writer that never comes.
+TEST_F(DataFileTest, PipeInPlaceOfAFileIsRefusedWithoutWaiting) {
+    MakeDataDir();
+    const std::string path = Data("_Ondapost.sms").string();
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    DataFile file;
+    EXPECT_FALSE(file.Open(path, FileAccess::Read));
+    EXPECT_FALSE(file.Open(path, FileAccess::ReadWrite));
+    EXPECT_FALSE(file.IsOpen());
 }
 
 TEST_F(DataFileTest, ScanStopsAtTheFirstFreeRecord) {

@@ -69,13 +69,15 @@ DataFile::~DataFile() {
 
 bool DataFile::Open(const std::string& path, FileAccess access) {
     Close();
-    int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    // Opened without blocking: a pipe or device in place of the file would otherwise hold the
+    // open until another process came along. Only regular files are kept.
+    int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     fd_ = ::open(path.c_str(), flags);
     if (fd_ < 0) {
         return false;
     }
     struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd_, F_SETFL, 0) != 0) {
         Close();
         return false;
     }
