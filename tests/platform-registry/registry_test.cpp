@@ -94,6 +94,20 @@ TEST_F(RegistryTest, MissingOrTooLongValuesLeaveTheBufferAlone) {
     EXPECT_STREQ(buffer, "12345");
 }
 
+// A value that is not a plain file (a pipe nobody writes to, a folder) reads as missing, at once.
+TEST_F(RegistryTest, ValueThatIsNoFileReadsAsMissing) {
+    const fs::path key = dir_ / "reg/HKEY_CURRENT_USER/Software/ORVEL/Ondapost-PC";
+    fs::create_directories(key / "Folder");
+    ASSERT_EQ(::mkfifo((key / "Language").c_str(), 0600), 0);
+    char buffer[20] = "unchanged";
+    EXPECT_FALSE(
+        ReadRegistryString(HKEY_CURRENT_USER, kProgramKey, "Language", buffer, sizeof buffer));
+    EXPECT_FALSE(
+        ReadRegistryString(HKEY_CURRENT_USER, kProgramKey, "Folder", buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "unchanged");
+    EXPECT_EQ(ReadRegistryLanguage(), 0);
+}
+
 TEST_F(RegistryTest, NamesThatWouldLeaveTheStoreAreRefused) {
     const char* badKeys[] = {"",           "Software\\..\\..", "Software\\a/b",
                              "\\Software", "Software\\\\x",    "Software\\"};
