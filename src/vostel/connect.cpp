@@ -53,7 +53,9 @@ int ConnectTo(const addrinfo& address) {
     return fd;
 }
 
-// One attempt: resolve, then connect to the host's first address. Returns the socket or -1.
+// One attempt: resolve, then connect to the host's addresses in the resolver's order until one
+// answers (a name such as "localhost" may give ::1 first while the gateway listens on
+// 127.0.0.1 only). Returns the socket or -1.
 int TryConnect(const std::string& host, int port) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -65,7 +67,12 @@ int TryConnect(const std::string& host, int port) {
     if (::getaddrinfo(host.c_str(), service, &hints, &found) != 0 || found == nullptr)
         return -1;
     const std::unique_ptr<addrinfo, AddressRelease> addresses(found);
-    return ConnectTo(*addresses);
+    for (const addrinfo* address = addresses.get(); address != nullptr;
+         address = address->ai_next) {
+        if (const int fd = ConnectTo(*address); fd >= 0)
+            return fd;
+    }
+    return -1;
 }
 
 }  // namespace
