@@ -1,12 +1,9 @@
 #include "transport/http/answers.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
 
 namespace {
@@ -22,28 +19,16 @@ class Answer {
 
     // Copies the element's value into `out` (at most size - 1 octets); "" when missing.
     void Text(const char* name, char* out, std::size_t size) {
-        if (size == 0)
-            return;
-        out[0] = '\0';
         const XMLElement* element = Find(name);
-        if (element == nullptr)
-            return;
-        const std::size_t length = std::min(element->value.size(), size - 1);
-        std::memcpy(out, element->value.data(), length);
-        out[length] = '\0';
+        CopyBounded(out, size, element != nullptr ? std::string_view(element->value) : "");
     }
 
-    // The element's value as a decimal number: 0 when missing, empty or not a number;
-    // clamped to the int range.
+    // The element's value, read as text of at most 19 characters, as a decimal number: 0 when
+    // missing, empty or not a number; clamped to the int range.
     int Number(const char* name) {
         char text[kNumberTextSize];
         Text(name, text, sizeof text);
-        const long value = std::strtol(text, nullptr, 10);
-        if (value > INT_MAX)
-            return INT_MAX;
-        if (value < INT_MIN)
-            return INT_MIN;
-        return static_cast<int>(value);
+        return ReadInteger(text);
     }
 
     // SMSRESULT, or kHttpNoAnswer when it is missing.
