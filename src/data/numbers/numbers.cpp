@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "data/numbers/mobile_rule.h"
 #include "data/runtime/operators_file.h"
 #include "data/runtime/runtime_values.h"
 
@@ -34,7 +35,7 @@ int CheckAgainstCountry(std::string& number, const CountryRule& rule, std::strin
         return 0;
     }
     std::string_view national = std::string_view(number).substr(1 + code.size());
-    if (mobileRequired && !StartsWith(national, rule.mobilePrefix)) {
+    if (mobileRequired && !IsMobileNationalPart(rule, national)) {
         return kNumberNotMobile;
     }
     auto length = static_cast<long long>(national.size());
