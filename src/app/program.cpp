@@ -292,6 +292,15 @@ bool Program::SelectCountry(const QStringList& entries, const QString& code, int
     return false;
 }
 
+QStringList Program::ModemNames() {
+    char names[kMaxModemDevices][kModemNameSize] = {};
+    const int count = gateway_.modem().ListModems(names, kMaxModemDevices);
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(FromWindows1252(names[i]));
+    return list;
+}
+
 std::string AccountPageQuery(const char* userId, const char* password) {
     std::string query = EncodeArgument(userId, 64);
     query += "&SMS";
