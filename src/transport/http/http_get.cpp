@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/pump.h"
 #include "platform/waits.h"
 
 namespace {
@@ -49,9 +50,46 @@ struct EasyRelease {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
+struct MultiRelease {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// Runs the transfer in slices, running the pump hook between them. CURLE_ABORTED_BY_CALLBACK
+// when `aborted` was raised meanwhile.
+CURLcode PerformPumping(CURL* easy, const bool* aborted) {
+    std::unique_ptr<CURLM, MultiRelease> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            result = CURLE_RECV_ERROR;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+                    result = message->data.result;
+            }
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(kPumpSlice.count()), nullptr);
+        RunPumpHook();
+        if (aborted != nullptr && *aborted) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
+
 }  // namespace
 
-HttpBody HttpGet(const char* url, char* buffer, std::size_t size) {
+HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* aborted) {
     HttpBody body;
     if (url == nullptr || buffer == nullptr || size == 0)
         return body;
@@ -78,7 +116,7 @@ HttpBody HttpGet(const char* url, char* buffer, std::size_t size) {
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = PerformPumping(handle, aborted);
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     buffer[sink.length] = '\0';
