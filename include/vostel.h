@@ -5,7 +5,7 @@
  * Seven functions send SMS through the operator's gateway over TCP: open a connection, log in,
  * send messages, read their state, fetch processed messages, log out, close. Every call blocks
  * until the gateway has answered or a bounded wait (60 seconds a step) has run out, and returns
- * an int result code (SMS_RESULT_*, plus the request-specific codes listed with each call).
+ * an int result code (SMS_RESULT_*; each call lists the ones it gives).
  *
  * Calling order on one connection: SMS_ConnectGateway; SMS_LoginGateway; any number of
  * SMS_Send, SMS_ReadStatus and SMS_GetProcessedMessage; SMS_LogoutGateway;
@@ -37,6 +37,16 @@ extern "C" {
 #define VOSTEL_STATIC_ASSERT(condition, message) _Static_assert(condition, message)
 #endif
 
+/* The library's version (its file version), and the same as one comparable number. */
+#define VOSTEL_VERSION_MAJOR 1
+#define VOSTEL_VERSION_MINOR 0
+#define VOSTEL_VERSION_PATCH 0
+#define VOSTEL_VERSION_BUILD 2
+#define VOSTEL_VERSION_TEXT "1.0.0.2"
+#define VOSTEL_VERSION_NUMBER                                                                    \
+    ((VOSTEL_VERSION_MAJOR << 24) | (VOSTEL_VERSION_MINOR << 16) | (VOSTEL_VERSION_PATCH << 8) | \
+     VOSTEL_VERSION_BUILD)
+
 /* Result codes common to every call. */
 #define SMS_RESULT_OK 1           /* success */
 #define SMS_RESULT_FAILED 2       /* connection failure, or refused without an own code */
@@ -44,6 +54,22 @@ extern "C" {
 #define SMS_RESULT_BAD_ARGUMENT 6 /* null or invalid argument; nothing was sent */
 #define SMS_RESULT_NO_HOST 14     /* SMS_ConnectGateway without a host name */
 #define SMS_RESULT_NO_MEMORY 6000 /* out of memory */
+
+/* The gateway's own refusals, as the calls return them (each call lists the ones it gives). */
+#define SMS_RESULT_SYSTEM_ERROR 10           /* the gateway's system error */
+#define SMS_RESULT_WRONG_ACCOUNT 16          /* unknown account or wrong password */
+#define SMS_RESULT_NO_MESSAGE 20             /* no processed message to fetch */
+#define SMS_RESULT_OPERATOR_NOT_CONNECTED 24 /* the gateway does not reach that operator */
+#define SMS_RESULT_NOT_PERMITTED 28          /* the account lacks the right for this request */
+#define SMS_RESULT_COMPANY_BLOCKED 32        /* the calling company is blocked */
+#define SMS_RESULT_ACCOUNT_BLOCKED 34        /* the user's account is blocked */
+#define SMS_RESULT_PROGRAM_OBSOLETE 38       /* a newer program version must be used */
+#define SMS_RESULT_NOT_LOGGED_IN 42          /* the request needs a login first */
+#define SMS_RESULT_BAD_DATE 46               /* invalid deferred delivery date */
+#define SMS_RESULT_BAD_DESTINATION 1000      /* invalid destination number */
+#define SMS_RESULT_TOO_MANY_MESSAGES 1002    /* too many messages in a short time */
+#define SMS_RESULT_SENDING_NOT_ALLOWED 1004  /* the account may not send messages */
+#define SMS_RESULT_NOT_ENOUGH_CREDITS 1006   /* not enough credits for this message */
 
 /* Message types (SmsMessageRecord.messageType). */
 #define SMS_TYPE_SMS 2
@@ -136,10 +162,11 @@ VOSTEL_STATIC_ASSERT(offsetof(SmsMessageRecord, text) == 202, "offset 202");
  *   hostName        host name or address text.
  *   hostNameLength  when not 0, only the first hostNameLength characters of hostName are used.
  *   port            TCP port, 1 to 65535.
- * Makes up to three attempts (resolution, then connection to the host's first address), with
- * a one-second pause after each failed one.
- * Returns 1; 6 for a null connection output or an invalid port; 14 for a null host name;
- * 2 when all three attempts failed; 6000.
+ * Makes up to three attempts, with a one-second pause after each failed one; an attempt
+ * resolves the name and tries each address it gives in turn until one accepts.
+ * Returns SMS_RESULT_OK; SMS_RESULT_BAD_ARGUMENT for a null connection output or an invalid
+ * port; SMS_RESULT_NO_HOST for a null host name; SMS_RESULT_FAILED when all three attempts
+ * failed; SMS_RESULT_NO_MEMORY.
  */
 VOSTEL_API int SMS_ConnectGateway(GatewayConnection** connection, const char* hostName,
                                   int hostNameLength, int port);
@@ -157,8 +184,10 @@ VOSTEL_API int SMS_DisconnectGateway(GatewayConnection* connection);
  *   programId                   the calling program's identifier; null sends "RFUBRYPLOBNG".
  *   credits                     out: the account's credit balance (0 when the gateway gives
  *                               none), written on results 1 and 3.
- * Returns 1 or 3 (logged in); 16 wrong account or password; 38 program version obsolete;
- * 34 account blocked; 32 company blocked; 6 for a null required argument; 2; 6000.
+ * Returns SMS_RESULT_OK or SMS_RESULT_LOGIN_SECOND (both logged in); SMS_RESULT_WRONG_ACCOUNT
+ * (16); SMS_RESULT_PROGRAM_OBSOLETE (38); SMS_RESULT_ACCOUNT_BLOCKED (34);
+ * SMS_RESULT_COMPANY_BLOCKED (32); SMS_RESULT_BAD_ARGUMENT for a null required argument;
+ * SMS_RESULT_FAILED; SMS_RESULT_NO_MEMORY.
  */
 VOSTEL_API int SMS_LoginGateway(GatewayConnection* connection, const char* companyId,
                                 const char* companyPassword, const char* userId,
@@ -178,10 +207,11 @@ VOSTEL_API int SMS_LogoutGateway(GatewayConnection* connection);
  *   destinationName   the recipient's name (at most 50 characters travel); "" for none.
  * On 1, messageReference and, when the gateway gives it, cost are written into the record;
  * state and errorCode are not. The caller's strings are never modified.
- * Returns 1; 42 not logged in; 10 gateway system error; 1000 invalid destination number;
- * 1002 too many messages in a short time; 46 invalid deferred date; 24 gateway not connected
- * to this operator; 1004 account not allowed to send; 1006 not enough credits; 6 for a null
- * argument or an unsupported type and coding (nothing is sent); 2; 6000.
+ * Returns SMS_RESULT_OK; SMS_RESULT_NOT_LOGGED_IN (42); SMS_RESULT_SYSTEM_ERROR (10);
+ * SMS_RESULT_BAD_DESTINATION (1000); SMS_RESULT_TOO_MANY_MESSAGES (1002); SMS_RESULT_BAD_DATE
+ * (46); SMS_RESULT_OPERATOR_NOT_CONNECTED (24); SMS_RESULT_SENDING_NOT_ALLOWED (1004);
+ * SMS_RESULT_NOT_ENOUGH_CREDITS (1006); SMS_RESULT_BAD_ARGUMENT for a null argument or an
+ * unsupported type and coding (nothing is sent); SMS_RESULT_FAILED; SMS_RESULT_NO_MEMORY.
  */
 VOSTEL_API int SMS_Send(GatewayConnection* connection, SmsMessageRecord* message,
                         const char* privateReference, const char* destinationName);
@@ -206,9 +236,10 @@ VOSTEL_API int SMS_ReadStatus(GatewayConnection* connection, SmsMessageRecord* m
  *            validityEndTime, finalDate, messageReference, state, errorCode, optionFlags
  *            (notice flags), ports, text and textLength, cost and noticeAddress.
  *   privateReference, destinationName  out, sized as for SMS_ReadStatus; emptied first.
- * Returns 1; 42 not logged in; 10 gateway system error; 28 refused; 20 no processed message;
- * 6 for a null argument, a bad kind or a key of 0; 2 when the reply carries no optional
- * parameter or is short; 6000.
+ * Returns SMS_RESULT_OK; SMS_RESULT_NOT_LOGGED_IN (42); SMS_RESULT_SYSTEM_ERROR (10);
+ * SMS_RESULT_NOT_PERMITTED (28); SMS_RESULT_NO_MESSAGE (20); SMS_RESULT_BAD_ARGUMENT for a
+ * null argument, a bad kind or a key of 0; SMS_RESULT_FAILED when the reply carries no
+ * optional parameter or is short; SMS_RESULT_NO_MEMORY.
  */
 VOSTEL_API int SMS_GetProcessedMessage(GatewayConnection* connection, int kind, uint32_t key,
                                        time_t since, SmsMessageRecord* message,
@@ -221,6 +252,20 @@ VOSTEL_API int SMS_GetProcessedMessage(GatewayConnection* connection, int kind, 
  */
 typedef void (*VostelBlockingHook)(void);
 VOSTEL_API VostelBlockingHook vostel_SetBlockingHook(VostelBlockingHook hook);
+
+/* Levels of the library's reports. */
+#define VOSTEL_REPORT_ERROR 1   /* shown as "[ERROR]": the call fails (out of memory) */
+#define VOSTEL_REPORT_WARNING 2 /* shown as "[Warning]": the call goes on */
+
+/*
+ * The report hook: receives the library's failure reports (level, the bare message text, and
+ * the user pointer given here) instead of standard error, where they go by default as
+ * "[ERROR] : message" or "[Warning] : message". Called on the thread of the failing call,
+ * which it must not call back into. A null hook restores standard error. Applies to the whole
+ * process.
+ */
+typedef void (*VostelReportHook)(int level, const char* message, void* user);
+VOSTEL_API void vostel_SetReportHook(VostelReportHook hook, void* user);
 
 #ifdef __cplusplus
 }

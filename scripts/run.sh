@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
+# The configure step reports its errors on standard error; the build's own output stays visible,
+# since Ninja prints the compiler's errors on standard output.
 cmake --preset default >/dev/null
-cmake --build --preset default >/dev/null
+cmake --build --preset default
 
 sim=build/default/tools/gateway-sim/gateway-sim
 example=build/default/examples/send_sms

@@ -16,7 +16,7 @@
 
 namespace {
 
-void Quiet(ReportLevel, const char*) {}
+void Quiet(ReportLevel, const char*, void*) {}
 
 // Writes the input to a fresh temporary file; the caller removes it.
 bool WriteTemporaryFile(const std::uint8_t* data, std::size_t size, std::string& path) {

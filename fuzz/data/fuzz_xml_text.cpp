@@ -11,7 +11,7 @@
 
 namespace {
 
-void Quiet(ReportLevel, const char*) {}
+void Quiet(ReportLevel, const char*, void*) {}
 
 void WalkQuery(CXMLTree& tree, const char* path) {
     for (const XMLElement* e = tree.Find(path); e != nullptr; e = tree.FindNext()) {

@@ -63,6 +63,45 @@ TEST(NormalizeNumber, FollowsTheRulesOfTheShippedCountries) {
     }
 }
 
+// The same country in two hand-written files: one mobile prefix (30), as older files carry,
+// and three (30, 20, 70). Both are read by the same rule.
+TEST(NormalizeNumber, ReadsOneAndSeveralMobilePrefixesByTheSameRule) {
+    struct Case {
+        const char* input;
+        bool mobile;
+        int withOne;
+        int withThree;
+    };
+    const Case cases[] = {
+        {"+36 30 123 4567", true, 1, 1},
+        {"06 30 123 4567", true, 1, 1},
+        {"+36 20 123 4567", true, -3, 1},
+        {"06 70 123 4567", true, -3, 1},
+        {"+36 31 123 4567", true, -3, -3},  // begins like 30 but is not a listed prefix
+        {"+36 1 234 5678", true, -3, -3},   // Budapest landline
+        {"+36 7", true, -3, -3},            // shorter than the prefix it begins
+        {"+36 20 123 456", true, -3, -1},   // a mobile prefix, one digit short
+        {"+36 70 123 45678", true, -3, -1},
+        {"+36 20 123 4567", false, 1, 1},
+        {"+36 1 234 56789", false, 1, 1},
+    };
+    CXMLTree one;
+    CXMLTree three;
+    ASSERT_TRUE(one.LoadFile(NUMBERS_FIXTURES_DIR "/OneMobilePrefix.sms"));
+    ASSERT_TRUE(three.LoadFile(NUMBERS_FIXTURES_DIR "/ThreeMobilePrefixes.sms"));
+    for (const Case& c : cases) {
+        std::string number = c.input;
+        std::string code;
+        EXPECT_EQ(NormalizeNumber(number, code, &one, "36", c.mobile), c.withOne) << c.input;
+        number = c.input;
+        EXPECT_EQ(NormalizeNumber(number, code, &three, "36", c.mobile), c.withThree) << c.input;
+        if (c.withThree == 1) {
+            EXPECT_EQ(number.rfind("+36", 0), 0u) << number;
+            EXPECT_EQ(code, "36");
+        }
+    }
+}
+
 TEST(NormalizeNumber, WithoutCountryDataNoNumberMatches) {
     std::string number = "+33612345678";
     std::string code;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/runtime/banners_file.h"
 #include "data/runtime/file_version.h"
@@ -142,7 +143,7 @@ TEST(CountryRule, MissingChildrenKeepTheirDefaults) {
     CountryRule rule = ReadCountryRule(*country);
     EXPECT_EQ(std::string(rule.name), std::string(49, 'n'));
     EXPECT_STREQ(rule.callingCode, "");
-    EXPECT_STREQ(rule.mobilePrefix, "");
+    EXPECT_TRUE(rule.mobilePrefixes.empty());
     EXPECT_STREQ(rule.trunkPrefix, "");
     EXPECT_EQ(rule.minSize, 1);
     EXPECT_EQ(rule.maxSize, 12);
@@ -152,11 +153,25 @@ TEST(CountryRule, MissingChildrenKeepTheirDefaults) {
     ASSERT_NE(country, nullptr);
     rule = ReadCountryRule(*country);
     EXPECT_STREQ(rule.callingCode, "1234");  // later value, cut to 4 digits
-    EXPECT_STREQ(rule.mobilePrefix, "67890");
+    EXPECT_EQ(rule.mobilePrefixes, std::vector<std::string>{"67890"});
     EXPECT_STREQ(rule.trunkPrefix, "000");
     EXPECT_EQ(rule.smsPrice, 4);
     EXPECT_EQ(rule.minSize, 8);
     EXPECT_EQ(rule.maxSize, 10);
+}
+
+TEST(CountryRule, KeepsEveryMobilePrefixInFileOrder) {
+    CXMLTree tree;
+    ASSERT_TRUE(
+        tree.LoadText("<NETWORKFILE>\r\n<COUNTRY>Pays\r\n<MOBILEPREFIX>7</MOBILEPREFIX>\r\n"
+                      "<PREFIX>33</PREFIX>\r\n<MOBILEPREFIX>6</MOBILEPREFIX>\r\n"
+                      "<MOBILEPREFIX>6390123</MOBILEPREFIX>\r\n</COUNTRY>\r\n"
+                      "</NETWORKFILE>\r\n"));
+    const XMLElement* country = tree.Find(kCountryPath);
+    ASSERT_NE(country, nullptr);
+    CountryRule rule = ReadCountryRule(*country);
+    EXPECT_EQ(rule.mobilePrefixes, (std::vector<std::string>{"7", "6", "63901"}));
+    EXPECT_STREQ(rule.callingCode, "33");
 }
 
 using BannersFileTest = RuntimeFolderTest;

@@ -68,7 +68,9 @@ TEST_F(ShippedFilesTest, OperatorsFileHoldsUsableCountryRules) {
         SCOPED_TRACE(rule.name);
         EXPECT_STRNE(rule.name, "");
         EXPECT_TRUE(IsDigits(rule.callingCode));
-        EXPECT_TRUE(rule.mobilePrefix[0] == '\0' || IsDigits(rule.mobilePrefix));
+        for (const std::string& prefix : rule.mobilePrefixes) {
+            EXPECT_TRUE(IsDigits(prefix.c_str())) << prefix;
+        }
         EXPECT_TRUE(rule.trunkPrefix[0] == '\0' || IsDigits(rule.trunkPrefix));
         EXPECT_GE(rule.minSize, 4);
         EXPECT_LE(rule.minSize, rule.maxSize);
@@ -83,7 +85,7 @@ TEST_F(ShippedFilesTest, OperatorsFileHoldsUsableCountryRules) {
                 << earlier << " hides " << rules[j].name;
         }
     }
-    EXPECT_EQ(FileVersion(kOperatorsFilePath), 1);
+    EXPECT_EQ(FileVersion(kOperatorsFilePath), 2);
 }
 
 TEST_F(ShippedFilesTest, BannersHaveFrenchAndEnglishAdvertsWithTheirPictures) {

@@ -35,7 +35,7 @@ std::string Describe(const XMLElement* list) {
 
 std::vector<std::string> g_reports;
 
-void CaptureReport(ReportLevel, const char* message) {
+void CaptureReport(ReportLevel, const char* message, void*) {
     g_reports.emplace_back(message);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 std::vector<std::string> seen;
-void Record(ReportLevel level, const char* message) {
+void Record(ReportLevel level, const char* message, void*) {
     seen.push_back(std::string(ReportPrefix(level)) + " : " + message);
 }
 }  // namespace
@@ -22,4 +22,24 @@ TEST(Report, GoesThroughTheInstalledHookUntilItIsRemoved) {
     EXPECT_EQ(SetReportHook(nullptr), &Record);
     Report(ReportLevel::Error, "to stderr");
     EXPECT_EQ(seen.size(), 2u);
+}
+
+namespace {
+void RecordInto(ReportLevel level, const char* message, void* user) {
+    static_cast<std::vector<std::string>*>(user)->push_back(std::string(ReportPrefix(level)) +
+                                                            " : " + message);
+}
+}  // namespace
+
+TEST(Report, HandsTheUserPointerGivenWithTheHook) {
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    SetReportHook(&RecordInto, &first);
+    Report(ReportLevel::Warning, "one");
+    SetReportHook(&RecordInto, &second);
+    Report(ReportLevel::Error, "two");
+    SetReportHook(nullptr);
+    Report(ReportLevel::Error, "to stderr");
+    EXPECT_EQ(first, std::vector<std::string>{"[Warning] : one"});
+    EXPECT_EQ(second, std::vector<std::string>{"[ERROR] : two"});
 }

@@ -77,7 +77,7 @@ TEST(MessageBuffer, NullArgumentsGiveSix) {
 std::string lastReport;
 ReportLevel lastLevel = ReportLevel::Error;
 
-void Capture(ReportLevel level, const char* message) {
+void Capture(ReportLevel level, const char* message, void*) {
     lastLevel = level;
     lastReport = message;
 }

@@ -1,11 +1,12 @@
 #!/bin/sh
-# The library's dynamic symbol table holds the seven SMS_ functions and the blocking hook,
-# and nothing else of ours.
+# The library's dynamic symbol table holds the seven SMS_ functions and the blocking and report
+# hooks, and nothing else of ours.
 set -eu
 library=$1
 actual=$(nm -D --defined-only "$library" | awk '{print $NF}' | sort)
 expected=$(printf '%s\n' SMS_ConnectGateway SMS_DisconnectGateway SMS_GetProcessedMessage \
-    SMS_LoginGateway SMS_LogoutGateway SMS_ReadStatus SMS_Send vostel_SetBlockingHook | sort)
+    SMS_LoginGateway SMS_LogoutGateway SMS_ReadStatus SMS_Send vostel_SetBlockingHook \
+    vostel_SetReportHook | sort)
 if [ "$actual" != "$expected" ]; then
     echo "unexpected exports of $library:"
     printf '%s\n' "$actual"

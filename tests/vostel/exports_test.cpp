@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "scripted_gateway.h"
 #include "vostel.h"
@@ -397,6 +398,35 @@ TEST_F(Exports, UnresolvableHostFailsAfterThreePauses) {
     EXPECT_EQ(connection_, nullptr);
     // Each pause runs the hook at least once (the scaled pause is shorter than a slice).
     EXPECT_EQ(hookCalls.load(), 3);
+}
+
+struct CollectedReports {
+    std::vector<std::string> lines;
+};
+
+void CollectReport(int level, const char* message, void* user) {
+    const char* prefix = level == VOSTEL_REPORT_ERROR     ? "[ERROR]"
+                         : level == VOSTEL_REPORT_WARNING ? "[Warning]"
+                                                          : "?";
+    static_cast<CollectedReports*>(user)->lines.push_back(std::string(prefix) + " : " + message);
+}
+
+TEST_F(Exports, ReportHookReceivesTheLibrarysReportsWithItsUserPointer) {
+    ScriptedGateway gateway({
+        {Action::Reply, Wire().str("OK").pdu(0x80000009, 0, 1)},
+        {Action::Reply, Wire().str("OK").pdu(0x80000009, 0, 2)},
+    });
+    Connect(gateway);
+    CollectedReports reports;
+    vostel_SetReportHook(&CollectReport, &reports);
+    int credits = -1;
+    EXPECT_EQ(SMS_LoginGateway(connection_, "c", "p", nullptr, "w", "prog", &credits), 1);
+    vostel_SetReportHook(nullptr, nullptr);
+    EXPECT_EQ(reports.lines, std::vector<std::string>{
+                                 "[Warning] : smsAddString( ) - Str is NULL, changed to \"\""});
+    // Removed: the next report goes to standard error, not to the hook.
+    EXPECT_EQ(SMS_LoginGateway(connection_, "c", "p", nullptr, "w", "prog", &credits), 1);
+    EXPECT_EQ(reports.lines.size(), 1u);
 }
 
 TEST_F(Exports, RefusedPortFails) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "data/numbers/mobile_rule.h"
 #include "data/runtime/operators_file.h"
 #include "data/runtime/runtime_values.h"
 
@@ -11,6 +12,17 @@ namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
+}
+
+// "+" then the given parts. Built by appending: GCC 12 at -O3 sees a false overlap
+// (-Wrestrict) in the insert that "+" + std::string inlines.
+std::string International(std::string_view code, std::string_view national) {
+    std::string number;
+    number.reserve(1 + code.size() + national.size());
+    number.push_back('+');
+    number.append(code);
+    number.append(national);
+    return number;
 }
 
 bool BeginsWithDigit(std::string_view text) {
@@ -27,14 +39,14 @@ int CheckAgainstCountry(std::string& number, const CountryRule& rule, std::strin
         if (StartsWith(national, trunk)) {
             national.remove_prefix(trunk.size());
         }
-        number = "+" + std::string(code) + std::string(national);
+        number = International(code, national);
     }
     if (number.empty() || number[0] != '+' ||
         !StartsWith(std::string_view(number).substr(1), code)) {
         return 0;
     }
     std::string_view national = std::string_view(number).substr(1 + code.size());
-    if (mobileRequired && !StartsWith(national, rule.mobilePrefix)) {
+    if (mobileRequired && !IsMobileNationalPart(rule, national)) {
         return kNumberNotMobile;
     }
     auto length = static_cast<long long>(national.size());
@@ -56,7 +68,7 @@ int Normalize(std::string& number, std::string& code, CXMLTree* countryTree,
     }
     std::string candidate = cleaned;
     if (StartsWith(candidate, "00")) {
-        candidate = "+" + candidate.substr(2);
+        candidate = International({}, std::string_view(candidate).substr(2));
     }
     std::string_view defaultCode = defaultCountryCode != nullptr ? defaultCountryCode : "";
     for (XMLElement* country = countryTree->Find(kCountryPath); country;

@@ -13,7 +13,7 @@
 inline constexpr int kNumberValid = 1;
 inline constexpr int kNumberInvalid = -1;    // not a number, national part too short or long
 inline constexpr int kNumberNoCountry = -2;  // no country matches, or no country data
-inline constexpr int kNumberNotMobile = -3;  // mobile required, mobile prefix missing
+inline constexpr int kNumberNotMobile = -3;  // mobile required, no mobile prefix begins it
 
 // The configured transport that carries no credit cost: the modem over Teletel.
 inline constexpr int kTransportModem = 2;
@@ -21,6 +21,7 @@ inline constexpr int kTransportModem = 2;
 // Cleans `number`, brings it to international form and checks it against the first country
 // of `countryTree` whose calling code begins it. A national number (beginning with a digit)
 // is read as a number of `defaultCountryCode`, without its trunk prefix; "00" stands for "+".
+// With `mobileRequired` the national part must pass the mobile rule (IsMobileNationalPart).
 // On success (kNumberValid) `number` receives the international form and `countryCode` the
 // calling code. On failure, and when the international form does not fit `number`, the
 // caller's number is left unchanged. Countries without a calling code are ignored.

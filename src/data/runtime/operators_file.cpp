@@ -1,5 +1,8 @@
 #include "data/runtime/operators_file.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "data/runtime/runtime_values.h"
 
 CountryRule ReadCountryRule(const XMLElement& country) {
@@ -9,7 +12,10 @@ CountryRule ReadCountryRule(const XMLElement& country) {
         if (child->name == "PREFIX") {
             CopyBounded(rule.callingCode, child->value);
         } else if (child->name == "MOBILEPREFIX") {
-            CopyBounded(rule.mobilePrefix, child->value);
+            // Cut as the fixed field of a one-prefix reader would: at a NUL or the length.
+            std::string_view prefix = child->value;
+            rule.mobilePrefixes.emplace_back(
+                prefix.substr(0, std::min(prefix.find('\0'), kMobilePrefixLength)));
         } else if (child->name == "DOMESTICPREFIX") {
             CopyBounded(rule.trunkPrefix, child->value);
         } else if (child->name == "MINSIZE") {

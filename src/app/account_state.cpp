@@ -1,0 +1,13 @@
+#include "app/account_state.h"
+
+namespace ondapost::app {
+
+AccountState AccountStateOf(const AppConfig& config) {
+    if (config.userId[0] == '\0')
+        return AccountState::NoAccount;
+    if (config.password[0] == '\0')
+        return AccountState::NotActivated;
+    return AccountState::Active;
+}
+
+}  // namespace ondapost::app

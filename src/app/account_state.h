@@ -1,0 +1,24 @@
+// The account state, derived from the configuration and never stored.
+#pragma once
+
+#include "data/userdata/app_config.h"
+
+namespace ondapost::app {
+
+enum class AccountState {
+    NoAccount,     // no user id: sending is refused (61237)
+    NotActivated,  // a user id without a password: sending is refused (61231)
+    Active,        // user id and password
+};
+
+AccountState AccountStateOf(const AppConfig& config);
+
+// The menu items that follow the account state.
+inline bool CanCreateOrActivate(AccountState state) {
+    return state != AccountState::Active;
+}
+inline bool CanRecharge(AccountState state) {
+    return state == AccountState::Active;
+}
+
+}  // namespace ondapost::app

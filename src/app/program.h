@@ -1,0 +1,163 @@
+// Program: what the main window owns and offers for the whole run, without its widgets.
+//
+// It holds the configuration record, the directory and send report files, the one gateway
+// client and the parsed Operators tree, and offers the services every page uses: status and
+// progress, connect-and-identify, the check after every gateway result, the transport
+// fallback, the country list, the account web page, cancel and closing, and the start-up
+// check. It speaks to the person only through Person; the main window (MainWindow), the
+// settings page (SettingsTransport) and the update rules (UpdateRules) plug in through seams.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/account_state.h"
+#include "app/person.h"
+#include "app/seams.h"
+#include "data/runtime/runtime_paths.h"
+#include "data/userdata/config_file.h"
+#include "data/userdata/directory.h"
+#include "data/userdata/send_report.h"
+#include "data/xml/xml_tree.h"
+#include "platform/progress.h"
+#include "transport/gateway/gateway_client.h"
+
+namespace ondapost::app {
+
+// Where the runtime files are read, relative to the program folder (the current directory).
+struct RuntimeFiles {
+    std::string operators = kOperatorsFilePath;
+    std::string network = kNetworkFilePath;
+    std::string master = kMasterFilePath;
+};
+
+// The outcome of a confirmation to close the main window.
+enum class CloseDecision {
+    Close,     // nothing ran, or the person confirmed (quitting is then set)
+    KeepOpen,  // the person answered No
+};
+
+// What a language switch did.
+enum class LanguageChange {
+    Unchanged,  // the language was already in use: nothing to rebuild
+    Switched,   // the texts now come from the new module: rebuild the widgets, run StartupCheck
+    Refused,    // its module is missing: nothing changed, nothing to say
+};
+
+class Program {
+  public:
+    explicit Program(Person& person, RuntimeFiles files = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Parses the Operators file. On failure shows "Fichier introuvable : <file>" with a stop
+    // icon and returns false: the program must not start.
+    bool Create();
+
+    // --- What the program owns.
+    Person& person() { return person_; }
+    AppConfig& Config() { return config_.Config(); }
+    ConfigHolder& Configuration() { return config_; }
+    bool SaveConfig() { return config_.SaveConfig(); }
+    DirectoryFile& Directory() { return directory_; }
+    SendReportFile& SendReport() { return sendReport_; }
+    GatewayClient& Gateway() { return gateway_; }
+    CXMLTree& Countries() { return countries_; }
+    // Re-parses the Operators file (after an update of it); false keeps the previous tree.
+    bool ReloadCountries();
+    const RuntimeFiles& runtimeFiles() const { return files_; }
+    AccountState State() const { return AccountStateOf(config_.Config()); }
+    // "*/FILEVERSION" of the master file, read afresh; 0 when missing or unreadable.
+    unsigned MasterFileVersion() const;
+
+    // --- Seams (none owned; null restores the default).
+    void SetMainWindow(MainWindow* window) { mainWindow_ = window; }
+    void SetUpdateRules(UpdateRules* rules) { updateRules_ = rules; }
+    void SetSettingsTransport(SettingsTransport* settings);
+    void SetExit(ExitFunction exit);
+
+    // --- Status bar.
+    // Ignored while quitting; an empty text shows as " ".
+    void SetStatus(int stringId);
+    void SetStatus(const QString& text);
+    // Ignored while quitting. Negative: hides the bar, the percentage and the cancel button.
+    // Otherwise clamped to 100; the cancel button shows unless the value exceeds 99 or the
+    // account dialog is open.
+    void SetProgress(int percent);
+    void SetAccountDialogOpen(bool open) { accountDialogOpen_ = open; }
+    bool accountDialogOpen() const { return accountDialogOpen_; }
+    // The part of the bar a send run gives to the current message (lower..upper percent).
+    void SetProgressSubRange(int lower, int upper);
+    // One progress notice of the modem link or the line protocol (the ProgressMessage).
+    void OnProgressNotice(std::uint32_t code, std::string_view text);
+    // A sink that hands every notice to OnProgressNotice (given to ConnectTeletel and Send).
+    ProgressSink ProgressNotices();
+
+    // --- Gateway sequences.
+    // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
+    // identified. `credits` may be null.
+    int ConnectAndLogin(int* credits);
+    // Connects once over the configured transport (Teletel with the progress notices, or the
+    // Internet with the proxy flag written back into the configuration); no AfterResultCheck.
+    int ConnectConfigured();
+    // Runs after every gateway operation. Ends the process when quitting, or when the update
+    // rules ask for it. False only when the exit was injected and returned: the caller stops.
+    bool AfterResultCheck(int result);
+    // Offers the other transport after a failed connect; true when the person accepted and
+    // the settings now name it (the caller connects again).
+    bool TransportFallback(int result, int transport);
+
+    // --- Main window services.
+    // The country list: "<Autre pays>" then "name [code]" for each country of the tree.
+    QStringList CountryEntries();
+    // The index of the first entry whose code after "[" is `code`; 0 ("<Autre pays>") and
+    // false when none is.
+    static bool SelectCountry(const QStringList& entries, const QString& code, int* index);
+    // The "Recharger" action: opens the account page of the gateway's web site.
+    void OpenAccountWebPage();
+    // The help command: opens "Help_<code>/Index.html".
+    void OpenHelp();
+    // The status bar's cancel button.
+    void OnCancelButton();
+    // Closing the window: during an exchange asks first; on Yes sets quitting, logs out and
+    // disconnects. The unsaved settings question is the window's own next step.
+    CloseDecision ConfirmClose();
+    // The start-up check, at the first paint and after a language switch.
+    void StartupCheck();
+    // The "&Langue" menu: switches the language (and the gateway's web site with it).
+    LanguageChange ChangeLanguage(int languageId);
+    // Runs the account dialog through the main window with the dialog-open flag set, then
+    // reloads the settings page.
+    void RunAccountDialog(AccountMode mode);
+
+  private:
+    class DefaultSettingsTransport;
+
+    Person& person_;
+    RuntimeFiles files_;
+    ConfigHolder config_;
+    DirectoryFile directory_;
+    SendReportFile sendReport_;
+    GatewayClient gateway_;
+    CXMLTree countries_;
+    bool accountDialogOpen_ = false;
+    int subRangeLower_ = 0;
+    int subRangeUpper_ = 100;
+    MainWindow* mainWindow_ = nullptr;
+    UpdateRules* updateRules_ = nullptr;
+    SettingsTransport* settings_ = nullptr;
+    std::unique_ptr<SettingsTransport> defaultSettings_;
+    ExitFunction exit_;
+};
+
+// The query of the account web page: "<userId>&SMS" then each password character's code plus
+// kAccountPageOffset in three decimal digits.
+std::string AccountPageQuery(const char* userId, const char* password);
+inline constexpr unsigned kAccountPageOffset = 17;
+
+}  // namespace ondapost::app
