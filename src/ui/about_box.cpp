@@ -1,38 +1,28 @@
 #include "ui/about_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "ui/texts.h"
+#include "app/strings.h"
 
 namespace ondapost::ui {
 
-namespace {
-
-constexpr int kTitleId = 57344;
-
-}  // namespace
-
-QString AboutText() {
-    const QString version = QString::asprintf("%s %d.%02d", qUtf8Printable(AboutBox::tr("Version")),
-                                              kVersionMajor, kVersionMinor);
-    return QString::asprintf("%s %s\n(%s)", qUtf8Printable(StringText(kTitleId)),
-                             qUtf8Printable(version), kBuildDate);
-}
-
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(tr("A propos de %1").arg(StringText(kTitleId)));
+    setWindowTitle(
+        QCoreApplication::translate("AboutBox", "A propos de %1").arg(app::WindowTitle()));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap(QStringLiteral(":/ondapost/icons/send_32.png")));
-    auto* text = new QLabel(AboutText(), this);
+    auto* text = new QLabel(app::AboutText(), this);
     text->setObjectName(QStringLiteral("aboutText"));
-    auto* copyright = new QLabel(tr("Envoi de SMS par la passerelle ORVEL."), this);
+    auto* copyright = new QLabel(
+        QCoreApplication::translate("AboutBox", "Envoi de SMS par la passerelle ORVEL."), this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

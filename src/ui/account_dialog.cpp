@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "app/account_dialog.h"
+#include "ui/creation_mode_dialog.h"
 #include "ui/text_field_guard.h"
 #include "ui_account_dialog.h"
 
 namespace ondapost::ui {
 
-using namespace account_controls;
+using app::AccountField;
 
 AccountDialog::AccountDialog(QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::AccountDialog>()) {
@@ -21,121 +23,147 @@ AccountDialog::AccountDialog(QWidget* parent)
     connect(form_->countryCodeEdit, &QLineEdit::textEdited, this,
             &AccountDialog::countryCodeEdited);
     connect(form_->countryCombo, &QComboBox::activated, this, &AccountDialog::countryChosen);
-    connect(form_->passwordEdit, &QLineEdit::textEdited, this, [this] {
-        ApplyEnabling();
-        emit passwordEdited();
-    });
+    connect(form_->passwordEdit, &QLineEdit::textEdited, this, &AccountDialog::passwordEdited);
     connect(form_->createButton, &QPushButton::clicked, this, &AccountDialog::createClicked);
     connect(form_->activateButton, &QPushButton::clicked, this, &AccountDialog::activateClicked);
     connect(form_->resendButton, &QPushButton::clicked, this, &AccountDialog::resendClicked);
     connect(form_->cancelButton, &QPushButton::clicked, this, &AccountDialog::cancelClicked);
-    ApplyMode(kCreationMode);
 }
 
 AccountDialog::~AccountDialog() = default;
 
-QWidget* AccountDialog::Control(int id) const {
-    switch (id) {
-        case kUserId:
+QLineEdit* AccountDialog::Edit(AccountField field) const {
+    switch (field) {
+        case AccountField::UserId:
             return form_->userIdEdit;
-        case kLastName:
+        case AccountField::LastName:
             return form_->lastNameEdit;
-        case kFirstNames:
+        case AccountField::FirstNames:
             return form_->firstNamesEdit;
-        case kEmail:
+        case AccountField::Email:
             return form_->emailEdit;
-        case kMobile:
+        case AccountField::Mobile:
             return form_->mobileEdit;
-        case kCountryList:
-            return form_->countryCombo;
-        case kCountryCode:
+        case AccountField::CountryCode:
             return form_->countryCodeEdit;
-        case kPromotionCode:
+        case AccountField::PromotionCode:
             return form_->promoCodeEdit;
-        case kCreate:
-            return form_->createButton;
-        case kPassword:
+        case AccountField::Password:
             return form_->passwordEdit;
-        case kActivate:
-            return form_->activateButton;
-        case kResendPassword:
-            return form_->resendButton;
-        case kCancel:
-            return form_->cancelButton;
-        default:
-            return nullptr;
+        case AccountField::CountryList:
+            break;
     }
+    return nullptr;
 }
 
-QString AccountDialog::FieldText(int id) const {
-    QWidget* control = Control(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        return edit->text();
+QWidget* AccountDialog::Control(AccountField field) const {
+    if (field == AccountField::CountryList) {
+        return form_->countryCombo;
     }
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        return combo->currentText();
-    }
-    return {};
+    return Edit(field);
 }
 
-void AccountDialog::SetFieldText(int id, const QString& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) {
+QWidget* AccountDialog::createButton() const {
+    return form_->createButton;
+}
+QWidget* AccountDialog::activateButton() const {
+    return form_->activateButton;
+}
+QWidget* AccountDialog::resendButton() const {
+    return form_->resendButton;
+}
+QWidget* AccountDialog::cancelButton() const {
+    return form_->cancelButton;
+}
+
+QString AccountDialog::Field(AccountField field) const {
+    const QLineEdit* edit = Edit(field);
+    return edit != nullptr ? edit->text() : form_->countryCombo->currentText();
+}
+
+void AccountDialog::SetField(AccountField field, const QString& text) {
+    if (QLineEdit* edit = Edit(field)) {
         edit->setText(text);
-        if (id == kPassword) {
-            ApplyEnabling();
-        }
     }
 }
 
-void AccountDialog::SetCountries(const QStringList& entries) {
+void AccountDialog::SetCountryEntries(const QStringList& entries) {
     const QSignalBlocker quiet(form_->countryCombo);
     form_->countryCombo->clear();
     form_->countryCombo->addItems(entries);
 }
 
-int AccountDialog::SelectedCountry() const {
+int AccountDialog::CountryIndex() const {
     return form_->countryCombo->currentIndex();
 }
 
-void AccountDialog::SelectCountryQuietly(int index) {
+void AccountDialog::SetCountryIndex(int index) {
     const QSignalBlocker quiet(form_->countryCombo);
     form_->countryCombo->setCurrentIndex(index);
 }
 
-void AccountDialog::ApplyMode(Mode mode) {
-    mode_ = mode;
-    ApplyEnabling();
-    if (mode_ == kActivationMode) {
-        form_->passwordEdit->setFocus();
+void AccountDialog::EnableControls(const app::AccountControls& controls) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form_->userIdLabel, form_->userIdEdit, form_->userIdExample, form_->lastNameLabel,
+             form_->lastNameEdit, form_->firstNamesLabel, form_->firstNamesEdit, form_->emailLabel,
+             form_->emailEdit, form_->mobileLabel, form_->mobileEdit, form_->countryLabel,
+             form_->countryCombo, form_->countryCodeLabel, form_->countryCodeEdit,
+             form_->promoCodeLabel, form_->promoCodeEdit, form_->createButton}) {
+        control->setEnabled(controls.identity);
+    }
+    form_->passwordLabel->setEnabled(controls.password);
+    form_->passwordEdit->setEnabled(controls.password);
+    form_->resendButton->setEnabled(controls.password);
+    form_->activateButton->setEnabled(controls.activate);
+    form_->cancelButton->setEnabled(controls.cancel);
+}
+
+void AccountDialog::Focus(AccountField field) {
+    QWidget* control = Control(field);
+    control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->selectAll();
     }
 }
 
-void AccountDialog::SetExchangeRunning(bool running) {
-    exchangeRunning_ = running;
-    ApplyEnabling();
+std::optional<app::CreationModeChoice> AccountDialog::RunCreationMode(
+    const app::CreationModePreset& preset) {
+    CreationModeDialog dialog(preset.modems, this);
+    dialog.SetChoice(preset.transport == 2 ? CreationModeDialog::kTeletel
+                                           : CreationModeDialog::kInternet);
+    dialog.SetPrefix(preset.outsideLinePrefix);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    app::CreationModeChoice choice;
+    choice.transport = dialog.choice() == CreationModeDialog::kTeletel ? 2 : 1;
+    choice.modemName = dialog.modem();
+    choice.outsideLinePrefix = dialog.prefix();
+    return choice;
 }
 
-void AccountDialog::ApplyEnabling() {
-    const bool creation = mode_ == kCreationMode && !exchangeRunning_;
-    const bool activation = mode_ == kActivationMode && !exchangeRunning_;
-    for (QWidget* control :
-         {static_cast<QWidget*>(form_->userIdEdit), static_cast<QWidget*>(form_->lastNameEdit),
-          static_cast<QWidget*>(form_->firstNamesEdit), static_cast<QWidget*>(form_->emailEdit),
-          static_cast<QWidget*>(form_->mobileEdit), static_cast<QWidget*>(form_->countryCombo),
-          static_cast<QWidget*>(form_->countryCodeEdit),
-          static_cast<QWidget*>(form_->promoCodeEdit), static_cast<QWidget*>(form_->createButton),
-          static_cast<QWidget*>(form_->userIdLabel), static_cast<QWidget*>(form_->userIdExample)}) {
-        control->setEnabled(creation);
-    }
-    form_->passwordLabel->setEnabled(activation);
-    form_->passwordEdit->setEnabled(activation);
-    form_->resendButton->setEnabled(activation);
-    form_->activateButton->setEnabled(activation && !form_->passwordEdit->text().isEmpty());
-    form_->cancelButton->setEnabled(true);
+void AccountDialog::Close(bool accepted) {
+    done(accepted ? Accepted : Rejected);
 }
 
 void AccountDialog::reject() {
     emit cancelClicked();
+}
+
+void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* parent) {
+    AccountDialog form(parent);
+    app::AccountDialog flow(program, form, mode);
+    QObject::connect(&form, &AccountDialog::mobileEdited, [&flow] { flow.OnMobileChanged(); });
+    QObject::connect(&form, &AccountDialog::countryCodeEdited,
+                     [&flow] { flow.OnCountryCodeChanged(); });
+    QObject::connect(&form, &AccountDialog::countryChosen, [&flow] { flow.OnCountrySelected(); });
+    QObject::connect(&form, &AccountDialog::passwordEdited, [&flow] { flow.OnPasswordChanged(); });
+    QObject::connect(&form, &AccountDialog::createClicked, [&flow] { flow.OnCreate(); });
+    QObject::connect(&form, &AccountDialog::activateClicked, [&flow] { flow.OnActivate(); });
+    QObject::connect(&form, &AccountDialog::resendClicked, [&flow] { flow.OnResendPassword(); });
+    QObject::connect(&form, &AccountDialog::cancelClicked, [&flow] { flow.OnCancel(); });
+    flow.Initialise();
+    form.exec();
 }
 
 }  // namespace ondapost::ui

@@ -1,12 +1,17 @@
-// The account dialog ("Compte client"): creation of an account, then its activation with the
-// password that arrives by SMS. The dialog only shows and reads its controls; what the buttons
-// and edits do is decided by the program's account flow, which reaches the controls by their
-// ids below.
+// The account dialog's form ("Compte client"): creation of an account, then its activation
+// with the password that arrives by SMS. The form only shows and reads its controls; what the
+// buttons and edits do is the account flow's (app::AccountDialog), which reaches the form
+// through app::AccountForm. RunAccountDialog puts the two together.
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
 #include <memory>
+
+#include "app/account_form.h"
+#include "app/program.h"
+#include "app/seams.h"
+
+class QLineEdit;
 
 namespace Ui {
 class AccountDialog;
@@ -14,54 +19,37 @@ class AccountDialog;
 
 namespace ondapost::ui {
 
-// Control ids of the dialog.
-namespace account_controls {
-inline constexpr int kUserId = 1075;
-inline constexpr int kLastName = 1049;
-inline constexpr int kFirstNames = 1084;
-inline constexpr int kEmail = 1073;
-inline constexpr int kMobile = 1077;
-inline constexpr int kCountryList = 1141;
-inline constexpr int kCountryCode = 1059;
-inline constexpr int kPromotionCode = 1085;
-inline constexpr int kCreate = 1079;
-inline constexpr int kPassword = 1082;
-inline constexpr int kActivate = 1083;
-inline constexpr int kResendPassword = 1104;
-inline constexpr int kCancel = 2;
-}  // namespace account_controls
-
-class AccountDialog : public QDialog {
+class AccountDialog : public QDialog, public app::AccountForm {
     Q_OBJECT
 
   public:
-    enum Mode { kCreationMode = 0, kActivationMode = 1 };
-
     explicit AccountDialog(QWidget* parent);
     ~AccountDialog() override;
 
-    // The control of an id above; null for an unknown id.
-    QWidget* Control(int id) const;
-    // Text of an edit (or of the country list's selected entry).
-    QString FieldText(int id) const;
-    // Sets an edit's text without reporting it as edited.
-    void SetFieldText(int id, const QString& text);
+    // app::AccountForm
+    QString Field(app::AccountField field) const override;
+    void SetField(app::AccountField field, const QString& text) override;
+    void SetCountryEntries(const QStringList& entries) override;
+    int CountryIndex() const override;
+    void SetCountryIndex(int index) override;
+    void EnableControls(const app::AccountControls& controls) override;
+    void Focus(app::AccountField field) override;
+    std::optional<app::CreationModeChoice> RunCreationMode(
+        const app::CreationModePreset& preset) override;
+    void Close(bool accepted) override;
 
-    void SetCountries(const QStringList& entries);
-    int SelectedCountry() const;
-    // Selects an entry without reporting it as chosen.
-    void SelectCountryQuietly(int index);
-
-    Mode mode() const { return mode_; }
-    // Enables the controls of `mode`; in activation mode the password field gets the focus.
-    void ApplyMode(Mode mode);
-    // During a gateway exchange only "Annuler" stays enabled.
-    void SetExchangeRunning(bool running);
+    // The control showing a field (the country list for CountryList).
+    QWidget* Control(app::AccountField field) const;
+    QWidget* createButton() const;
+    QWidget* activateButton() const;
+    QWidget* resendButton() const;
+    QWidget* cancelButton() const;
 
   signals:
+    // The person's own edits (not the flow's writes).
     void mobileEdited();
     void countryCodeEdited();
-    void countryChosen(int index);
+    void countryChosen();
     void passwordEdited();
     void createClicked();
     void activateClicked();
@@ -74,11 +62,12 @@ class AccountDialog : public QDialog {
     void reject() override;
 
   private:
-    void ApplyEnabling();
+    QLineEdit* Edit(app::AccountField field) const;
 
     std::unique_ptr<Ui::AccountDialog> form_;
-    Mode mode_ = kCreationMode;
-    bool exchangeRunning_ = false;
 };
+
+// Runs the account dialog modally in `mode` with its flow; returns when it has closed.
+void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* parent);
 
 }  // namespace ondapost::ui

@@ -1,5 +1,6 @@
 #include "ui/creation_mode_dialog.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "ui/text_field_guard.h"
@@ -10,8 +11,10 @@ namespace ondapost::ui {
 CreationModeDialog::CreationModeDialog(const QStringList& modems, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::CreationModeDialog>()) {
     form_->setupUi(this);
-    ok_ = form_->buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    form_->buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    ok_ = form_->buttons->addButton(QCoreApplication::translate("CreationModeDialog", "OK"),
+                                    QDialogButtonBox::AcceptRole);
+    form_->buttons->addButton(QCoreApplication::translate("CreationModeDialog", "Annuler"),
+                              QDialogButtonBox::RejectRole);
     connect(form_->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(form_->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     GuardWindows1252(form_->prefixEdit);

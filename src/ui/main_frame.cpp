@@ -1,25 +1,24 @@
 #include "ui/main_frame.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUrl>
 
+#include "app/language.h"
+#include "app/strings.h"
 #include "ui/about_box.h"
+#include "ui/account_dialog.h"
 #include "ui/banner_row.h"
 #include "ui/main_menu.h"
 #include "ui/navigation_tree.h"
 #include "ui/plain_page.h"
 #include "ui/status_panes.h"
-#include "ui/texts.h"
 
 // The widgets' pictures live in this static library's resources.
 static void InitUiResources() {
@@ -30,57 +29,62 @@ namespace ondapost::ui {
 
 namespace {
 
-constexpr int kTitleId = 57344;
-constexpr int kTitleMaxLength = 30;
-constexpr int kCancelTextId = 61327;
-constexpr int kCancelTextMaxLength = 30;
-constexpr int kSettingsChangedId = 61277;
+constexpr qsizetype kCancelTextMaxLength = 30;
 
 // String ids of the tree items' texts, in page order.
 constexpr int kPageTitleIds[kPageCount] = {61218, 61219, 61220, 61333, 61221};
 
-QString Bounded(const QString& text, int maxLength) {
-    return text.left(maxLength);
+QString CancelText() {
+    return app::Text(app::ids::kCancelButton).left(kCancelTextMaxLength);
 }
 
 }  // namespace
 
-CMainFrame::CMainFrame(PageFactory pages, QWidget* parent)
-    : QMainWindow(parent), pageFactory_(std::move(pages)) {
+CMainFrame::CMainFrame(app::Program& program, PageFactory pages, QWidget* parent)
+    : QMainWindow(parent), program_(program), pageFactory_(std::move(pages)) {
     InitUiResources();
     setObjectName(QStringLiteral("mainFrame"));
     // Fixed size: caption, system menu and minimize box, no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(Bounded(StringText(kTitleId), kTitleMaxLength));
+    setWindowTitle(app::WindowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/ondapost/icons/send_32.png")));
 
     BuildMenu();
-    status_ =
-        new StatusPanes(statusBar(), Bounded(StringText(kCancelTextId), kCancelTextMaxLength));
-    connect(status_, &StatusPanes::cancelClicked, this, &CMainFrame::cancelChosen);
+    status_ = new StatusPanes(statusBar(), CancelText());
+    connect(status_, &StatusPanes::cancelClicked, this, [this] { program_.OnCancelButton(); });
 
     BuildPanels();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    SetStatus(QString());
+    program_.SetMainWindow(this);
+    program_.SetProgress(-1);
+    program_.SetStatus(QString());
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    program_.SetMainWindow(nullptr);
+}
 
 void CMainFrame::BuildMenu() {
     delete menu_;
     menu_ = new MainMenu(menuBar());
-    menu_->ApplyAccountState(accountActive_);
-    menu_->CheckLanguage(languageId_);
-    connect(menu_, &MainMenu::languageChosen, this, &CMainFrame::languageChosen);
-    connect(menu_->createAccount(), &QAction::triggered, this, &CMainFrame::createAccountChosen);
+    menu_->CheckLanguage(app::CurrentLanguage());
+    RefreshAccountState();
+    // The account items are brought up to date whenever the menu opens, as the account can
+    // change from several places (the dialog, the settings page).
+    connect(menu_->accountMenu(), &QMenu::aboutToShow, this, &CMainFrame::RefreshAccountState);
+    // Queued: the switch makes the menu again, which must not happen inside its own signal.
+    connect(menu_, &MainMenu::languageChosen, this, &CMainFrame::ChooseLanguage,
+            Qt::QueuedConnection);
+    connect(menu_->createAccount(), &QAction::triggered, this,
+            [this] { program_.RunAccountDialog(app::AccountMode::Creation); });
     connect(menu_->activateAccount(), &QAction::triggered, this,
-            &CMainFrame::activateAccountChosen);
+            [this] { program_.RunAccountDialog(app::AccountMode::Activation); });
     connect(menu_->rechargeAccount(), &QAction::triggered, this,
-            &CMainFrame::rechargeAccountChosen);
+            [this] { program_.OpenAccountWebPage(); });
     connect(menu_->quit(), &QAction::triggered, this, &QWidget::close);
-    connect(menu_->help(), &QAction::triggered, this, &CMainFrame::ShowHelp);
+    connect(menu_->help(), &QAction::triggered, this, [this] { program_.OpenHelp(); });
     connect(menu_->about(), &QAction::triggered, this, &CMainFrame::ShowAbout);
 }
 
@@ -93,7 +97,7 @@ void CMainFrame::BuildPanels() {
 
     QStringList titles;
     for (const int id : kPageTitleIds) {
-        titles << StringText(id);
+        titles << app::Text(id);
     }
     tree_ = new NavigationTree(titles, content_);
     tree_->SetColumnHeight(kPageHeight);
@@ -133,64 +137,67 @@ void CMainFrame::DestroyPanels() {
     content_ = nullptr;
 }
 
-QMessageBox::StandardButton CMainFrame::Ask(QMessageBox::Icon icon, const QString& text,
-                                            QMessageBox::StandardButtons buttons) {
-    if (ask_) {
-        return ask_(icon, text, buttons);
-    }
-    QMessageBox box(icon, windowTitle(), text, buttons, this);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+void CMainFrame::ShowStatusText(const QString& text) {
+    status_->SetStatusText(text);
 }
 
-void CMainFrame::SetStatus(const QString& text) {
-    if (!quitting_) {
-        status_->SetStatusText(text);
-    }
-}
-
-void CMainFrame::SetProgress(int percent) {
-    if (quitting_) {
-        return;
-    }
-    status_->ShowProgress(percent, percent <= 99 && !accountDialogOpen_);
-}
-
-void CMainFrame::ApplyAccountState(bool accountActive) {
-    accountActive_ = accountActive;
-    menu_->ApplyAccountState(accountActive);
-}
-
-void CMainFrame::SetLanguageChecked(int languageId) {
-    languageId_ = languageId;
-    menu_->CheckLanguage(languageId);
-}
-
-void CMainFrame::RebuildForLanguage(int languageId) {
-    languageId_ = languageId;
-    setWindowTitle(Bounded(StringText(kTitleId), kTitleMaxLength));
-    BuildMenu();
-    status_->SetCancelText(Bounded(StringText(kCancelTextId), kCancelTextMaxLength));
-
-    const int selected = tree_->CurrentItem();
-    DestroyPanels();
-    BuildPanels();
-    banner_->ChooseAdvert();
-    if (selected >= 0) {
-        tree_->SelectQuietly(selected);
-        ShowPage(selected);
-    }
+void CMainFrame::ShowProgressPanes(int percent, bool cancelVisible) {
+    status_->ShowProgress(percent, cancelVisible);
 }
 
 void CMainFrame::SetNavigationEnabled(bool enabled) {
     tree_->setEnabled(enabled);
-    // The whole window shows the wait cursor during an exchange; the cancel button keeps
-    // its arrow.
+    if (shownPage_ >= 0) {
+        pages_[static_cast<std::size_t>(shownPage_)]->SetPageEnabled(enabled);
+    }
     if (enabled) {
         content_->unsetCursor();
         menuBar()->unsetCursor();
     } else {
         content_->setCursor(Qt::WaitCursor);
         menuBar()->setCursor(Qt::WaitCursor);
+    }
+}
+
+void CMainFrame::RefreshAccountState() {
+    menu_->ApplyAccountState(program_.State());
+}
+
+void CMainFrame::ChooseLanguage(int languageId) {
+    if (program_.ChangeLanguage(languageId) != app::LanguageChange::Switched) {
+        return;
+    }
+    const int selected = tree_->CurrentItem();
+    setWindowTitle(app::WindowTitle());
+    BuildMenu();
+    status_->SetCancelText(CancelText());
+    DestroyPanels();
+    BuildPanels();
+    program_.StartupCheck();
+    RefreshAccountState();
+    if (selected >= 0) {
+        tree_->SelectQuietly(selected);
+        ShowPage(selected);
+    }
+}
+
+void CMainFrame::PickAdvert() {
+    banner_->ChooseAdvert();
+}
+
+void CMainFrame::RunAccountDialog(app::AccountMode mode) {
+    ondapost::ui::RunAccountDialog(program_, mode, this);
+    RefreshAccountState();
+}
+
+void CMainFrame::ReloadSettingsPage() {
+    page(PageIndex::Settings)->Reload();
+}
+
+void CMainFrame::RefreshDataPages() {
+    for (const PageIndex index :
+         {PageIndex::Directory, PageIndex::Journal, PageIndex::Groups, PageIndex::Send}) {
+        page(index)->Reload();
     }
 }
 
@@ -220,11 +227,11 @@ bool CMainFrame::LeaveSettings() {
     if (!settings->HasChanges()) {
         return true;
     }
-    switch (Ask(QMessageBox::Question, StringText(kSettingsChangedId),
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-        case QMessageBox::Yes:
+    switch (program_.person().MessageBox(app::Text(app::ids::kSettingsChanged),
+                                         app::BoxIcon::Question, app::BoxButtons::YesNoCancel)) {
+        case app::BoxAnswer::Yes:
             return settings->Save();
-        case QMessageBox::No:
+        case app::BoxAnswer::No:
             settings->Restore();
             return true;
         default:
@@ -242,13 +249,6 @@ void CMainFrame::ShowPage(int index) {
     shown->setFocus();
 }
 
-void CMainFrame::ShowHelp() {
-    const QString code =
-        languageId_ == kLanguageFrench ? QStringLiteral("FR") : QStringLiteral("EN");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(
-        QDir::current().absoluteFilePath(QStringLiteral("Help_%1/Index.html").arg(code))));
-}
-
 void CMainFrame::ShowAbout() {
     AboutBox about(this);
     about.exec();
@@ -261,20 +261,26 @@ void CMainFrame::showEvent(QShowEvent* event) {
         if (const QScreen* screen = this->screen()) {
             move(screen->availableGeometry().center() - rect().center());
         }
-        // Queued, so the window is painted before the start-up check asks anything.
-        QTimer::singleShot(0, this, [this] {
-            emit firstShown();
-            if (tree_->CurrentItem() < 0) {
-                tree_->Select(0);
-            }
-        });
+        // Queued, so that the window is on screen before the start-up check asks anything.
+        QTimer::singleShot(0, this, &CMainFrame::FirstDisplay);
     }
 }
 
+void CMainFrame::FirstDisplay() {
+    program_.StartupCheck();
+    RefreshAccountState();
+    tree_->Select(static_cast<int>(PageIndex::Send));
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (program_.ConfirmClose() == app::CloseDecision::KeepOpen) {
+        event->ignore();
+        return;
+    }
     SettingsPanel* settings = settingsPage();
-    if (settings->HasChanges() && Ask(QMessageBox::Question, StringText(kSettingsChangedId),
-                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    if (settings->HasChanges() &&
+        program_.person().MessageBox(app::Text(app::ids::kSettingsChanged), app::BoxIcon::Question,
+                                     app::BoxButtons::YesNo) == app::BoxAnswer::Yes) {
         settings->Save();
     }
     event->accept();

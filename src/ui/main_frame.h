@@ -1,13 +1,14 @@
 // CMainFrame: the program's one top-level window. Navigation tree on the left, one page at a
 // time on the right, the banner row underneath, the status bar with progress and cancel at
-// the bottom, and the account, language and help menus.
+// the bottom, and the account, language and help menus. What the window does is the
+// program's (app::Program); the window shows it and passes the person's commands on.
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <array>
-#include <functional>
 
+#include "app/program.h"
+#include "app/seams.h"
 #include "ui/page_panel.h"
 
 class QStackedWidget;
@@ -23,40 +24,32 @@ class StatusPanes;
 inline constexpr int kPageWidth = 600;
 inline constexpr int kPageHeight = 420;
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public app::MainWindow {
     Q_OBJECT
 
   public:
-    // Answers a message box: shows `text` with `icon` and `buttons`, returns the button.
-    using AskFunction = std::function<QMessageBox::StandardButton(
-        QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)>;
-
-    // `pages` makes the five pages (null, or a null page: a plain panel with its title).
-    explicit CMainFrame(PageFactory pages = {}, QWidget* parent = nullptr);
+    // `pages` makes the five pages (empty, or a null page: a plain panel with its title).
+    explicit CMainFrame(app::Program& program, PageFactory pages = {}, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // A message box captioned with the window title (or the test's answer, see SetAskFunction).
-    QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& text,
-                                    QMessageBox::StandardButtons buttons);
-    void SetAskFunction(AskFunction ask) { ask_ = std::move(ask); }
-
-    void SetStatus(const QString& text);
-    // Below 0: hides the progress and the cancel button. Otherwise shows the percentage
-    // (at most 100); the cancel button shows up to 99 % unless the account dialog is open.
-    void SetProgress(int percent);
-    void SetAccountDialogOpen(bool open) { accountDialogOpen_ = open; }
-    // While quitting, status and progress no longer change.
-    void SetQuitting() { quitting_ = true; }
-
-    void ApplyAccountState(bool accountActive);
-    // The language whose menu item carries the check mark.
-    void SetLanguageChecked(int languageId);
-    // After a language switch: title, menu, status bar caption and panels are made again in
-    // the new language; the selected page is selected again.
-    void RebuildForLanguage(int languageId);
-
-    // Disables or enables the tree (and shows the wait cursor over the window meanwhile).
+    // The status bar's panes, as the program's status and progress rules decide them.
+    void ShowStatusText(const QString& text);
+    void ShowProgressPanes(int percent, bool cancelVisible);
+    // Disables or enables the tree and the shown page during an exchange; the window shows
+    // the wait cursor meanwhile, except over the cancel button.
     void SetNavigationEnabled(bool enabled);
+
+    // The menu's account items follow the configuration's account state.
+    void RefreshAccountState();
+    // The "&Langue" menu's command: switches, then makes the window again in the new language
+    // and runs the start-up check; the selected page stays selected.
+    void ChooseLanguage(int languageId);
+
+    // app::MainWindow
+    void PickAdvert() override;
+    void RunAccountDialog(app::AccountMode mode) override;
+    void ReloadSettingsPage() override;
+    void RefreshDataPages() override;
 
     PagePanel* page(PageIndex index) const;
     SettingsPanel* settingsPage() const;
@@ -65,18 +58,9 @@ class CMainFrame : public QMainWindow {
     StatusPanes* statusPanes() const { return status_; }
     MainMenu* mainMenu() const { return menu_; }
     BannerRow* bannerRow() const { return banner_; }
+    app::Program& program() const { return program_; }
 
-    void ShowHelp();
     void ShowAbout();
-
-  signals:
-    void languageChosen(int languageId);
-    void createAccountChosen();
-    void activateAccountChosen();
-    void rechargeAccountChosen();
-    void cancelChosen();
-    // The first display of the window, once it is on screen.
-    void firstShown();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -90,9 +74,10 @@ class CMainFrame : public QMainWindow {
     // The unsaved-settings question when leaving the settings page; false: stay there.
     bool LeaveSettings();
     void ShowPage(int index);
+    void FirstDisplay();
 
+    app::Program& program_;
     PageFactory pageFactory_;
-    AskFunction ask_;
     MainMenu* menu_ = nullptr;
     StatusPanes* status_ = nullptr;
     QWidget* content_ = nullptr;
@@ -101,10 +86,6 @@ class CMainFrame : public QMainWindow {
     BannerRow* banner_ = nullptr;
     std::array<PagePanel*, kPageCount> pages_{};
     int shownPage_ = -1;
-    int languageId_ = 0;
-    bool accountActive_ = false;
-    bool accountDialogOpen_ = false;
-    bool quitting_ = false;
     bool firstShowPending_ = true;
 };
 

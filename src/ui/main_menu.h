@@ -3,14 +3,13 @@
 
 #include <QObject>
 
+#include "app/account_state.h"
+
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace ondapost::ui {
-
-// Language ids of the two interface languages.
-inline constexpr int kLanguageEnglish = 9;
-inline constexpr int kLanguageFrench = 12;
 
 class MainMenu : public QObject {
     Q_OBJECT
@@ -21,10 +20,11 @@ class MainMenu : public QObject {
 
     // The account items follow the account: creation and activation while there is no
     // active account, recharging once there is.
-    void ApplyAccountState(bool accountActive);
+    void ApplyAccountState(app::AccountState state);
     // Puts the check mark on the item of `languageId` (none for a language without an item).
     void CheckLanguage(int languageId);
 
+    QMenu* accountMenu() const { return accountMenu_; }
     QAction* createAccount() const { return createAccount_; }
     QAction* activateAccount() const { return activateAccount_; }
     QAction* rechargeAccount() const { return rechargeAccount_; }
@@ -38,6 +38,7 @@ class MainMenu : public QObject {
     void languageChosen(int languageId);
 
   private:
+    QMenu* accountMenu_;
     QAction* createAccount_;
     QAction* activateAccount_;
     QAction* rechargeAccount_;

@@ -1,6 +1,6 @@
 // The main of the widget tests: the environment of every test process (scaled waits, a
-// registry store of its own, no proxy), then a QApplication on Qt's offscreen platform, so no
-// display is needed and nothing shows on one.
+// registry store and data folder of their own, no proxy), then a QApplication on Qt's offscreen
+// platform, so no display is needed and nothing shows on one.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,12 +10,18 @@
 #include <string>
 #include <system_error>
 
+#include "platform/registry.h"
+
 int main(int argc, char** argv) {
     ::setenv("ORVEL_TIME_SCALE", "0.01", /*overwrite=*/0);
     std::string registry =
         (std::filesystem::temp_directory_path() / "ondapost-widget-test-XXXXXX").string();
     if (::mkdtemp(registry.data()) != nullptr) {
         ::setenv("ORVEL_REGISTRY_ROOT", registry.c_str(), 1);
+        // The data folder too lies in the temporary folder, never in the person's documents.
+        const std::string documents = registry + "/Documents";
+        std::filesystem::create_directories(documents);
+        WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue, documents.c_str());
     } else {
         registry.clear();
     }
