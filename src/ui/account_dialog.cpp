@@ -150,9 +150,7 @@ void AccountDialog::reject() {
     emit cancelClicked();
 }
 
-void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* parent) {
-    AccountDialog form(parent);
-    app::AccountDialog flow(program, form, mode);
+void ConnectAccountFlow(AccountDialog& form, app::AccountDialog& flow) {
     QObject::connect(&form, &AccountDialog::mobileEdited, [&flow] { flow.OnMobileChanged(); });
     QObject::connect(&form, &AccountDialog::countryCodeEdited,
                      [&flow] { flow.OnCountryCodeChanged(); });
@@ -162,6 +160,12 @@ void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* par
     QObject::connect(&form, &AccountDialog::activateClicked, [&flow] { flow.OnActivate(); });
     QObject::connect(&form, &AccountDialog::resendClicked, [&flow] { flow.OnResendPassword(); });
     QObject::connect(&form, &AccountDialog::cancelClicked, [&flow] { flow.OnCancel(); });
+}
+
+void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* parent) {
+    AccountDialog form(parent);
+    app::AccountDialog flow(program, form, mode);
+    ConnectAccountFlow(form, flow);
     flow.Initialise();
     form.exec();
 }

@@ -13,6 +13,10 @@
 
 class QLineEdit;
 
+namespace ondapost::app {
+class AccountDialog;
+}
+
 namespace Ui {
 class AccountDialog;
 }
@@ -66,6 +70,9 @@ class AccountDialog : public QDialog, public app::AccountForm {
 
     std::unique_ptr<Ui::AccountDialog> form_;
 };
+
+// Hands the form's events to the flow.
+void ConnectAccountFlow(AccountDialog& form, app::AccountDialog& flow);
 
 // Runs the account dialog modally in `mode` with its flow; returns when it has closed.
 void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* parent);

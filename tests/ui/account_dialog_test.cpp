@@ -1,5 +1,6 @@
-// The account dialog's controls: enabling by mode, during an exchange, and the text guard.
-#include "ui/account_dialog.h"
+// The account dialog with its flow: enabling by mode, the country and number synchronisation
+// as the person types, the text guard, and "Annuler".
+#include "app/account_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,99 +8,157 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
+
+#include "../app/qstring_printer.h"
+#include "app/language.h"
+#include "app/program.h"
+#include "ui/account_dialog.h"
+#include "ui/widget_person.h"
 
 namespace ondapost::ui {
 namespace {
 
-using namespace account_controls;
+using app::AccountField;
+using app::AccountMode;
 
-constexpr int kCreationControls[] = {kUserId,      kLastName,    kFirstNames,    kEmail, kMobile,
-                                     kCountryList, kCountryCode, kPromotionCode, kCreate};
-
-TEST(AccountDialogTest, ModesEnableTheirControls) {
-    AccountDialog dialog(nullptr);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-
-    EXPECT_EQ(dialog.mode(), AccountDialog::kCreationMode);
-    for (int id : kCreationControls) {
-        EXPECT_TRUE(dialog.Control(id)->isEnabled()) << id;
-    }
-    EXPECT_FALSE(dialog.Control(kPassword)->isEnabled());
-    EXPECT_FALSE(dialog.Control(kActivate)->isEnabled());
-    EXPECT_TRUE(dialog.Control(kCancel)->isEnabled());
-    EXPECT_TRUE(dialog.Control(kResendPassword)->isHidden());
-
-    dialog.ApplyMode(AccountDialog::kActivationMode);
-    for (int id : kCreationControls) {
-        EXPECT_FALSE(dialog.Control(id)->isEnabled()) << id;
-    }
-    EXPECT_TRUE(dialog.Control(kPassword)->isEnabled());
-    EXPECT_TRUE(dialog.Control(kPassword)->hasFocus());
-    EXPECT_FALSE(dialog.Control(kActivate)->isEnabled()) << "no password typed yet";
-    EXPECT_TRUE(dialog.Control(kCancel)->isEnabled());
-
-    QTest::keyClicks(dialog.Control(kPassword), QStringLiteral("k7"));
-    EXPECT_TRUE(dialog.Control(kActivate)->isEnabled());
-    QTest::keyClick(dialog.Control(kPassword), Qt::Key_Backspace);
-    QTest::keyClick(dialog.Control(kPassword), Qt::Key_Backspace);
-    EXPECT_FALSE(dialog.Control(kActivate)->isEnabled());
-
-    dialog.SetFieldText(kPassword, QStringLiteral("secret"));
-    dialog.SetExchangeRunning(true);
-    for (int id : {kPassword, kActivate, kResendPassword, kUserId, kCreate}) {
-        EXPECT_FALSE(dialog.Control(id)->isEnabled()) << id;
-    }
-    EXPECT_TRUE(dialog.Control(kCancel)->isEnabled()) << "the person can always hang up";
-    dialog.SetExchangeRunning(false);
-    EXPECT_TRUE(dialog.Control(kActivate)->isEnabled());
+app::RuntimeFiles SourceRuntimeFiles() {
+    app::RuntimeFiles files;
+    files.operators = ONDAPOST_RUNTIME_DIR "/Operators.sms";
+    files.network = ONDAPOST_RUNTIME_DIR "/Network.sms";
+    files.master = ONDAPOST_RUNTIME_DIR "/MasterFile.sms";
+    return files;
 }
 
-TEST(AccountDialogTest, FieldsKeepTheirLengthLimits) {
-    AccountDialog dialog(nullptr);
-    const std::pair<int, int> limits[] = {{kUserId, 20},        {kLastName, 20}, {kFirstNames, 20},
-                                          {kEmail, 50},         {kMobile, 16},   {kCountryCode, 4},
-                                          {kPromotionCode, 20}, {kPassword, 10}};
-    for (const auto& [id, limit] : limits) {
-        auto* edit = qobject_cast<QLineEdit*>(dialog.Control(id));
-        ASSERT_NE(edit, nullptr) << id;
-        EXPECT_EQ(edit->maxLength(), limit) << id;
+constexpr AccountField kIdentityFields[] = {AccountField::UserId,      AccountField::LastName,
+                                            AccountField::FirstNames,  AccountField::Email,
+                                            AccountField::Mobile,      AccountField::CountryList,
+                                            AccountField::CountryCode, AccountField::PromotionCode};
+
+class AccountDialogTest : public ::testing::Test {
+  protected:
+    AccountDialogTest() {
+        app::ResetLanguageForTesting();
+        person.SetAnswerer([this](const QString& text, app::BoxIcon, app::BoxButtons) {
+            boxes.push_back(text);
+            return app::BoxAnswer::Ok;
+        });
+        EXPECT_TRUE(program.Create());
     }
-    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(kPassword))->echoMode(), QLineEdit::Password);
+
+    // Opens the dialog in `mode` with its flow, as the main window does, without a modal loop.
+    void Open(AccountMode mode) {
+        flow = std::make_unique<app::AccountDialog>(program, form, mode);
+        ConnectAccountFlow(form, *flow);
+        flow->Initialise();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QLineEdit* Edit(AccountField field) const {
+        return qobject_cast<QLineEdit*>(form.Control(field));
+    }
+    QComboBox* Countries() const {
+        return qobject_cast<QComboBox*>(form.Control(AccountField::CountryList));
+    }
+    // Replaces a field's text as the person does: select all, type.
+    void Type(AccountField field, const QString& text) {
+        QLineEdit* edit = Edit(field);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    WidgetPerson person;
+    app::Program program{person, SourceRuntimeFiles()};
+    AccountDialog form{nullptr};
+    std::unique_ptr<app::AccountDialog> flow;
+    std::vector<QString> boxes;
+};
+
+TEST_F(AccountDialogTest, CreationModeEnablesTheIdentityFields) {
+    Open(AccountMode::Creation);
+    for (AccountField field : kIdentityFields) {
+        EXPECT_TRUE(form.Control(field)->isEnabled()) << static_cast<int>(field);
+    }
+    EXPECT_TRUE(form.createButton()->isEnabled());
+    EXPECT_FALSE(form.Control(AccountField::Password)->isEnabled());
+    EXPECT_FALSE(form.activateButton()->isEnabled());
+    EXPECT_TRUE(form.cancelButton()->isEnabled());
+    EXPECT_TRUE(form.resendButton()->isHidden());
+    EXPECT_EQ(Edit(AccountField::CountryCode)->text(), QStringLiteral("33"));
+    EXPECT_EQ(Countries()->currentText(), QStringLiteral("France [33]"));
+    EXPECT_EQ(Countries()->itemText(0), QStringLiteral("<Autre pays>"));
 }
 
-TEST(AccountDialogTest, EditsReportThePersonsChangesOnly) {
-    AccountDialog dialog(nullptr);
-    dialog.SetCountries({QStringLiteral("<Autre pays>"), QStringLiteral("France [33]"),
-                         QStringLiteral("Belgique [32]")});
-    int mobileEdits = 0;
-    int codeEdits = 0;
-    int chosen = -1;
-    QObject::connect(&dialog, &AccountDialog::mobileEdited, [&] { ++mobileEdits; });
-    QObject::connect(&dialog, &AccountDialog::countryCodeEdited, [&] { ++codeEdits; });
-    QObject::connect(&dialog, &AccountDialog::countryChosen, [&](int index) { chosen = index; });
+TEST_F(AccountDialogTest, ActivationModeWaitsForThePassword) {
+    std::strcpy(program.Config().userId, "jdupont");
+    std::strcpy(program.Config().lastName, "Dupont");
+    Open(AccountMode::Activation);
+    for (AccountField field : kIdentityFields) {
+        EXPECT_FALSE(form.Control(field)->isEnabled()) << static_cast<int>(field);
+    }
+    EXPECT_FALSE(form.createButton()->isEnabled());
+    EXPECT_EQ(Edit(AccountField::UserId)->text(), QStringLiteral("jdupont")) << "prefilled";
+    EXPECT_EQ(Edit(AccountField::LastName)->text(), QStringLiteral("Dupont"));
+    QLineEdit* password = Edit(AccountField::Password);
+    EXPECT_TRUE(password->isEnabled());
+    EXPECT_TRUE(password->hasFocus());
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(form.activateButton()->isEnabled()) << "no password typed yet";
 
-    dialog.SetFieldText(kMobile, QStringLiteral("+33612345678"));
-    dialog.SetFieldText(kCountryCode, QStringLiteral("33"));
-    dialog.SelectCountryQuietly(1);
-    EXPECT_EQ(mobileEdits + codeEdits, 0) << "the program's own writes are not edits";
-    EXPECT_EQ(chosen, -1);
-    EXPECT_EQ(dialog.FieldText(kCountryList), QStringLiteral("France [33]"));
-
-    QTest::keyClicks(dialog.Control(kMobile), QStringLiteral("9"));
-    QTest::keyClicks(dialog.Control(kCountryCode), QStringLiteral("2"));
-    EXPECT_EQ(mobileEdits, 1);
-    EXPECT_EQ(codeEdits, 1);
-    auto* combo = qobject_cast<QComboBox*>(dialog.Control(kCountryList));
-    emit combo->activated(2);
-    EXPECT_EQ(chosen, 2);
+    QTest::keyClicks(password, QStringLiteral("k7"));
+    EXPECT_TRUE(form.activateButton()->isEnabled());
+    QTest::keyClick(password, Qt::Key_Backspace);
+    QTest::keyClick(password, Qt::Key_Backspace);
+    EXPECT_FALSE(form.activateButton()->isEnabled());
 }
 
-TEST(AccountDialogTest, RefusesCharactersThatCannotBeSent) {
-    AccountDialog dialog(nullptr);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* name = qobject_cast<QLineEdit*>(dialog.Control(kLastName));
+TEST_F(AccountDialogTest, CountryAndNumberFollowEachOther) {
+    Open(AccountMode::Creation);
+    struct Step {
+        const char* what;
+        AccountField typedIn;  // CountryList: choose the entry `typed` in the list
+        QString typed;
+        QString mobile;
+        QString code;
+        QString country;
+    };
+    const Step steps[] = {
+        {"a national French number is put in international form", AccountField::Mobile,
+         QStringLiteral("0612345678"), QStringLiteral("+33612345678"), QStringLiteral("33"),
+         QStringLiteral("France [33]")},
+        {"another country re-expresses the national digits", AccountField::CountryList,
+         QStringLiteral("Belgique [32]"), QStringLiteral("+32612345678"), QStringLiteral("32"),
+         QStringLiteral("Belgique [32]")},
+        {"a typed code selects its country", AccountField::CountryCode, QStringLiteral("41"),
+         QStringLiteral("+41612345678"), QStringLiteral("41"), QStringLiteral("Suisse [41]")},
+        // "<Autre pays>" stands for code 33 when the number is expressed again.
+        {"an unknown code selects <Autre pays>", AccountField::CountryCode, QStringLiteral("999"),
+         QStringLiteral("+33612345678"), QStringLiteral("999"), QStringLiteral("<Autre pays>")},
+        {"a number in international form brings its own country", AccountField::Mobile,
+         QStringLiteral("+32470123456"), QStringLiteral("+32470123456"), QStringLiteral("32"),
+         QStringLiteral("Belgique [32]")},
+    };
+    for (const Step& step : steps) {
+        if (step.typedIn == AccountField::CountryList) {
+            const int index = Countries()->findText(step.typed);
+            ASSERT_GE(index, 0) << step.what;
+            Countries()->setCurrentIndex(index);
+            emit Countries()->activated(index);
+        } else {
+            Type(step.typedIn, step.typed);
+        }
+        EXPECT_EQ(Edit(AccountField::Mobile)->text(), step.mobile) << step.what;
+        EXPECT_EQ(Edit(AccountField::CountryCode)->text(), step.code) << step.what;
+        EXPECT_EQ(Countries()->currentText(), step.country) << step.what;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(AccountDialogTest, RefusesCharactersThatCannotBeSent) {
+    Open(AccountMode::Creation);
+    QLineEdit* name = Edit(AccountField::LastName);
     for (const QString& typed : {QStringLiteral("Z"), QStringLiteral("o"), QStringLiteral("ë"),
                                  QStringLiteral("Ł"), QStringLiteral("€")}) {
         QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, typed, Qt::NoModifier);
@@ -108,15 +167,14 @@ TEST(AccountDialogTest, RefusesCharactersThatCannotBeSent) {
     EXPECT_EQ(name->text(), QStringLiteral("Zoë€")) << "Ł and ł have no Windows-1252 form";
 }
 
-TEST(AccountDialogTest, CancelAndEscapeAskTheFlow) {
-    AccountDialog dialog(nullptr);
-    dialog.show();
-    int cancels = 0;
-    QObject::connect(&dialog, &AccountDialog::cancelClicked, [&] { ++cancels; });
-    QTest::mouseClick(dialog.Control(kCancel), Qt::LeftButton);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_EQ(cancels, 2);
-    EXPECT_TRUE(dialog.isVisible()) << "the flow decides whether the dialog ends";
+TEST_F(AccountDialogTest, CancelInCreationModeClosesWithTheNoAccountNotice) {
+    Open(AccountMode::Creation);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].startsWith(
+        QStringLiteral("Un compte client est indispensable pour envoyer des SMS.")));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/language.h"
 #include "app/program.h"
 #include "app/quitting.h"
+#include "../app/qstring_printer.h"
 #include "ui/banner_row.h"
 #include "ui/main_menu.h"
 #include "ui/navigation_tree.h"
@@ -278,6 +279,52 @@ TEST_F(MainFrameTest, HelpKeyOpensTheHelpPageOfTheLanguage) {
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_TRUE(opened[0].path().endsWith(QStringLiteral("/Help_FR/Index.html")))
         << opened[0].toString().toStdString();
+}
+
+TEST_F(MainFrameTest, LanguageSwitchRestoresTheSelectedItemAndMovesTheCheckMark) {
+    app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+    Show();
+    const int groups = static_cast<int>(PageIndex::Groups);
+    frame->navigationTree()->Select(groups);
+    EXPECT_TRUE(frame->mainMenu()->french()->isChecked());
+    const int madeBefore = pagesMade;
+
+    frame->mainMenu()->english()->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(app::CurrentLanguage(), app::kLanguageEnglish);
+    EXPECT_EQ(pagesMade, madeBefore + kPageCount) << "the panels are made again";
+    EXPECT_TRUE(frame->mainMenu()->english()->isChecked());
+    EXPECT_FALSE(frame->mainMenu()->french()->isChecked());
+    EXPECT_EQ(frame->menuBar()->actions()[0]->text(), QStringLiteral("&Account"));
+    EXPECT_NE(frame->navigationTree()->tree()->topLevelItem(0)->text(0),
+              QStringLiteral("Envoi de SMS"));
+    EXPECT_EQ(frame->navigationTree()->CurrentItem(), groups);
+    EXPECT_EQ(frame->currentPage(), groups);
+    EXPECT_EQ(ShownPage(), frame->page(PageIndex::Groups));
+    EXPECT_GE(settings->reloads, 1) << "the start-up check ran again on the new panels";
+
+    // Choosing the language in use changes nothing; a missing module is refused silently.
+    frame->mainMenu()->english()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pagesMade, madeBefore + kPageCount);
+    EXPECT_TRUE(frame->mainMenu()->english()->isChecked());
+    app::SetLanguageModuleFolder(QStringLiteral("/nonexistent"));
+    frame->mainMenu()->french()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app::CurrentLanguage(), app::kLanguageEnglish);
+    EXPECT_TRUE(frame->mainMenu()->english()->isChecked());
+    EXPECT_FALSE(frame->mainMenu()->french()->isChecked());
+    EXPECT_TRUE(questions.empty());
+
+    app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+    frame->mainMenu()->french()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->mainMenu()->french()->isChecked());
+    EXPECT_EQ(frame->navigationTree()->tree()->topLevelItem(0)->text(0),
+              QStringLiteral("Envoi de SMS"));
+    EXPECT_EQ(frame->currentPage(), groups);
+    app::SetLanguageModuleFolder(QString());
 }
 
 }  // namespace
