@@ -15,7 +15,8 @@ endfunction()
 option(ONDAPOST_WERROR "Treat warnings as errors" ON)
 
 if(ONDAPOST_SANITIZE)
-  set(ONDAPOST_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+  # Every finding stops the run: a report that lets the test carry on would pass unnoticed.
+  set(ONDAPOST_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
   add_compile_options(${ONDAPOST_SANITIZER_FLAGS})
   add_link_options(${ONDAPOST_SANITIZER_FLAGS})
@@ -44,8 +45,10 @@ if(ONDAPOST_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "ONDAPOST_FUZZ needs clang")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Every finding is fatal, so that libFuzzer records it as a crash instead of going on.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
 function(ondapost_add_fuzzer target)
