@@ -9,7 +9,8 @@ inline constexpr const char kSendReportFileName[] = "_SendReport.sms";
 inline constexpr const char kGroupsFolderName[] = "groups";
 
 // The data folder's path ("<documents>/ORVEL/Ondapost-PC"), created if needed with access for
-// its owner only; empty when no documents folder is known.
+// its owner only; an existing one (and "ORVEL") that group or others may write into is
+// tightened to 0700. Empty when no documents folder is known.
 std::string DataFolder();
 
 // The full path of a data file. A full path ("/..." or "\...", or a drive path "X:...") and a
