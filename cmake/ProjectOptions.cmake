@@ -19,6 +19,11 @@ define_property(TARGET PROPERTY ONDAPOST_WARNINGS INHERITED)
 define_property(DIRECTORY PROPERTY ONDAPOST_WARNINGS INHERITED)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY ONDAPOST_WARNINGS strict)
 
+# Gives one target the strict warnings whatever its folder's default.
+function(ondapost_warnings target)
+  set_property(TARGET ${target} PROPERTY ONDAPOST_WARNINGS strict)
+endfunction()
+
 add_library(ondapost_common INTERFACE)
 target_include_directories(ondapost_common INTERFACE
     ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
@@ -31,7 +36,8 @@ target_compile_options(ondapost_common INTERFACE
 
 option(ONDAPOST_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(ONDAPOST_SANITIZE)
-  set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
+  # Every finding stops the run: a report that lets the test carry on would pass unnoticed.
+  set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
   target_compile_options(ondapost_common INTERFACE ${sanitizer_flags})
   target_link_options(ondapost_common INTERFACE ${sanitizer_flags})
@@ -44,9 +50,12 @@ if(ONDAPOST_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "ONDAPOST_FUZZ needs clang")
   endif()
+  # Every finding is fatal, so that libFuzzer records it as a crash instead of going on.
   target_compile_options(ondapost_common INTERFACE
-      -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  target_link_options(ondapost_common INTERFACE -fsanitize=address,undefined)
+      -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  target_link_options(ondapost_common INTERFACE -fsanitize=address,undefined
+      -fno-sanitize-recover=all)
 endif()
 
 # The versions, each in one place: the library's is VOSTEL_VERSION_TEXT of include/vostel.h (read

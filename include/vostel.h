@@ -10,7 +10,10 @@
  * Calling order on one connection: SMS_ConnectGateway; SMS_LoginGateway; any number of
  * SMS_Send, SMS_ReadStatus and SMS_GetProcessedMessage; SMS_LogoutGateway;
  * SMS_DisconnectGateway. A connection is used by one thread at a time. A failed call leaves
- * the connection open; the caller decides whether to log out and disconnect.
+ * the connection open; the caller decides whether to log out and disconnect. Each reply is
+ * matched to its request by sequence number (a late reply to a request that timed out is
+ * skipped). Once a connection's stream can no longer be trusted (a reply cut short, or one
+ * too long to read), every later call on it returns SMS_RESULT_FAILED at once: close it.
  *
  * Text is 8-bit Windows-1252 and NUL-terminated. The library keeps no pointer to any
  * argument after a call returns.

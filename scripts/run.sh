@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The one run command: installs what is missing, builds, starts the local gateway on a free
-# port and runs the example against it (log in, send one SMS, read its state, log out).
+# The one run command: installs what is missing, builds, starts the local gateway (TCP, HTTP and
+# a Hayes modem on a pseudo-terminal) and opens the desktop program against it, in a demo
+# profile of its own under build/default/demo: settings store, documents (data) folder and
+# program folder, never the person's own. Each run starts from a fresh profile and a fresh
+# gateway. Without a display it runs the C example instead (scripts/run-example.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -9,23 +12,67 @@ scripts/bootstrap.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 
-sim=build/default/tools/gateway-sim/gateway-sim
-example=build/default/examples/send_sms
+build=build/default
+program=$build/src/ui/ondapost
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the desktop program"
+    echo "run: cannot open its window. Running the C example against the local gateway instead"
+    echo "run: (scripts/run-example.sh)."
+    exec scripts/run-example.sh "$@"
+fi
+if [ ! -x "$program" ]; then
+    echo "run: the desktop program ($program) is not part of this build yet."
+    echo "run: Running the C example against the local gateway instead (scripts/run-example.sh)."
+    exec scripts/run-example.sh "$@"
+fi
 
-ready=$(mktemp)
-log=build/default/gateway-sim.log
-"$sim" --tcp-port 0 >"$ready" 2>"$log" &
-sim_pid=$!
-trap 'kill "$sim_pid" 2>/dev/null || true; rm -f "$ready"' EXIT
+demo=$PWD/$build/demo
+# The profile is wiped at each start: a second run would pull it from under the first one.
+exec 9>"$build/demo.lock"
+if ! flock -n 9; then
+    echo "run: the demo is already running (another scripts/run.sh); close it first." >&2
+    exit 1
+fi
+rm -rf "$demo"
+mkdir -p "$demo/registry" "$demo/documents" "$demo/program/RuntimeRes" "$demo/gateway-files"
+cp resources/RuntimeRes/*.sms "$demo/gateway-files/"
 
-# The gateway prints "tcp <port>" once it listens.
-port=""
-for _ in $(seq 100); do
-    port=$(awk '$1 == "tcp" {print $2; exit}' "$ready")
-    [ -n "$port" ] && break
-    sleep 0.05
-done
-[ -n "$port" ] || { echo "run: the local gateway did not start" >&2; exit 1; }
+# Read by the program and by the gateway's modem, which lists itself among the modems there.
+export ORVEL_REGISTRY_ROOT=$demo/registry
+# The program folder (RuntimeRes/, help pages, language modules), filled at the program's start.
+export ORVEL_PROGRAM_ROOT=$demo/program
 
-"$example" 127.0.0.1 "$port" "$@"
-echo "(the local gateway's log: $log)"
+source scripts/local-gateway.sh
+log=$build/gateway-sim.log
+start_local_gateway "$log" --tcp-port 0 --http-port 0 --modem --runtime-dir "$demo/gateway-files"
+web=http://127.0.0.1:$gateway_http
+
+# Network.sms names the local gateway's TCP port, in the program folder and among the gateway's
+# own downloads (so a runtime file update keeps it). Its FILEVERSION stays the shipped one, so
+# the program keeps this copy when it fills its folder.
+sed -e "s#<IPADDRESS>.*</IPADDRESS>#<IPADDRESS>127.0.0.1</IPADDRESS>#" \
+    -e "s#<IPPORT>.*</IPPORT>#<IPPORT>$gateway_tcp</IPPORT>#" \
+    resources/RuntimeRes/Network.sms >"$demo/gateway-files/Network.sms"
+cp "$demo/gateway-files/Network.sms" "$demo/program/RuntimeRes/Network.sms"
+
+# A string value of the settings store: one file per value, one folder per key part.
+set_registry_value() {
+    local folder="$ORVEL_REGISTRY_ROOT/$1/${2//\\//}"
+    mkdir -p "$folder"
+    printf '%s' "$4" >"$folder/$3"
+}
+set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteFR "$web"
+set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteINT "$web"
+set_registry_value HKEY_CURRENT_USER \
+    'Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Personal "$demo/documents"
+
+cat <<INFO
+The local gateway: TCP 127.0.0.1:$gateway_tcp, web site $web, modem $gateway_modem
+Phone inbox (a new account's password arrives here): $web/phones
+An existing account: "demo", password "demo".
+Demo profile: $demo (the gateway's log: $log)
+INFO
+
+status=0
+"$program" "$@" || status=$?
+exit "$status"

@@ -4,9 +4,9 @@
 # list(APPEND ONDAPOST_LANGUAGE_CATALOGS_FR ${PROJECT_SOURCE_DIR}/resources/lang/ui_FR.ts)
 # before this file is included; a listed catalog that does not exist yet is skipped).
 #
-# The modules land in ONDAPOST_LANGUAGE_BUILD_DIR (the build tree's program folder, where the
-# program and the tests find them) and are installed beside the program.
-set(ONDAPOST_LANGUAGE_BUILD_DIR "${PROJECT_BINARY_DIR}/lang" CACHE PATH
+# The modules land in ONDAPOST_LANGUAGE_BUILD_DIR (the build tree's staged copy of the installed
+# files, from which the program fills its program folder) and are installed with those files.
+set(ONDAPOST_LANGUAGE_BUILD_DIR "${ONDAPOST_STAGED_DATA_DIR}" CACHE PATH
     "Build-tree folder of the language modules")
 set(ONDAPOST_LANGUAGE_DIR "${PROJECT_SOURCE_DIR}/resources/lang")
 
@@ -35,4 +35,4 @@ endforeach()
 
 add_custom_target(language_modules ALL DEPENDS ${language_modules})
 set_property(GLOBAL PROPERTY ONDAPOST_LANGUAGE_MODULES ${language_modules})
-install(FILES ${language_modules} DESTINATION ${ONDAPOST_RUNTIME_FILES_DESTINATION})
+install(FILES ${language_modules} DESTINATION ${ONDAPOST_DATA_DESTINATION})

@@ -1,7 +1,5 @@
 #include "protocol/gateway_requests.h"
 
-#include <memory>
-
 #include "protocol/commands.h"
 #include "protocol/gateway_connection.h"
 #include "protocol/message_buffer.h"
@@ -9,33 +7,32 @@
 
 namespace {
 
-struct BufferRelease {
-    void operator()(smsSMPP* buffer) const { smsSMPP_Free(buffer); }
-};
-using Buffer = std::unique_ptr<smsSMPP, BufferRelease>;
-
-// Builds with `build`, exchanges, and reads the reply with `read`.
+// Builds with `build`, writes the request, and reads its own reply with `read`. The
+// connection's two buffers serve every exchange.
 template <typename Build, typename Read>
 int Exchange(GatewayConnection* connection, std::uint32_t commandId, Build build, Read read) {
     if (connection == nullptr)
         return kResultBadArgument;
-    Buffer request(smsSMPP_New());
-    if (!request)
-        return kResultOutOfMemory;
-    int result = build(request.get());
+    smsSMPP* request = &connection->request;
+    smsSMPP* reply = &connection->reply;
+    int result = smsSMPP_Reset(request);
     if (result != kResultOk)
         return result;
-    result = smsSMPP_Send(request.get(), connection, commandId);
+    result = build(request);
     if (result != kResultOk)
         return result;
-    Buffer reply(smsSMPP_New());
-    if (!reply)
-        return kResultOutOfMemory;
-    result = smsSMPP_Recv(reply.get(), connection);
+    const std::uint32_t sequenceNumber = connection->nextSequenceNumber;
+    result = smsSMPP_Send(request, connection, commandId);
     if (result != kResultOk)
         return result;
-    smsSMPP_Rewind(reply.get());
-    return read(reply.get());
+    result = smsSMPP_Reset(reply);
+    if (result != kResultOk)
+        return result;
+    result = smsSMPP_RecvReply(reply, connection, sequenceNumber);
+    if (result != kResultOk)
+        return result;
+    smsSMPP_Rewind(reply);
+    return read(reply);
 }
 
 }  // namespace

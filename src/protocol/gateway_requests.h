@@ -1,9 +1,10 @@
 // One request and its reply on a gateway connection, for each of the eight commands.
 //
 // Each call builds the request, writes it (advancing the connection's sequence number),
-// reads the next PDU as its reply and returns the command's result code: 6 for a null
-// argument, 2 when the exchange fails on the socket, 6000 when memory runs out. The
-// connection stays open whatever happens.
+// reads the reply carrying the request's number (late replies to earlier requests are
+// skipped) and returns the command's result code: 6 for a null argument, 2 when the exchange
+// fails on the socket, 6000 when memory runs out. The connection stays open whatever happens;
+// once its stream can no longer be trusted, every later call on it gives 2 at once.
 #pragma once
 
 #include <cstdint>

@@ -79,6 +79,30 @@ int smsSMPP_grow_buffer(smsSMPP* buffer, int count) {
     return kResultOk;
 }
 
+int smsSMPP_Reset(smsSMPP* buffer) {
+    if (buffer == nullptr)
+        return kResultBadArgument;
+    if (buffer->capacity < kPduHeaderSize || buffer->data == nullptr) {
+        void* block = std::realloc(buffer->data, kMinimumGrowth);
+        if (block == nullptr) {
+            Report(ReportLevel::Error, "smsSMPP_New( ) - Memory error");
+            return kResultOutOfMemory;
+        }
+        buffer->data = static_cast<unsigned char*>(block);
+        buffer->capacity = kMinimumGrowth;
+    }
+    std::memset(buffer->data, 0, kPduHeaderSize);
+    buffer->size = kPduHeaderSize;
+    buffer->readPosition = 0;
+    buffer->commandId = buffer->commandStatus = buffer->sequenceNumber = 0;
+    return kResultOk;
+}
+
+void smsSMPP_Release(smsSMPP& buffer) {
+    std::free(buffer.data);
+    buffer = smsSMPP{};
+}
+
 int smsAddByte(smsSMPP* buffer, std::uint8_t value) {
     if (buffer == nullptr)
         return kResultBadArgument;

@@ -34,6 +34,11 @@ smsSMPP* smsSMPP_New();
 void smsSMPP_Free(smsSMPP* buffer);
 // Adds exactly `count` zeroed octets at the end; on failure the old contents stay.
 int smsSMPP_grow_buffer(smsSMPP* buffer, int count);
+// Empties a buffer for reuse: a zeroed 16-octet header, size 16, its block kept (one is
+// allocated when it has none). A buffer that is a member of something else starts zeroed.
+int smsSMPP_Reset(smsSMPP* buffer);
+// Frees the block of such a member buffer (not the buffer itself).
+void smsSMPP_Release(smsSMPP& buffer);
 
 int smsAddByte(smsSMPP* buffer, std::uint8_t value);
 int smsAddShort(smsSMPP* buffer, std::uint16_t value);
@@ -55,11 +60,19 @@ int smsGetBytes(smsSMPP* buffer, int count, unsigned char** octets);
 int smsGetString(smsSMPP* buffer, char** text);
 
 // Fills the header (length, command id, status 0, the connection's next sequence number),
-// advances the counter, and writes the whole PDU at once. Waits are bounded and pump.
+// advances the counter, and writes the whole PDU at once. Waits are bounded and pump. On a
+// broken connection nothing is written and the result is 2.
 int smsSMPP_Send(smsSMPP* buffer, GatewayConnection* connection, std::uint32_t commandId);
-// Reads one PDU from the connection into the buffer (emptied first). A command_length below
-// 16 or above kMaxPduLength gives 2 at once, without reading further or allocating.
+// Reads one PDU from the connection into the buffer (emptied first), whatever its sequence
+// number, within one bounded wait for the whole PDU. A command_length below 16 or above
+// kMaxPduLength gives 2 at once, without reading further or allocating. A PDU cut short
+// (closed, reset, or still incomplete when the wait ran out) or left unread breaks the
+// connection: every later call on it then gives 2 at once.
 int smsSMPP_Recv(smsSMPP* buffer, GatewayConnection* connection);
+// Reads the reply to the request numbered `sequenceNumber`: replies to earlier requests (late
+// answers to requests that timed out) are skipped, all within one bounded wait. A reply
+// numbered beyond the request answers nothing that was asked, and breaks the connection.
+int smsSMPP_RecvReply(smsSMPP* buffer, GatewayConnection* connection, std::uint32_t sequenceNumber);
 // Loads one whole PDU from memory, with the same checks as smsSMPP_Recv; the byte count must
 // match the announced command_length.
 int smsSMPP_Load(smsSMPP* buffer, const unsigned char* bytes, std::size_t count);

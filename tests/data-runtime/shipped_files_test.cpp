@@ -85,7 +85,7 @@ TEST_F(ShippedFilesTest, OperatorsFileHoldsUsableCountryRules) {
                 << earlier << " hides " << rules[j].name;
         }
     }
-    EXPECT_EQ(FileVersion(kOperatorsFilePath), 1);
+    EXPECT_EQ(FileVersion(kOperatorsFilePath), 2);
 }
 
 TEST_F(ShippedFilesTest, BannersHaveFrenchAndEnglishAdvertsWithTheirPictures) {

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/userdata/user_data_path.h"
 #include "fixture.h"
 
 namespace {
 
 using fixture::Bytes;
+namespace fs = std::filesystem;
 
 class DataFileTest : public fixture::UserDataTest {};
 
@@ -52,6 +54,42 @@ TEST_F(DataFileTest, PipeInPlaceOfAFileIsRefusedWithoutWaiting) {
     EXPECT_FALSE(file.Open(path, FileAccess::Read));
     EXPECT_FALSE(file.Open(path, FileAccess::ReadWrite));
     EXPECT_FALSE(file.IsOpen());
+}
+
+// A link in place of a data file is never followed: a dangling one would have the file created
+// wherever it points, a live one would have another file read or emptied.
+TEST_F(DataFileTest, LinksInPlaceOfADataFileAreRefused) {
+    MakeDataDir();
+    const fs::path target = root_ / "elsewhere.sms";
+    const std::string link = Data("_SendReport.sms").string();
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    DataFile file;
+    EXPECT_FALSE(file.Create(link)) << "dangling link";
+    EXPECT_FALSE(fs::exists(target));
+
+    Records().WriteTo(target);
+    EXPECT_FALSE(file.Create(link)) << "live link";
+    EXPECT_FALSE(file.Open(link, FileAccess::Read));
+    EXPECT_FALSE(file.Open(link, FileAccess::ReadWrite));
+    EXPECT_EQ(fs::file_size(target), Records().size()) << "the target is left untouched";
+}
+
+// The data folder (and "ORVEL" above it) already there with room for others to write is ours
+// to tighten; the documents folder above is not.
+TEST_F(DataFileTest, AnOpenDataFolderIsTightened) {
+    MakeDataDir();
+    for (const fs::path& folder : {root_ / "docs", root_ / "docs/ORVEL", DataDir()}) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    }
+    EXPECT_EQ(UserDataPath("_Directory.sms"), Data("_Directory.sms").string());
+    const auto mode = [](const fs::path& folder) {
+        struct stat info {};
+        EXPECT_EQ(::stat(folder.c_str(), &info), 0);
+        return info.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(DataDir()), 0700u);
+    EXPECT_EQ(mode(root_ / "docs/ORVEL"), 0700u);
+    EXPECT_EQ(mode(root_ / "docs"), 0777u);
 }
 
 TEST_F(DataFileTest, ScanStopsAtTheFirstFreeRecord) {

@@ -1,6 +1,7 @@
 // Runtime file downloads and the web site's pages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -142,6 +143,63 @@ TEST_F(WebPagesTest, PhonesPageEscapesTheMessages) {
     const WebReply phones = Get("/phones");
     EXPECT_TRUE(Contains(phones.body, "<td>&lt;script&gt; &amp; \xE9</td>")) << phones.body;
     EXPECT_FALSE(Contains(phones.body, "<script>"));
+}
+
+// The account's road through the site as the program and the person take it: the password
+// lands on the phones page, the program opens the account page with the password encoded,
+// the person recharges, asks for the password again, and the first login activates.
+TEST_F(WebPagesTest, CreatedAccountThroughThePagesTheProgramOpens) {
+    WebLogin("ETUJFAOJBCL", "Kq4mR2x");
+    ASSERT_EQ(Script("command=CreateAccount&Version=1.0&ProgramId=RORED130"
+                     "&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x&UserId=renee&FirstName=Ren%E9e"
+                     "&LastName=Le%20Goff&MobileNumber=%2B33698765432&EmailAddress=renee%40ex.fr"
+                     "&CountryPrefix=33&Language=12&Referrer=&PromoCode=&AcceptConditions=true"
+                     "&RandomArg=k2J8sD0qW")
+                  .Element("SMSRESULT"),
+              "1");
+
+    const WebReply phones = Get("/phones");
+    EXPECT_TRUE(Contains(phones.body, "<meta http-equiv=\"refresh\" content=\"3\">"))
+        << phones.body;
+    EXPECT_TRUE(Contains(phones.body, "<h2>+33698765432</h2>"));
+    const std::string text = Get("/phones?format=text").body;
+    const std::string prefix = "+33698765432\tORVEL\tORVEL : votre mot de passe est ";
+    ASSERT_TRUE(text.starts_with(prefix)) << text;
+    const std::string password = text.substr(prefix.size(), text.find('\n') - prefix.size());
+    ASSERT_EQ(password.size(), 8u);
+
+    // "SMS", then each character's code plus 17 in three digits.
+    std::string encoded = "SMS";
+    for (unsigned char c : password) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%03u", c + 17u);
+        encoded += digits;
+    }
+    const WebReply page = Get("/cgi-bin/smsAccount.cgi?renee&" + encoded);
+    EXPECT_TRUE(Contains(page.body, "<td id=\"user\">renee</td>")) << page.body;
+    EXPECT_TRUE(Contains(page.body,
+                         "<td>Ren\xE9"
+                         "e Le Goff</td>"));
+    EXPECT_TRUE(Contains(page.body, "<td>+33698765432</td>"));
+    EXPECT_TRUE(Contains(page.body, "<td>en attente d'activation</td>"));
+    EXPECT_TRUE(Contains(page.body, "<b id=\"credits\">10</b>"));
+
+    const WebReply recharged =
+        Get("/cgi-bin/smsAccount.cgi?UserId=renee&Password=" + password + "&Recharge=25");
+    EXPECT_TRUE(Contains(recharged.body, "<b id=\"credits\">35</b>")) << recharged.body;
+
+    EXPECT_TRUE(Contains(Get("/websms/resendpwd.html?renee").body, "renvoy\xE9"));
+    const auto inbox = state().Inbox("+33698765432");
+    ASSERT_EQ(inbox.size(), 2u);
+    EXPECT_EQ(inbox[1].text, inbox[0].text);
+
+    const WebReply login = Script(
+        "command=Login&Version=1.0&ProgramId=RORED130&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x"
+        "&UserId=renee&UserPwd=" +
+        password + "&RandomArg=a");
+    EXPECT_EQ(login.Element("CREDITS"), "35");
+    EXPECT_TRUE(
+        Contains(Get("/cgi-bin/smsAccount.cgi?renee&" + encoded).body, "<td>activ\xE9</td>"));
 }
 
 }  // namespace

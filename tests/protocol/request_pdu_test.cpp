@@ -179,13 +179,13 @@ TEST_F(RequestPdu, ReadStatusSendsTwelveDigits) {
 }
 
 TEST_F(RequestPdu, ProcessedMessageWithAndWithoutSince) {
-    const Bytes refused = Wire().pdu(0x80010206, 1027, 1);
-    QueueFromGateway(refused);
+    // Each refusal answers its own request: replies are matched by sequence number.
+    QueueFromGateway(Wire().pdu(0x80010206, 1027, 1));
     ProcessedMessage message;
     EXPECT_EQ(GatewayGetProcessedMessage(&connection_, 1, 7, 0, &message), 20);
     EXPECT_EQ(WrittenByClient(), Wire().u32(1).u32(7).str("").pdu(0x00010206, 0, 1));
 
-    QueueFromGateway(refused);
+    QueueFromGateway(Wire().pdu(0x80010206, 1027, 2));
     EXPECT_EQ(GatewayGetProcessedMessage(&connection_, 2, 0xDEADBEEF, kNewYear, &message), 20);
     EXPECT_EQ(WrittenByClient(),
               Wire().u32(2).u32(0xDEADBEEF).str("26010100000001+").pdu(0x00010206, 0, 2));

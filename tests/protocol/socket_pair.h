@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <new>
+
 #include "protocol/gateway_connection.h"
 #include "wire.h"
 
@@ -13,15 +15,16 @@ class GatewayPair : public ::testing::Test {
   protected:
     void SetUp() override {
         UseUtc();
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds_), 0);
-        connection_.socket = fds_[0];
-        connection_.nextSequenceNumber = 1;
+        Open();
     }
-    void TearDown() override {
-        if (fds_[0] >= 0)
-            close(fds_[0]);
-        if (fds_[1] >= 0)
-            close(fds_[1]);
+    void TearDown() override { Close(); }
+
+    // A fresh pair and a fresh connection on it.
+    void Reopen() {
+        Close();
+        connection_.~GatewayConnection();
+        new (&connection_) GatewayConnection;
+        Open();
     }
 
     // Bytes the gateway sends (already waiting when the client reads).
@@ -40,6 +43,19 @@ class GatewayPair : public ::testing::Test {
             all.insert(all.end(), chunk, chunk + got);
         }
         return all;
+    }
+
+    void Open() {
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds_), 0);
+        connection_.socket = fds_[0];
+        connection_.nextSequenceNumber = 1;
+    }
+    void Close() {
+        for (int& fd : fds_) {
+            if (fd >= 0)
+                close(fd);
+            fd = -1;
+        }
     }
 
     int fds_[2] = {-1, -1};

@@ -69,6 +69,62 @@ TEST(HttpGet, ReadsTheBodyAndRefusesErrorsAndSilence) {
     EXPECT_FALSE(HttpGet("ftp://127.0.0.1/file", buffer, sizeof buffer).opened);
 }
 
+// A redirect leads to the same host only (the answer must come from the site asked), and only
+// a few times over.
+TEST(HttpGet, FollowsRedirectsToTheSameHostOnly) {
+    TestWebServer target;
+    target.AnswerAll(200, "moved here");
+    TestWebServer first;
+    char buffer[32];
+
+    first.SetResponder([&](const httplib::Request&) {
+        return TestWebServer::Reply{302, "see there", target.root() + "/there"};
+    });
+    HttpBody body = HttpGet((first.root() + "/here").c_str(), buffer, sizeof buffer);
+    EXPECT_TRUE(body.opened) << "same host, another port";
+    EXPECT_STREQ(buffer, "moved here");
+    EXPECT_EQ(target.targets(), std::vector<std::string>{"/there"});
+
+    // "localhost" names the same machine, but not the same host as the site asked.
+    const std::string elsewhere = "http://localhost:" + std::to_string(target.port()) + "/x";
+    first.SetResponder([&](const httplib::Request&) {
+        return TestWebServer::Reply{302, "see there", elsewhere};
+    });
+    body = HttpGet((first.root() + "/here").c_str(), buffer, sizeof buffer);
+    EXPECT_FALSE(body.opened) << "another host";
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(target.requestCount(), 1u) << "nothing was asked of the other host";
+
+    // A site that redirects to itself forever is left after a few hops.
+    first.SetResponder([&](const httplib::Request&) {
+        return TestWebServer::Reply{301, "", first.root() + "/again"};
+    });
+    const std::size_t before = first.requestCount();
+    EXPECT_FALSE(HttpGet(first.root().c_str(), buffer, sizeof buffer).opened);
+    EXPECT_EQ(first.requestCount() - before, static_cast<std::size_t>(1 + kMaxRedirects));
+}
+
+TEST(HttpGet, RedirectPolicy) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool allowed;
+    } cases[] = {
+        {"http://www.example.fr/a", "http://www.example.fr/b", true},
+        {"http://www.example.fr/a", "https://WWW.Example.FR:8443/b", true},
+        {"https://www.example.fr/a", "https://www.example.fr/b", true},
+        {"https://www.example.fr/a", "http://www.example.fr/b", false},
+        {"http://www.example.fr/a", "http://www.example.com/b", false},
+        {"http://www.example.fr/a", "http://example.fr/b", false},
+        {"http://www.example.fr/a", "ftp://www.example.fr/b", false},
+        {"http://www.example.fr/a", "file:///etc/passwd", false},
+        {"http://www.example.fr/a", "not a url", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayFollowRedirect(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+    }
+}
+
 TEST(HttpGet, StopsAtAFullBuffer) {
     TestWebServer server;
     server.AnswerAll(200, "0123456789ABCDEFGHIJ");

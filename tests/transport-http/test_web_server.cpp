@@ -14,6 +14,8 @@ TestWebServer::TestWebServer() {
         }
         const Reply reply = responder(request);
         response.status = reply.status;
+        if (!reply.location.empty())
+            response.set_header("Location", reply.location);
         response.set_content(reply.body, "text/html");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");

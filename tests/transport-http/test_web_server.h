@@ -13,8 +13,12 @@
 class TestWebServer {
   public:
     struct Reply {
+        Reply() = default;
+        Reply(int status_, std::string body_, std::string location_ = {})
+            : status(status_), body(std::move(body_)), location(std::move(location_)) {}
         int status = 200;
         std::string body;
+        std::string location;  // sent as the Location header when not empty
     };
     using Responder = std::function<Reply(const httplib::Request&)>;
 

@@ -2,6 +2,7 @@
 // loopback: request bytes, results, outputs and record offsets.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -245,11 +246,13 @@ TEST_F(Exports, LoginAndSendStatusesBecomeTheirResults) {
       sends[] = {{4, 42},    {8, 10},      {11, 1000},   {88, 1002}, {97, 46},
                  {1024, 24}, {1025, 1004}, {1026, 1006}, {3, 2}};
     std::vector<ScriptedGateway::Step> script;
+    std::uint32_t sequence = 0;
     for (const auto& login : logins) {
-        script.push_back({Action::Reply, Wire().str("CR=1").pdu(0x80000009, login.status, 0)});
+        script.push_back(
+            {Action::Reply, Wire().str("CR=1").pdu(0x80000009, login.status, ++sequence)});
     }
     for (const auto& send : sends) {
-        script.push_back({Action::Reply, Wire().pdu(0x80000004, send.status, 0)});
+        script.push_back({Action::Reply, Wire().pdu(0x80000004, send.status, ++sequence)});
     }
     ScriptedGateway gateway(script);
     Connect(gateway);
@@ -347,27 +350,95 @@ TEST_F(Exports, DefaultTypeAndCodingAndNullUserTravelAsDefaults) {
                                .pdu(4, 0, 2));
 }
 
-TEST_F(Exports, MisbehavingGatewayGivesTwoAndTheConnectionStaysUsable) {
+TEST_F(Exports, SilenceAndAShortFieldLeaveTheConnectionUsable) {
     ScriptedGateway gateway({
         {Action::Silence, {}},
-        {Action::Reply, Wire().u32(0xFFFFFFF0).u32(0x80000003).u32(0).u32(2).body()},
-        {Action::Reply, Wire().str("000000000001").pdu(0x80000003, 0, 3)},  // fields missing
-        {Action::Reply, Wire().pdu(0x80000006, 0, 4)},
-        {Action::ResetMidReply, Wire().str("SMSGW CR=1").pdu(0x80000009, 0, 5)},
+        {Action::Reply, Wire().str("000000000001").pdu(0x80000003, 0, 2)},  // fields missing
+        {Action::Reply, Wire().pdu(0x80000006, 0, 3)},
     });
     Connect(gateway);
     SmsMessageRecord message{};
     char reference[SMS_PRIVATE_REFERENCE_SIZE];
     char name[SMS_DESTINATION_NAME_SIZE];
     EXPECT_EQ(SMS_ReadStatus(connection_, &message, reference, name), 2) << "silence";
-    EXPECT_EQ(SMS_ReadStatus(connection_, &message, reference, name), 2) << "garbage length";
     EXPECT_EQ(SMS_ReadStatus(connection_, &message, reference, name), 2) << "short field";
     EXPECT_EQ(SMS_LogoutGateway(connection_), 1) << "in step again";
-    int credits = 0;
-    EXPECT_EQ(SMS_LoginGateway(connection_, "c", "p", "u", "w", nullptr, &credits), 2)
-        << "reset mid-reply";
-    EXPECT_EQ(gateway.Requests().size(), 5u);
+    EXPECT_EQ(gateway.Requests().size(), 3u);
 }
+
+// After a timed-out request, its late reply is skipped: the next request takes its own reply,
+// so a reference is recorded against the right message and a refusal stays a refusal.
+TEST_F(Exports, ALateReplyIsSkippedAndTheRightOneTaken) {
+    const auto sendReply = [](const char* id, std::uint32_t sequence) {
+        return Wire().str(id).pdu(0x80000004, 0, sequence);
+    };
+    const auto both = [](Bytes late, const Bytes& own) {
+        late.insert(late.end(), own.begin(), own.end());
+        return late;
+    };
+    ScriptedGateway gateway({
+        {Action::Silence, {}},
+        {Action::Reply, both(sendReply("111", 1), sendReply("222", 2))},
+        {Action::Silence, {}},
+        {Action::Reply, both(sendReply("333", 3), Wire().pdu(0x80000006, 0x58, 4))},
+    });
+    Connect(gateway);
+    SmsMessageRecord message{};
+    EXPECT_EQ(SMS_Send(connection_, &message, "", ""), 2);
+    ASSERT_EQ(SMS_Send(connection_, &message, "", ""), 1);
+    EXPECT_EQ(message.messageReference, 222);
+    EXPECT_EQ(SMS_Send(connection_, &message, "", ""), 2);
+    EXPECT_EQ(SMS_LogoutGateway(connection_), 2) << "the gateway refused the logout";
+}
+
+std::atomic<int> refusedHookCalls{0};
+
+void CountRefusedHook() {
+    ++refusedHookCalls;
+}
+
+struct UntrustworthyCase {
+    const char* name;
+    ScriptedGateway::Step step;
+};
+
+class UntrustworthyStream : public Exports,
+                            public ::testing::WithParamInterface<UntrustworthyCase> {};
+
+// A reply that cannot be framed, or that stops short, leaves the stream out of step: the call
+// ends with 2 within one scaled step, however the octets trickle in, and every later call on
+// the connection fails at once, without waiting, until it is closed.
+TEST_P(UntrustworthyStream, FailsWithTwoAndBreaksTheConnection) {
+    ScriptedGateway gateway({GetParam().step});
+    Connect(gateway);
+    int credits = 0;
+    EXPECT_EQ(SMS_LoginGateway(connection_, "c", "p", "u", "w", nullptr, &credits), 2);
+    if (GetParam().step.action == Action::Drip) {
+        EXPECT_LT(gateway.Dripped(), GetParam().step.reply.size()) << "ended at the deadline";
+    }
+    refusedHookCalls = 0;
+    const VostelBlockingHook previous = vostel_SetBlockingHook(&CountRefusedHook);
+    EXPECT_EQ(SMS_LogoutGateway(connection_), 2);
+    SmsMessageRecord message{};
+    EXPECT_EQ(SMS_Send(connection_, &message, "", ""), 2);
+    vostel_SetBlockingHook(previous);
+    EXPECT_EQ(refusedHookCalls.load(), 0) << "refused at once";
+}
+
+// 27 octets, one every 50 ms: more than the scaled 60 s step.
+const Bytes kLoginReply = Wire().str("SMSGW CR=1").pdu(0x80000009, 0, 1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, UntrustworthyStream,
+    ::testing::Values(
+        UntrustworthyCase{
+            "HugeLength",
+            {Action::Reply, Wire().u32(0xFFFFFFF0).u32(0x80000009).u32(0).u32(1).body()}},
+        UntrustworthyCase{"ResetMidReply", {Action::ResetMidReply, kLoginReply}},
+        UntrustworthyCase{"Drip", {Action::Drip, kLoginReply}},
+        UntrustworthyCase{"EndlessDrip",
+                          {Action::Drip, Wire().bytes(Bytes(60000, 'x')).pdu(0x80000009, 0, 1)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 std::atomic<int> hookCalls{0};
 ScriptedGateway* heldGateway = nullptr;

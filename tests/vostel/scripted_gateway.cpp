@@ -118,6 +118,14 @@ void ScriptedGateway::Serve() {
                 }
                 WriteAll(fd, step.reply, step.reply.size());
                 break;
+            case Action::Drip:
+                for (std::size_t at = 0; at < step.reply.size() && !stopping_; ++at) {
+                    if (send(fd, step.reply.data() + at, 1, MSG_NOSIGNAL) != 1)
+                        break;
+                    ++dripped_;
+                    std::this_thread::sleep_for(kDripInterval);
+                }
+                break;
         }
     }
     // Keep the connection until the test ends, recording anything more that arrives.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,11 +14,14 @@
 class ScriptedGateway {
   public:
     enum class Action {
-        Reply,           // send the canned bytes
-        Silence,         // send nothing
-        ResetMidReply,   // send the first half of the canned bytes, then reset the connection
-        ReplyWhenHooked  // send the canned bytes once ReleaseHeldReply() was called
+        Reply,            // send the canned bytes
+        Silence,          // send nothing
+        ResetMidReply,    // send the first half of the canned bytes, then reset the connection
+        ReplyWhenHooked,  // send the canned bytes once ReleaseHeldReply() was called
+        Drip              // send the canned bytes one octet at a time, kDripInterval apart
     };
+    // Far enough apart that a reply of a few dozen octets outlasts one scaled socket wait.
+    static constexpr std::chrono::milliseconds kDripInterval{50};
     struct Step {
         Action action;
         Bytes reply;
@@ -33,6 +37,8 @@ class ScriptedGateway {
     std::vector<Bytes> Requests();
     // Lets a ReplyWhenHooked step answer.
     void ReleaseHeldReply() { released_ = true; }
+    // Octets a Drip step has sent so far.
+    std::size_t Dripped() const { return dripped_; }
 
   private:
     void Serve();
@@ -42,6 +48,7 @@ class ScriptedGateway {
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> released_{false};
+    std::atomic<std::size_t> dripped_{0};
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::vector<Bytes> requests_;

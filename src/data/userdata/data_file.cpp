@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,7 +72,8 @@ bool DataFile::Open(const std::string& path, FileAccess access) {
     Close();
     // Opened without blocking: a pipe or device in place of the file would otherwise hold the
     // open until another process came along. Only regular files are kept.
-    int flags = (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+    int flags =
+        (access == FileAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
     fd_ = ::open(path.c_str(), flags);
     if (fd_ < 0) {
         return false;
@@ -87,8 +89,15 @@ bool DataFile::Open(const std::string& path, FileAccess access) {
 
 bool DataFile::Create(const std::string& path) {
     Close();
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Not truncated at open: a pipe or device in place of the file must be refused untouched.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd_ < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd_, F_SETFL, 0) != 0 ||
+        ::ftruncate(fd_, 0) != 0) {
+        Close();
         return false;
     }
     path_ = path;
@@ -163,6 +172,24 @@ bool DataFile::Write(std::uint64_t offset, const void* buffer, std::size_t size)
         cacheLength_ = 0;
     }
     return PositionedWrite(fd_, offset, static_cast<const std::uint8_t*>(buffer), size);
+}
+
+bool DataFile::Lock() {
+    if (fd_ < 0) {
+        return false;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DataFile::Unlock() {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+    }
 }
 
 bool DataFile::Sync() {

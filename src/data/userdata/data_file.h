@@ -19,10 +19,11 @@ class DataFile {
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
-    // Opens an existing file.
+    // Opens an existing file. A symbolic link in place of the file is refused.
     bool Open(const std::string& path, FileAccess access);
     // Creates the file, or truncates an existing one, for reading and writing; new files are
-    // readable by their owner only (they hold personal data).
+    // readable by their owner only (they hold personal data). A symbolic link in place of the
+    // file is refused rather than followed, so nothing is created or emptied elsewhere.
     bool Create(const std::string& path);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
@@ -56,12 +57,35 @@ class DataFile {
     // Forgets the read-ahead block, so the next read sees changes made through other handles.
     void DropCache() { cacheLength_ = 0; }
 
+    // Takes the file's exclusive advisory lock, waiting for other holders (other processes,
+    // other handles of this one). Finding a free slot and writing it must not be split by
+    // another writer, or two writers take the same slot and one entry is lost.
+    bool Lock();
+    void Unlock();
+
   private:
     int fd_ = -1;
     std::string path_;
     std::vector<std::uint8_t> cache_;
     std::uint64_t cacheOffset_ = 0;
     std::size_t cacheLength_ = 0;
+};
+
+// Holds a data file's exclusive lock for one scope. Should the file system refuse advisory
+// locks, the work goes on unguarded, as it did before locks existed.
+class DataFileLock {
+  public:
+    explicit DataFileLock(DataFile& file) : file_(file), held_(file.Lock()) {}
+    ~DataFileLock() {
+        if (held_)
+            file_.Unlock();
+    }
+    DataFileLock(const DataFileLock&) = delete;
+    DataFileLock& operator=(const DataFileLock&) = delete;
+
+  private:
+    DataFile& file_;
+    bool held_;
 };
 
 // Writes `size` bytes as the whole new content of `path`, crash-safe: the bytes go to a

@@ -160,6 +160,8 @@ bool DirectoryFile::AppendEntry() {
     if (!IsOpen()) {
         return false;
     }
+    // Search and write under one lock: another writer cannot take the slot in between.
+    DataFileLock lock(file_);
     std::int64_t n = slots_.FindFree();
     if (n > INT_MAX || !WriteSlot(n, static_cast<std::int32_t>(n))) {
         return false;
@@ -175,6 +177,7 @@ bool DirectoryFile::UpdateEntry() {
         return false;
     }
     current_.id = currentNumber_;
+    DataFileLock lock(file_);
     return WriteSlot(currentNumber_, currentNumber_);
 }
 
@@ -184,6 +187,7 @@ bool DirectoryFile::DeleteEntry() {
     }
     std::uint8_t freed[4];
     PutI32(freed, -1);
+    DataFileLock lock(file_);
     if (!file_.Write(slots_.SlotOffset(currentNumber_), freed, sizeof freed)) {
         return false;
     }

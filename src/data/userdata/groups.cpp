@@ -74,6 +74,8 @@ bool GroupFile::AddMember(std::int32_t n) {
     if (!IsOpen() || n < 1) {
         return false;
     }
+    // Search and write under one lock: another writer cannot take the position in between.
+    DataFileLock lock(file_);
     file_.DropCache();
     std::int64_t count = MemberCount();
     std::int64_t position = 0;
@@ -96,6 +98,7 @@ bool GroupFile::RemoveMember(std::int32_t n) {
     if (!IsOpen()) {
         return false;
     }
+    DataFileLock lock(file_);
     file_.DropCache();
     std::int64_t count = MemberCount();
     std::uint8_t value[kMemberSize];

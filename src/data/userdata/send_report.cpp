@@ -194,6 +194,11 @@ bool SendReportFile::WriteSlot(std::int64_t n) {
 }
 
 bool SendReportFile::AppendReport() {
+    if (!IsOpen()) {
+        return false;
+    }
+    // Search and write under one lock: another writer cannot take the slot in between.
+    DataFileLock lock(file_);
     std::int32_t n = ReserveSlot();
     if (n < 1) {
         return false;
@@ -248,5 +253,6 @@ bool SendReportFile::UpdateReport() {
     // the slot and lose the entry.
     std::int32_t n = currentNumber_ < 1 ? 1 : currentNumber_;
     current_.id = n;
+    DataFileLock lock(file_);
     return WriteSlot(n);
 }

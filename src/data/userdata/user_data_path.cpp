@@ -1,6 +1,8 @@
 #include "data/userdata/user_data_path.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,9 +17,23 @@ std::string WithSlashes(std::string path) {
     return path;
 }
 
-// Creates one folder level; an existing folder is fine.
+// Creates one folder level for its owner only. An existing folder of ours that others may
+// write into is tightened: they could otherwise swap our files for links or their own. A
+// link in its place, or a folder of another user, is left as it is.
 void MakeFolder(const std::string& path) {
-    ::mkdir(path.c_str(), 0700);
+    if (::mkdir(path.c_str(), 0700) == 0) {
+        return;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() &&
+        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::fchmod(fd, 0700);
+    }
+    ::close(fd);
 }
 
 // The documents folder without its trailing separators; empty when none is known.

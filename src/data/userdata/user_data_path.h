@@ -13,7 +13,8 @@ inline constexpr const char kGroupsFolderName[] = "groups";
 std::string FindDataFolder();
 
 // Creates the data folder when missing (the documents folder too, the two folders of the data
-// folder with access for their owner only) and returns its path, as FindDataFolder.
+// folder with access for their owner only; an existing one, and "ORVEL", that group or others
+// may write into is tightened to 0700) and returns its path, as FindDataFolder.
 std::string CreateDataFolder();
 
 // The full path of a data file, creating the data folder first when missing so that the file

@@ -2,10 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/waits.h"
 
@@ -15,7 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kConnectWait = 30s;
 constexpr std::chrono::milliseconds kTransferWait = 120s;
-constexpr long kMaxRedirects = 5;
 
 struct BodySink {
     char* buffer;
@@ -49,7 +50,51 @@ struct EasyRelease {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
+struct UrlRelease {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+struct PartRelease {
+    void operator()(char* part) const { curl_free(part); }
+};
+using Part = std::unique_ptr<char, PartRelease>;
+
+// The scheme and host of an absolute URL, lower case; false when it has none.
+bool SchemeAndHost(const char* url, std::string& scheme, std::string& host) {
+    std::unique_ptr<CURLU, UrlRelease> parsed(curl_url());
+    if (!parsed || url == nullptr || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK)
+        return false;
+    char* part = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
+        return false;
+    scheme = Part(part).get();
+    part = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
+        return false;
+    host = Part(part).get();
+    for (std::string* text : {&scheme, &host}) {
+        for (char& c : *text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return true;
+}
+
+HttpBody Unopened(char* buffer, HttpBody body) {
+    buffer[0] = '\0';
+    return body;
+}
+
 }  // namespace
+
+bool MayFollowRedirect(const char* from, const char* to) {
+    std::string fromScheme, fromHost, toScheme, toHost;
+    if (!SchemeAndHost(from, fromScheme, fromHost) || !SchemeAndHost(to, toScheme, toHost))
+        return false;
+    const bool web = (fromScheme == "http" || fromScheme == "https") &&
+                     (toScheme == "http" || toScheme == "https");
+    const bool downgrade = fromScheme == "https" && toScheme == "http";
+    return web && !downgrade && fromHost == toHost;
+}
 
 HttpBody HttpGet(const char* url, char* buffer, std::size_t size) {
     HttpBody body;
@@ -64,30 +109,48 @@ HttpBody HttpGet(const char* url, char* buffer, std::size_t size) {
 
     BodySink sink{buffer, size - 1};
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url);
     curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // Redirects are followed here, one hop at a time, after checking where they lead.
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(ScaledWait(kConnectWait).count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(ScaledWait(kTransferWait).count()));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = curl_easy_perform(handle);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + ScaledWait(kTransferWait);
+    std::string current = url;
+    CURLcode code = CURLE_OK;
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    for (int redirects = 0;; ++redirects) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return Unopened(buffer, body);
+        sink.length = 0;
+        sink.overflowed = false;
+        curl_easy_setopt(handle, CURLOPT_URL, current.c_str());
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        code = curl_easy_perform(handle);
+        status = 0;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 300 || status >= 400)
+            break;
+        char* location = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+        if (location == nullptr || redirects >= kMaxRedirects ||
+            !MayFollowRedirect(current.c_str(), location)) {
+            return Unopened(buffer, body);  // the answer would come from elsewhere, or never
+        }
+        current = location;
+    }
     buffer[sink.length] = '\0';
 
     const bool stoppedByUs = code == CURLE_WRITE_ERROR && sink.overflowed;
-    if ((code != CURLE_OK && !stoppedByUs) || status < 200 || status >= 400) {
+    if ((code != CURLE_OK && !stoppedByUs) || status < 200 || status >= 300) {
         // An error page is not the answer asked for.
-        buffer[0] = '\0';
-        return body;
+        return Unopened(buffer, body);
     }
     body.opened = true;
     body.length = sink.length;

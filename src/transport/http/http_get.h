@@ -1,9 +1,11 @@
 // One synchronous HTTP GET through libcurl's easy interface.
 //
 // The proxy comes from the environment as libcurl reads it (http_proxy, https_proxy,
-// all_proxy, no_proxy); redirects are followed between http and https addresses only. The
-// connect and total waits are bounded (nominal 30 s and 120 s, scaled with ScaledWait). The
-// calling thread is blocked and nothing is pumped until the body has been read.
+// all_proxy, no_proxy). Redirects are followed at most kMaxRedirects times, and only to the
+// same host, never from https down to http: the answer must come from the site asked. The
+// connect wait and the total wait, redirects included, are bounded (nominal 30 s and 120 s,
+// scaled with ScaledWait). The calling thread is blocked and nothing is pumped until the body
+// has been read.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,13 @@ struct HttpBody {
     bool complete = false;
 };
 
+inline constexpr int kMaxRedirects = 3;
+
+// Whether a redirect from `from` to `to` may be followed: both http or https addresses of the
+// same host (by name, whatever the port), and not from https to http.
+bool MayFollowRedirect(const char* from, const char* to);
+
 // Reads the body of `url` into `buffer`, at most size - 1 octets, NUL-terminated. A body that
-// does not fit stops the transfer once the buffer is full.
+// does not fit stops the transfer once the buffer is full. A redirect that may not be
+// followed leaves the URL unopened.
 HttpBody HttpGet(const char* url, char* buffer, std::size_t size);

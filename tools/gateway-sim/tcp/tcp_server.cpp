@@ -13,12 +13,27 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/waits.h"
+
 namespace gateway_sim {
 namespace {
 
-bool ReadExact(int fd, uint8_t* out, size_t count) {
+using SteadyClock = std::chrono::steady_clock;
+
+// Reads exactly `count` octets before `deadline`; false on end of stream, error or time out.
+bool ReadExact(int fd, uint8_t* out, size_t count, SteadyClock::time_point deadline) {
     size_t done = 0;
     while (done < count) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd entry{fd, POLLIN, 0};
+        const int ready = poll(&entry, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
         const ssize_t got = recv(fd, out + done, count - done, 0);
         if (got < 0 && errno == EINTR)
             continue;
@@ -171,6 +186,24 @@ void TcpServer::ReapFinished() {
         connection->thread.join();
 }
 
+bool TcpServer::EvictIdlest() {
+    Connection* idlest = nullptr;
+    for (auto& connection : connections_) {
+        const std::int64_t since = connection->idle_since;
+        if (connection->fd >= 0 && !connection->done && since != 0 &&
+            (idlest == nullptr || since < idlest->idle_since)) {
+            idlest = connection.get();
+        }
+    }
+    if (idlest == nullptr)
+        return false;
+    // Its thread sees the end of the stream, closes and is reaped; the count drops then.
+    shutdown(idlest->fd, SHUT_RDWR);
+    idlest->idle_since = 0;
+    Log("tcp at the connection limit, the longest idle session closed");
+    return true;
+}
+
 void TcpServer::AcceptLoop() {
     int next_id = 1;
     for (;;) {
@@ -195,9 +228,9 @@ void TcpServer::AcceptLoop() {
         }
         {
             std::lock_guard lock(connections_mutex_);
-            if (connections_.size() >= kMaxConnections) {
+            if (connections_.size() >= kMaxConnections && !EvictIdlest()) {
                 close(fd);
-                Log("tcp too many connections, one refused");
+                Log("tcp too many busy connections, one refused");
                 continue;
             }
         }
@@ -220,9 +253,14 @@ void TcpServer::Serve(Connection& connection, int id) {
     char line[160];
     std::snprintf(line, sizeof line, "tcp #%d connected", id);
     Log(line);
+    const auto idle_time = ScaledWait(kSessionIdleTime);
     for (;;) {
+        // The whole next request must arrive within the idle time, octet by octet or not.
+        const auto waiting_since = SteadyClock::now();
+        connection.idle_since = waiting_since.time_since_epoch().count() | 1;
+        const auto deadline = waiting_since + idle_time;
         uint8_t header_octets[kHeaderSize];
-        if (!ReadExact(fd, header_octets, kHeaderSize))
+        if (!ReadExact(fd, header_octets, kHeaderSize, deadline))
             break;
         const PduHeader header = DecodeHeader(std::span<const uint8_t, kHeaderSize>(header_octets));
         if (header.command_length < kHeaderSize || header.command_length > kMaxPduLength) {
@@ -232,8 +270,9 @@ void TcpServer::Serve(Connection& connection, int id) {
             break;
         }
         std::vector<uint8_t> body(header.command_length - kHeaderSize);
-        if (!ReadExact(fd, body.data(), body.size()))
+        if (!ReadExact(fd, body.data(), body.size(), deadline))
             break;
+        connection.idle_since = 0;
 
         const std::vector<Fault> faults = faults_.Take(header.command_id);
         const char* name = CommandName(header.command_id);

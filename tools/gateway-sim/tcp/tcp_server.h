@@ -2,11 +2,15 @@
 // request then one reply. Each reply PDU goes out in a single write with TCP_NODELAY on.
 //
 // A connection whose request header is garbage (command_length below 16 or above 64 KiB)
-// is closed at once: the stream can no longer be framed. Connections beyond
-// kMaxConnections are closed as soon as they are accepted.
+// is closed at once: the stream can no longer be framed. A session that sends no whole
+// request within kSessionIdleTime (nominal, scaled with ScaledWait) is closed, however
+// slowly its octets trickle in. With kMaxConnections open, a new client takes the place of
+// the session idle for longest; only when every session is busy is it refused, so idle
+// clients cannot lock the gateway out.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -22,6 +26,9 @@
 namespace gateway_sim {
 
 inline constexpr size_t kMaxConnections = 128;
+// Three of the client's 60 s socket steps: a client that timed out once still finds its
+// session when it asks again.
+inline constexpr std::chrono::milliseconds kSessionIdleTime{180000};
 
 struct TcpServerOptions {
     TcpOptions commands;
@@ -61,11 +68,15 @@ class TcpServer {
         int fd = -1;
         std::thread thread;
         std::atomic<bool> done{false};
+        // When the session began waiting for its next request; 0 while one is being served.
+        std::atomic<std::int64_t> idle_since{0};
     };
 
     void AcceptLoop();
     void Serve(Connection& connection, int id);
     void ReapFinished();
+    // Closes the session idle for longest (connections_mutex_ held); false when none is.
+    bool EvictIdlest();
     void Log(const std::string& line) const;
 
     Gateway& gateway_;

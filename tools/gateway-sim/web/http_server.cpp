@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "gateway-sim/web/answer.h"
+#include "gateway-sim/web/bounded_server.h"
 #include "gateway-sim/web/query.h"
 #include "gateway-sim/web/web_commands.h"
+#include "platform/waits.h"
 
 #ifndef GATEWAY_SIM_RUNTIME_FOLDER
 #define GATEWAY_SIM_RUNTIME_FOLDER "resources/RuntimeRes"
@@ -24,6 +26,10 @@ constexpr const char* kFileType = "application/octet-stream";
 constexpr size_t kPayloadMax = 64 * 1024;
 // An idle kept-alive connection is dropped after this, so Stop never waits long for one.
 constexpr time_t kKeepAliveSeconds = 1;
+// A client gets this long (nominal, scaled) to send a whole request, however it trickles in.
+constexpr std::chrono::milliseconds kRequestReadTime{20000};
+// More workers than the slow or idle clients the web side is meant to survive at once.
+constexpr size_t kWorkers = 128;
 
 // The raw query of the request target, before any decoding.
 std::string_view RawQuery(const httplib::Request& request) {
@@ -48,7 +54,7 @@ HttpServer::HttpServer(Gateway& gateway, HttpServerOptions options)
       options_(std::move(options)),
       runtime_(options_.runtime_folder),
       sessions_(options_.seed),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<BoundedServer>(ScaledWait(kRequestReadTime), kWorkers)) {
     Route();
 }
 

@@ -8,7 +8,8 @@
 //   /phones                   what the simulated phones received (/phones?format=text: as text)
 //
 // It shares the Gateway with the other sides, so an account created here logs in over TCP.
-// Requests are served on the library's worker threads; the gateway locks its own state.
+// Requests are served on a pool of worker threads; the gateway locks its own state. A client
+// has a bounded time to send each request, so slow clients free their worker again.
 #pragma once
 
 #include <cstdint>

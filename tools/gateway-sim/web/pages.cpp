@@ -9,11 +9,27 @@ namespace gateway_sim {
 namespace {
 
 constexpr std::string_view kSiteTitle = "ORVEL - passerelle SMS locale";
+constexpr int kPhonesRefreshSeconds = 3;
 
-std::string Page(std::string_view title, const std::string& body) {
-    return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"windows-1252\">\n<title>" +
-           EscapeHtml(title) + "</title>\n</head>\n<body>\n<h1>" + EscapeHtml(title) + "</h1>\n" +
-           body + "<p><a href=\"/\">" + std::string(kSiteTitle) + "</a></p>\n</body>\n</html>\n";
+constexpr std::string_view kStyle =
+    "<style>\n"
+    "body { font-family: Verdana, Arial, sans-serif; max-width: 44em; margin: 2em auto; "
+    "padding: 0 1em; color: #222; }\n"
+    "h1 { color: #0b4f8a; border-bottom: 2px solid #0b4f8a; }\n"
+    "table { border-collapse: collapse; } th, td { border: 1px solid #bbb; padding: .2em .6em; "
+    "text-align: left; }\n"
+    "th { background: #e8f0f8; }\n"
+    "</style>\n";
+
+// `refresh_seconds` above 0 makes the browser load the page again by itself.
+std::string Page(std::string_view title, const std::string& body, int refresh_seconds = 0) {
+    const std::string refresh = refresh_seconds > 0 ? "<meta http-equiv=\"refresh\" content=\"" +
+                                                          std::to_string(refresh_seconds) + "\">\n"
+                                                    : std::string();
+    return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"windows-1252\">\n" + refresh +
+           "<title>" + EscapeHtml(title) + "</title>\n" + std::string(kStyle) +
+           "</head>\n<body>\n<h1>" + EscapeHtml(title) + "</h1>\n" + body + "<p><a href=\"/\">" +
+           std::string(kSiteTitle) + "</a></p>\n</body>\n</html>\n";
 }
 
 // The user identifier and the password the account page was opened with: positional
@@ -157,16 +173,25 @@ std::string AccountPage(Gateway& gateway, std::string_view query, int offset) {
         }
     }
     const auto current = gateway.FindAccount(account->user_id);
-    const int credits = current ? current->credits : account->credits;
-    const std::string user = EscapeHtml(account->user_id);
-    return Page(kTitle, notice + "<p>Compte : <b id=\"user\">" + user + "</b></p>\n" +
-                            "<p>Cr\xE9"
-                            "dits : <b id=\"credits\">" +
-                            std::to_string(credits) + "</b></p>\n" +
+    const Account& shown = current ? *current : *account;
+    const std::string user = EscapeHtml(shown.user_id);
+    const AccountDetails& details = shown.details;
+    std::string holder = details.first_name;
+    holder += holder.empty() || details.last_name.empty() ? "" : " ";
+    holder += details.last_name;
+    return Page(kTitle, notice + "<table>\n<tr><th>Compte</th><td id=\"user\">" + user +
+                            "</td></tr>\n<tr><th>Titulaire</th><td>" + EscapeHtml(holder) +
+                            "</td></tr>\n<tr><th>Portable</th><td>" +
+                            EscapeHtml(details.mobile_number) +
+                            "</td></tr>\n<tr><th>\xC9tat</th><td>" +
+                            (shown.activated ? "activ\xE9" : "en attente d'activation") +
+                            "</td></tr>\n<tr><th>Cr\xE9"
+                            "dits</th><td><b id=\"credits\">" +
+                            std::to_string(shown.credits) + "</b></td></tr>\n</table>\n" +
                             "<form method=\"get\" action=\"/cgi-bin/smsAccount.cgi\">\n"
                             "<input type=\"hidden\" name=\"UserId\" value=\"" +
                             user + "\">\n<input type=\"hidden\" name=\"Password\" value=\"" +
-                            EscapeHtml(account->password) +
+                            EscapeHtml(shown.password) +
                             "\">\n<p>Recharger de <input name=\"Recharge\" value=\"50\"> cr\xE9"
                             "dits <input type=\"submit\" value=\"Recharger\"></p>\n</form>\n");
 }
@@ -223,7 +248,12 @@ std::string PhonesPage(Gateway& gateway) {
         }
         body += "</table>\n";
     }
-    return Page("T\xE9l\xE9phones simul\xE9s", body);
+    // Reloaded by the browser, so a password sent by the gateway shows up on its own.
+    return Page("T\xE9l\xE9phones simul\xE9s",
+                "<p>Les SMS que la passerelle locale a remis aux t\xE9l\xE9phones (page mise "
+                "\xE0 jour toutes les " +
+                    std::to_string(kPhonesRefreshSeconds) + " secondes).</p>\n" + body,
+                kPhonesRefreshSeconds);
 }
 
 std::string PhonesText(Gateway& gateway) {
