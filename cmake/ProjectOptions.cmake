@@ -24,10 +24,15 @@ endif()
 
 # Registers a GoogleTest executable. Its main (tests/support/test_main.cpp) gives every test
 # process scaled-down waits, a registry store of its own and no proxy, so no test touches the
-# user's own files or sits through a real wait.
+# user's own files or sits through a real wait. QT_CORE gives the process a QCoreApplication too.
 function(ondapost_add_gtest target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:ondapost_test_main>)
+  cmake_parse_arguments(ARG "QT_CORE" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_QT_CORE)
+    add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:ondapost_test_main_qt>)
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+  else()
+    add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:ondapost_test_main>)
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   # Tests keep the general warnings; the strict conversion ones only fight the assertion macros.
   target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${ONDAPOST_WERROR}>:-Werror>)

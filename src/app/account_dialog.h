@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 #include "app/account_form.h"
@@ -47,17 +48,32 @@ class AccountDialog {
     AccountControls Controls() const;
 
   private:
-    struct Exchange;
+    // The checked and cleaned fields of a creation, in Windows-1252.
+    struct NewAccountFields {
+        std::string userId;
+        std::string lastName;
+        std::string firstNames;
+        std::string email;
+        std::string mobile;  // international form
+        std::string countryCode;
+        std::string promotionCode;
+    };
 
     void ApplyEnabling();
     void DisableForExchange();
     void EndExchange();
     bool ReadField(AccountField field, std::string* out);
-    bool CheckFields();
-    int ConnectWithFallback(bool* declined);
+    bool CheckFields(NewAccountFields* fields);
+    // Connects over the configured transport, offering the other one after a failure; saves
+    // the configuration once connected. `stopped` tells the caller to stop here.
+    int ConnectWithFallback(bool* stopped);
     void StartHoldLine();
     void OnHoldLineTimeout();
+    // Rule of a changed country code: selects its country, then re-expresses the number.
     void SelectCountryCode(const QString& code, bool setCodeField);
+    // Rule of a selected country: its code (into the code field when asked) and the mobile
+    // number's national digits read again in that country.
+    void ReexpressMobile(bool setCodeField);
 
     Program& program_;
     AccountForm& form_;

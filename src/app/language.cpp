@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/system_language_fallback.h"
 #include "platform/registry.h"
+#include "platform/system_language.h"
 
 namespace ondapost::app {
 namespace {
@@ -90,7 +90,7 @@ const char* CurrentCode() {
 }
 
 int SystemLanguage() {
-    return SystemLanguageFromLocale();
+    return platform::SystemLanguageId();
 }
 
 const QTranslator* CurrentLanguageModule() {

@@ -224,7 +224,7 @@ int Program::ConnectAndLogin(int* credits) {
         return result;
     SetStatus(ids::kSendFailed);
     SetProgress(-1);
-    person_.MessageBox(Joined(ResultMessage(result), "\n\n", Text(ids::kLoginFailed)),
+    person_.MessageBox(Joined(ResultMessageText(result), "\n\n", Text(ids::kLoginFailed)),
                        BoxIcon::Warning, BoxButtons::Ok);
     return result;
 }
@@ -244,7 +244,7 @@ bool Program::AfterResultCheck(int result) {
 }
 
 bool Program::TransportFallback(int result, int transport) {
-    QString text = ResultMessage(result) + QStringLiteral("\n\n");
+    QString text = ResultMessageText(result) + QStringLiteral("\n\n");
     if (transport == kTransportTeletel) {
         text += Text(ids::kTeletelFailed);
         if (person_.MessageBox(text, BoxIcon::Warning, BoxButtons::YesNo) != BoxAnswer::Yes)
@@ -290,6 +290,15 @@ bool Program::SelectCountry(const QStringList& entries, const QString& code, int
     }
     *index = 0;
     return false;
+}
+
+QStringList Program::ModemNames() {
+    char names[kMaxModemDevices][kModemNameSize] = {};
+    const int count = gateway_.modem().ListModems(names, kMaxModemDevices);
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(FromWindows1252(names[i]));
+    return list;
 }
 
 std::string AccountPageQuery(const char* userId, const char* password) {

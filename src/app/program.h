@@ -118,6 +118,8 @@ class Program {
     // The index of the first entry whose code after "[" is `code`; 0 ("<Autre pays>") and
     // false when none is.
     static bool SelectCountry(const QStringList& entries, const QString& code, int* index);
+    // The names of the modems the telephony layer finds (the creation mode dialog's list).
+    QStringList ModemNames();
     // The "Recharger" action: opens the account page of the gateway's web site.
     void OpenAccountWebPage();
     // The help command: opens "Help_<code>/Index.html".

@@ -31,7 +31,7 @@ QString Text(int id);
 // The string id of the message a gateway result code shows.
 int ResultText(int result);
 // That message in the current language.
-inline QString ResultMessage(int result) {
+inline QString ResultMessageText(int result) {
     return Text(ResultText(result));
 }
 

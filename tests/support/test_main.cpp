@@ -1,10 +1,14 @@
 // The main of every test program. Each test process gets an environment of its own before
 // anything reads it: waits scaled down (unless the caller chose a scale), the registry store
 // in a fresh temporary folder, and no proxy for loopback requests, whatever the environment
-// the tests were started from.
+// the tests were started from. Tests of Qt-based code get a QCoreApplication as well.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+
+#ifdef ONDAPOST_TEST_QT_CORE
+#include <QCoreApplication>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -29,6 +33,10 @@ int main(int argc, char** argv) {
     ::setenv("no_proxy", "*", 1);
     ::setenv("NO_PROXY", "*", 1);
 
+#ifdef ONDAPOST_TEST_QT_CORE
+    // Qt-based code (timers, queued events, translators) needs an application object.
+    QCoreApplication application(argc, argv);
+#endif
     ::testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
 

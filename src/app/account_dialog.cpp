@@ -1,0 +1,486 @@
+#include "app/account_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/language.h"
+#include "app/strings.h"
+#include "app/text_boundary.h"
+#include "data/numbers/numbers.h"
+#include "data/numbers/text_checks.h"
+#include "platform/registry.h"
+#include "platform/waits.h"
+#include "transport/gateway/result_messages.h"
+#include "transport/http/url_encoding.h"
+#include "transport/http/web_site.h"
+
+namespace ondapost::app {
+namespace {
+
+constexpr char kDefaultCountryCode[] = "33";
+constexpr char kResendPasswordPath[] = "/websms/resendpwd.html";
+constexpr char kAccountCreatedPage[] = "Help_%1/AccountCreated.html";
+constexpr std::size_t kReferrerCodeSize = 21;
+
+// Copies at most N - 1 bytes and always ends the field.
+template <std::size_t N>
+void CopyField(char (&field)[N], const std::string& text) {
+    const std::size_t length = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, N - length);
+}
+
+bool IsLoggedIn(int result) {
+    return result == kGatewayOk || result == kGatewayLoginSecondKind;
+}
+
+std::string ReferrerCode() {
+    char code[kReferrerCodeSize] = "";
+    if (!ReadRegistryString(HKEY_LOCAL_MACHINE, kProgramKey, kReferrerCodeValue, code, sizeof code))
+        code[0] = '\0';
+    return code;
+}
+
+// The page a created account's message names, with its one "%s" replaced by the language
+// code; the gateway's text is never used as a format.
+QString WelcomeAddress(const QString& message) {
+    QString address = message;
+    const qsizetype at = address.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        address.replace(at, 2, QLatin1String(CurrentCode()));
+    return address;
+}
+
+}  // namespace
+
+AccountDialog::AccountDialog(Program& program, AccountForm& form, AccountMode mode)
+    : program_(program), form_(form), mode_(mode) {
+    holdLine_.setSingleShot(true);
+    QObject::connect(&holdLine_, &QTimer::timeout, [this] { OnHoldLineTimeout(); });
+}
+
+AccountDialog::~AccountDialog() {
+    holdLine_.stop();
+    if (program_.Gateway().connected())
+        program_.AfterResultCheck(program_.Gateway().Disconnect());
+}
+
+void AccountDialog::Initialise() {
+    syncGuard_ = true;
+    const QStringList entries = program_.CountryEntries();
+    form_.SetCountryEntries(entries);
+    int index = 0;
+    Program::SelectCountry(entries, QLatin1String(kDefaultCountryCode), &index);
+    form_.SetCountryIndex(index);
+    form_.SetField(AccountField::CountryCode, QLatin1String(kDefaultCountryCode));
+    if (mode_ == AccountMode::Activation) {
+        const AppConfig& config = program_.Config();
+        form_.SetField(AccountField::LastName, FromWindows1252(config.lastName));
+        form_.SetField(AccountField::FirstNames, FromWindows1252(config.firstNames));
+        form_.SetField(AccountField::UserId, FromWindows1252(config.userId));
+        form_.SetField(AccountField::Email, FromWindows1252(config.email));
+        form_.SetField(AccountField::Mobile, FromWindows1252(config.mobileNumber));
+    }
+    syncGuard_ = false;
+    ApplyEnabling();
+}
+
+AccountControls AccountDialog::Controls() const {
+    AccountControls controls;
+    if (exchangeRunning_)
+        return controls;
+    if (mode_ == AccountMode::Creation) {
+        controls.identity = true;
+    } else {
+        controls.password = true;
+        controls.activate = !form_.Field(AccountField::Password).isEmpty();
+    }
+    return controls;
+}
+
+void AccountDialog::ApplyEnabling() {
+    form_.EnableControls(Controls());
+    if (mode_ == AccountMode::Activation && !exchangeRunning_)
+        form_.Focus(AccountField::Password);
+}
+
+void AccountDialog::DisableForExchange() {
+    exchangeRunning_ = true;
+    form_.EnableControls(Controls());
+    program_.person().EnablePages(false);
+}
+
+void AccountDialog::EndExchange() {
+    exchangeRunning_ = false;
+    ApplyEnabling();
+    program_.person().EnablePages(true);
+}
+
+// --- Country and number synchronisation.
+
+void AccountDialog::OnMobileChanged() {
+    if (syncGuard_)
+        return;
+    std::string number;
+    std::string code;
+    if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
+        NormalizeNumber(number, code, &program_.Countries(), kDefaultCountryCode, false) ==
+            kNumberValid) {
+        syncGuard_ = true;
+        form_.SetField(AccountField::CountryCode, FromWindows1252(code));
+        syncGuard_ = false;
+        SelectCountryCode(FromWindows1252(code), false);
+    }
+    ApplyEnabling();
+}
+
+void AccountDialog::OnCountryCodeChanged() {
+    if (syncGuard_)
+        return;
+    SelectCountryCode(form_.Field(AccountField::CountryCode), false);
+    ApplyEnabling();
+}
+
+void AccountDialog::OnCountrySelected() {
+    if (syncGuard_)
+        return;
+    ReexpressMobile(true);
+    ApplyEnabling();
+}
+
+void AccountDialog::OnPasswordChanged() {
+    ApplyEnabling();
+}
+
+void AccountDialog::SelectCountryCode(const QString& code, bool setCodeField) {
+    const QStringList entries = program_.CountryEntries();
+    int index = 0;
+    Program::SelectCountry(entries, code, &index);
+    syncGuard_ = true;
+    form_.SetCountryIndex(index);
+    syncGuard_ = false;
+    ReexpressMobile(setCodeField);
+}
+
+void AccountDialog::ReexpressMobile(bool setCodeField) {
+    const QStringList entries = program_.CountryEntries();
+    const int index = form_.CountryIndex();
+    QString selected = QLatin1String(kDefaultCountryCode);
+    if (index >= 0 && index < entries.size()) {
+        const QString& entry = entries[index];
+        const qsizetype open = entry.indexOf(QLatin1Char('['));
+        QString digits;
+        for (qsizetype i = open + 1; open >= 0 && i < entry.size() && entry[i].isDigit(); ++i)
+            digits.append(entry[i]);
+        if (!digits.isEmpty())
+            selected = digits;
+    }
+    syncGuard_ = true;
+    if (setCodeField)
+        form_.SetField(AccountField::CountryCode, selected);
+    std::string number;
+    std::string found;
+    if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
+        NormalizeNumber(number, found, &program_.Countries(), kDefaultCountryCode, false) ==
+            kNumberValid) {
+        // "+" and the calling code go; the national digits are read again in the country
+        // chosen. When they are no number there, they are shown as they are.
+        std::string national = number.substr(std::min(number.size(), 1 + found.size()));
+        std::string code;
+        const std::string selectedCode = selected.toStdString();
+        NormalizeNumber(national, code, &program_.Countries(), selectedCode.c_str(), false);
+        form_.SetField(AccountField::Mobile, FromWindows1252(national));
+    }
+    syncGuard_ = false;
+}
+
+// --- Field checks.
+
+bool AccountDialog::ReadField(AccountField field, std::string* out) {
+    QString refused;
+    if (ToWindows1252(form_.Field(field), out, &refused))
+        return true;
+    program_.person().MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
+                                 BoxButtons::Ok);
+    form_.Focus(field);
+    return false;
+}
+
+bool AccountDialog::CheckFields(NewAccountFields* fields) {
+    const auto refuse = [this](AccountField field, int message) {
+        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
+        form_.Focus(field);
+        return false;
+    };
+    if (!ReadField(AccountField::UserId, &fields->userId))
+        return false;
+    if (!CheckUserName(fields->userId))
+        return refuse(AccountField::UserId, ids::kBadUserId);
+    if (!ReadField(AccountField::LastName, &fields->lastName))
+        return false;
+    if (!CheckPersonName(fields->lastName))
+        return refuse(AccountField::LastName, ids::kBadLastName);
+    if (!ReadField(AccountField::FirstNames, &fields->firstNames))
+        return false;
+    if (!CheckPersonName(fields->firstNames))
+        return refuse(AccountField::FirstNames, ids::kBadFirstNames);
+    if (!ReadField(AccountField::Email, &fields->email))
+        return false;
+    if (!CheckEmail(fields->email))
+        return refuse(AccountField::Email, ids::kBadEmail);
+    if (!ReadField(AccountField::Mobile, &fields->mobile))
+        return false;
+    const int number = NormalizeNumber(fields->mobile, fields->countryCode, &program_.Countries(),
+                                       kDefaultCountryCode, false);
+    if (number == kNumberNoCountry)
+        return refuse(AccountField::Mobile, ids::kUnknownCountry);
+    if (number != kNumberValid)
+        return refuse(AccountField::Mobile, ids::kBadMobile);
+    if (!ReadField(AccountField::PromotionCode, &fields->promotionCode))
+        return false;
+
+    // The cleaned values replace the typed ones.
+    syncGuard_ = true;
+    form_.SetField(AccountField::UserId, FromWindows1252(fields->userId));
+    form_.SetField(AccountField::LastName, FromWindows1252(fields->lastName));
+    form_.SetField(AccountField::FirstNames, FromWindows1252(fields->firstNames));
+    form_.SetField(AccountField::Email, FromWindows1252(fields->email));
+    form_.SetField(AccountField::Mobile, FromWindows1252(fields->mobile));
+    syncGuard_ = false;
+    return true;
+}
+
+// --- Gateway exchanges.
+
+int AccountDialog::ConnectWithFallback(bool* stopped) {
+    *stopped = false;
+    for (;;) {
+        const int result = program_.ConnectConfigured();
+        if (!program_.AfterResultCheck(result)) {
+            *stopped = true;
+            return result;
+        }
+        if (result == kGatewayOk) {
+            program_.SaveConfig();
+            return result;
+        }
+        EndExchange();
+        if (!program_.TransportFallback(result, program_.Config().transport)) {
+            *stopped = true;
+            return result;
+        }
+        DisableForExchange();
+    }
+}
+
+void AccountDialog::OnCreate() {
+    if (exchangeRunning_ || mode_ != AccountMode::Creation)
+        return;
+    NewAccountFields fields;
+    if (!CheckFields(&fields))
+        return;
+
+    DisableForExchange();
+    holdLine_.stop();
+    AppConfig& config = program_.Config();
+    GatewayClient& gateway = program_.Gateway();
+    Person& person = program_.person();
+    if (!gateway.connected()) {
+        if (config.userId[0] == '\0') {
+            program_.Configuration().ResetConfig(0);
+            config.transport = kTransportInternet;
+        }
+        CreationModePreset preset;
+        preset.transport =
+            config.transport == kTransportTeletel ? kTransportTeletel : kTransportInternet;
+        preset.outsideLinePrefix = FromWindows1252(config.outsideLinePrefix);
+        preset.modems = program_.ModemNames();
+        if (preset.modems.isEmpty())
+            person.MessageBox(Text(ids::kNoModem), BoxIcon::Warning, BoxButtons::Ok);
+        const std::optional<CreationModeChoice> choice = form_.RunCreationMode(preset);
+        std::string modem;
+        std::string prefix;
+        if (!choice) {
+            person.MessageBox(Text(ids::kAccountNeeded), BoxIcon::Warning, BoxButtons::Ok);
+            EndExchange();
+            return;
+        }
+        QString refused;
+        if (!ToWindows1252(choice->modemName, &modem, &refused) ||
+            !ToWindows1252(choice->outsideLinePrefix, &prefix, &refused)) {
+            person.MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
+                              BoxButtons::Ok);
+            EndExchange();
+            return;
+        }
+        config.transport = static_cast<std::int16_t>(
+            choice->transport == kTransportTeletel ? kTransportTeletel : kTransportInternet);
+        CopyField(config.modemName, modem);
+        CopyField(config.outsideLinePrefix, prefix);
+        config.proxyMode = 0;
+
+        EndExchange();
+        if (person.MessageBox(Text(ids::kCheckMobileFirst), BoxIcon::Information,
+                              BoxButtons::OkCancel) != BoxAnswer::Ok)
+            return;
+        DisableForExchange();
+        bool stopped = false;
+        ConnectWithFallback(&stopped);
+        if (stopped) {
+            if (exchangeRunning_)
+                EndExchange();
+            return;
+        }
+    }
+
+    NewAccount account;
+    account.userId = fields.userId.c_str();
+    account.lastName = fields.lastName.c_str();
+    account.firstName = fields.firstNames.c_str();
+    account.mobileNumber = fields.mobile.c_str();
+    account.email = fields.email.c_str();
+    account.countryPrefix = fields.countryCode.c_str();
+    account.language = CurrentLanguage();
+    const std::string referrer = ReferrerCode();
+    account.referrerCode = referrer.c_str();
+    account.promotionCode = fields.promotionCode.c_str();
+    account.masterFileVersion = program_.MasterFileVersion();
+    CreatedAccount created;
+    const int result = gateway.CreateAccount(account, &created);
+    if (!program_.AfterResultCheck(result))
+        return;
+    if (config.transport == kTransportTeletel) {
+        StartHoldLine();
+    } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+        return;
+    }
+
+    if (result == kGatewayOk) {
+        CopyField(config.lastName, fields.lastName);
+        CopyField(config.firstNames, fields.firstNames);
+        CopyField(config.userId, fields.userId);
+        CopyField(config.creationReply, created.password);
+        CopyField(config.password, std::string());
+        CopyField(config.email, fields.email);
+        CopyField(config.mobileNumber, fields.mobile);
+        CopyField(config.countryCode, fields.countryCode);
+        CopyField(config.language, std::to_string(CurrentLanguage()));
+        program_.SaveConfig();
+        createdMessage_ = FromWindows1252(created.message);
+        person.MessageBox(Text(ids::kAccountCreated), BoxIcon::Information, BoxButtons::Ok);
+        program_.SetStatus(QString());
+        program_.SetProgress(-1);
+        mode_ = AccountMode::Activation;
+    } else {
+        QString text = Text(ids::kCreationFailed) + QLatin1Char('\n') + ResultMessageText(result);
+        if (created.proposedUserId[0] != '\0')
+            text += QStringLiteral("\n\n") + Text(ids::kProposedUserId) + QLatin1Char(' ') +
+                    FromWindows1252(created.proposedUserId);
+        person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
+    }
+    EndExchange();
+}
+
+void AccountDialog::OnActivate() {
+    if (exchangeRunning_ || mode_ != AccountMode::Activation)
+        return;
+    if (form_.Field(AccountField::Password).isEmpty())
+        return;
+    std::string password;
+    if (!ReadField(AccountField::Password, &password))
+        return;
+    password.resize(std::min(password.size(), kPasswordMaxLength));
+
+    DisableForExchange();
+    holdLine_.stop();
+    AppConfig& config = program_.Config();
+    GatewayClient& gateway = program_.Gateway();
+    Person& person = program_.person();
+    if (!gateway.connected()) {
+        bool stopped = false;
+        ConnectWithFallback(&stopped);
+        if (stopped) {
+            if (exchangeRunning_)
+                EndExchange();
+            return;
+        }
+    }
+
+    AccountIdentity identity;
+    identity.userId = config.userId;
+    identity.userPassword = password.c_str();
+    identity.masterFileVersion = program_.MasterFileVersion();
+    int credits = 0;
+    const int result = gateway.Login(identity, &credits);
+    if (!program_.AfterResultCheck(result))
+        return;
+    if (!IsLoggedIn(result)) {
+        if (config.transport == kTransportTeletel) {
+            StartHoldLine();
+        } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+            return;
+        }
+        person.MessageBox(
+            ResultMessageText(result) + QStringLiteral("\n\n") + Text(ids::kLoginFailed),
+            BoxIcon::Warning, BoxButtons::Ok);
+        EndExchange();
+        return;
+    }
+
+    if (!program_.AfterResultCheck(gateway.Logout()))
+        return;
+    if (!program_.AfterResultCheck(gateway.Disconnect()))
+        return;
+    config.credits = credits;
+    CopyField(config.password, password);
+    program_.SaveConfig();
+    person.MessageBox(Text(ids::kAccountActivated), BoxIcon::Information, BoxButtons::Ok);
+
+    if (config.transport == kTransportInternet && !createdMessage_.isEmpty()) {
+        person.OpenAddress(WelcomeAddress(createdMessage_));
+    } else {
+        person.OpenHelpPage(QLatin1String(kAccountCreatedPage).arg(QLatin1String(CurrentCode())));
+    }
+    program_.SetStatus(QString());
+    program_.SetProgress(-1);
+    exchangeRunning_ = false;
+    person.EnablePages(true);
+    form_.Close(true);
+}
+
+void AccountDialog::OnResendPassword() {
+    const std::string address = GatewayWebSite(CurrentLanguage()) + kResendPasswordPath + "?" +
+                                EncodeArgument(program_.Config().userId, 64);
+    program_.person().OpenAddress(QString::fromLatin1(address.c_str()));
+}
+
+void AccountDialog::OnCancel() {
+    GatewayClient& gateway = program_.Gateway();
+    if (gateway.connected() || gateway.busy() || exchangeRunning_) {
+        holdLine_.stop();
+        program_.AfterResultCheck(gateway.Disconnect());
+        return;
+    }
+    if (mode_ == AccountMode::Creation) {
+        program_.Configuration().ResetConfig(0);
+        program_.Config().transport = kTransportInternet;
+        program_.SaveConfig();
+        program_.person().MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
+    } else {
+        program_.person().MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);
+    }
+    form_.Close(false);
+}
+
+void AccountDialog::StartHoldLine() {
+    holdLine_.start(
+        static_cast<int>(ScaledWait(std::chrono::milliseconds(kHoldLineMilliseconds)).count()));
+}
+
+void AccountDialog::OnHoldLineTimeout() {
+    if (program_.Gateway().connected())
+        program_.AfterResultCheck(program_.Gateway().Disconnect());
+}
+
+}  // namespace ondapost::app

@@ -1,0 +1,81 @@
+// The desktop program: enters its program folder, makes sure it runs alone, picks its
+// language, then shows the main window.
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <string>
+
+#include "app/language.h"
+#include "app/program.h"
+#include "app/strings.h"
+#include "data/runtime/program_folder.h"
+#include "data/userdata/user_data_path.h"
+#include "platform/instance_lock.h"
+#include "platform/program_hooks.h"
+#include "ui/main_frame.h"
+#include "ui/widget_person.h"
+
+namespace {
+
+// Waits in the lower layers keep the window answering: the cancel button, closing, repaints.
+void PumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The lower layers' failure reports, in boxes titled "ERROR".
+void ShowReport(ReportLevel level, const char* message, void* /*user*/) {
+    QMessageBox::critical(nullptr, QStringLiteral("ERROR"),
+                          QString::fromLatin1(ReportPrefix(level)) + QStringLiteral(" : ") +
+                              QString::fromLocal8Bit(message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ondapost-PC"));
+    QApplication::setOrganizationName(QStringLiteral("ORVEL"));
+
+    // Runtime files, help pages and language modules are read relative to the program
+    // folder; the program runs from there whatever folder it was started in.
+    const ondapost::data::ProgramFolderStart folder = ondapost::data::EnterProgramFolder();
+    if (!folder.error.empty()) {
+        std::fprintf(stderr, "ondapost: %s\n", folder.error.c_str());
+    }
+
+    const int language = ondapost::app::StartupLanguage();
+    (void)language;
+
+    // Two programs would write the same data files: the second one says so and ends.
+    ondapost::platform::InstanceLock instance;
+    std::string lockError;
+    const auto lock =
+        instance.Acquire(UserDataPath(ondapost::platform::kInstanceLockName), &lockError);
+    if (lock == ondapost::platform::InstanceLockResult::kHeldElsewhere) {
+        QMessageBox::information(
+            nullptr, ondapost::app::WindowTitle(),
+            QCoreApplication::translate("main", "%1 est déjà en cours d'exécution.")
+                .arg(ondapost::app::WindowTitle()));
+        return 1;
+    }
+    if (lock == ondapost::platform::InstanceLockResult::kFailed) {
+        std::fprintf(stderr, "ondapost: %s\n", lockError.c_str());
+    }
+
+    ondapost::platform::ProgramHooks hooks;
+    hooks.pump = PumpEvents;
+    hooks.report = ShowReport;
+    ondapost::platform::InstallProgramHooks(hooks);
+
+    ondapost::ui::WidgetPerson person;
+    ondapost::app::Program program(person);
+    if (!program.Create()) {
+        return 1;
+    }
+    ondapost::ui::CMainFrame frame(program);
+    person.SetWindow(&frame);
+    frame.show();
+    const int result = QApplication::exec();
+    person.SetWindow(nullptr);
+    return result;
+}

@@ -1,0 +1,289 @@
+#include "ui/main_frame.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/language.h"
+#include "app/strings.h"
+#include "ui/about_box.h"
+#include "ui/account_dialog.h"
+#include "ui/banner_row.h"
+#include "ui/main_menu.h"
+#include "ui/navigation_tree.h"
+#include "ui/plain_page.h"
+#include "ui/status_panes.h"
+
+// The widgets' pictures live in this static library's resources.
+static void InitUiResources() {
+    Q_INIT_RESOURCE(ui_resources);
+}
+
+namespace ondapost::ui {
+
+namespace {
+
+constexpr qsizetype kCancelTextMaxLength = 30;
+
+// String ids of the tree items' texts, in page order.
+constexpr int kPageTitleIds[kPageCount] = {61218, 61219, 61220, 61333, 61221};
+
+QString CancelText() {
+    return app::Text(app::ids::kCancelButton).left(kCancelTextMaxLength);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(app::Program& program, PageFactory pages, QWidget* parent)
+    : QMainWindow(parent), program_(program), pageFactory_(std::move(pages)) {
+    InitUiResources();
+    setObjectName(QStringLiteral("mainFrame"));
+    // Fixed size: caption, system menu and minimize box, no maximize box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(app::WindowTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/ondapost/icons/send_32.png")));
+
+    BuildMenu();
+    status_ = new StatusPanes(statusBar(), CancelText());
+    connect(status_, &StatusPanes::cancelClicked, this, [this] { program_.OnCancelButton(); });
+
+    BuildPanels();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    program_.SetMainWindow(this);
+    program_.SetProgress(-1);
+    program_.SetStatus(QString());
+}
+
+CMainFrame::~CMainFrame() {
+    program_.SetMainWindow(nullptr);
+}
+
+void CMainFrame::BuildMenu() {
+    delete menu_;
+    menu_ = new MainMenu(menuBar());
+    menu_->CheckLanguage(app::CurrentLanguage());
+    RefreshAccountState();
+    // The account items are brought up to date whenever the menu opens, as the account can
+    // change from several places (the dialog, the settings page).
+    connect(menu_->accountMenu(), &QMenu::aboutToShow, this, &CMainFrame::RefreshAccountState);
+    // Queued: the switch makes the menu again, which must not happen inside its own signal.
+    connect(menu_, &MainMenu::languageChosen, this, &CMainFrame::ChooseLanguage,
+            Qt::QueuedConnection);
+    connect(menu_->createAccount(), &QAction::triggered, this,
+            [this] { program_.RunAccountDialog(app::AccountMode::Creation); });
+    connect(menu_->activateAccount(), &QAction::triggered, this,
+            [this] { program_.RunAccountDialog(app::AccountMode::Activation); });
+    connect(menu_->rechargeAccount(), &QAction::triggered, this,
+            [this] { program_.OpenAccountWebPage(); });
+    connect(menu_->quit(), &QAction::triggered, this, &QWidget::close);
+    connect(menu_->help(), &QAction::triggered, this, [this] { program_.OpenHelp(); });
+    connect(menu_->about(), &QAction::triggered, this, &CMainFrame::ShowAbout);
+}
+
+void CMainFrame::BuildPanels() {
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("mainContent"));
+    auto* grid = new QGridLayout(content_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    QStringList titles;
+    for (const int id : kPageTitleIds) {
+        titles << app::Text(id);
+    }
+    tree_ = new NavigationTree(titles, content_);
+    tree_->SetColumnHeight(kPageHeight);
+    connect(tree_, &NavigationTree::itemChosen, this, &CMainFrame::OnItemChosen);
+
+    stack_ = new QStackedWidget(content_);
+    stack_->setFixedSize(kPageWidth, kPageHeight);
+    for (int i = 0; i < kPageCount; ++i) {
+        const auto index = static_cast<PageIndex>(i);
+        PagePanel* made = pageFactory_ ? pageFactory_(index, stack_) : nullptr;
+        if (index == PageIndex::Settings && qobject_cast<SettingsPanel*>(made) == nullptr) {
+            delete made;
+            made = new PlainSettingsPage(titles[i], stack_);
+        } else if (made == nullptr) {
+            made = new PlainPage(titles[i], stack_);
+        }
+        pages_[static_cast<std::size_t>(i)] = made;
+        stack_->addWidget(made);
+    }
+
+    banner_ = new BannerRow(content_);
+    banner_->setFixedWidth(kTreeColumnWidth + kPageWidth);
+
+    grid->addWidget(tree_, 0, 0);
+    grid->addWidget(stack_, 0, 1);
+    grid->addWidget(banner_, 1, 0, 1, 2);
+    setCentralWidget(content_);
+    shownPage_ = -1;
+}
+
+void CMainFrame::DestroyPanels() {
+    pages_.fill(nullptr);
+    tree_ = nullptr;
+    stack_ = nullptr;
+    banner_ = nullptr;
+    delete takeCentralWidget();
+    content_ = nullptr;
+}
+
+void CMainFrame::ShowStatusText(const QString& text) {
+    status_->SetStatusText(text);
+}
+
+void CMainFrame::ShowProgressPanes(int percent, bool cancelVisible) {
+    status_->ShowProgress(percent, cancelVisible);
+}
+
+void CMainFrame::SetNavigationEnabled(bool enabled) {
+    tree_->setEnabled(enabled);
+    if (shownPage_ >= 0) {
+        pages_[static_cast<std::size_t>(shownPage_)]->SetPageEnabled(enabled);
+    }
+    if (enabled) {
+        content_->unsetCursor();
+        menuBar()->unsetCursor();
+    } else {
+        content_->setCursor(Qt::WaitCursor);
+        menuBar()->setCursor(Qt::WaitCursor);
+    }
+}
+
+void CMainFrame::RefreshAccountState() {
+    menu_->ApplyAccountState(program_.State());
+}
+
+void CMainFrame::ChooseLanguage(int languageId) {
+    if (program_.ChangeLanguage(languageId) != app::LanguageChange::Switched) {
+        return;
+    }
+    const int selected = tree_->CurrentItem();
+    setWindowTitle(app::WindowTitle());
+    BuildMenu();
+    status_->SetCancelText(CancelText());
+    DestroyPanels();
+    BuildPanels();
+    program_.StartupCheck();
+    RefreshAccountState();
+    if (selected >= 0) {
+        tree_->SelectQuietly(selected);
+        ShowPage(selected);
+    }
+}
+
+void CMainFrame::PickAdvert() {
+    banner_->ChooseAdvert();
+}
+
+void CMainFrame::RunAccountDialog(app::AccountMode mode) {
+    ondapost::ui::RunAccountDialog(program_, mode, this);
+    RefreshAccountState();
+}
+
+void CMainFrame::ReloadSettingsPage() {
+    page(PageIndex::Settings)->Reload();
+}
+
+void CMainFrame::RefreshDataPages() {
+    for (const PageIndex index :
+         {PageIndex::Directory, PageIndex::Journal, PageIndex::Groups, PageIndex::Send}) {
+        page(index)->Reload();
+    }
+}
+
+PagePanel* CMainFrame::page(PageIndex index) const {
+    return pages_[static_cast<std::size_t>(index)];
+}
+
+SettingsPanel* CMainFrame::settingsPage() const {
+    return qobject_cast<SettingsPanel*>(page(PageIndex::Settings));
+}
+
+void CMainFrame::OnItemChosen(int index) {
+    if (!tree_->isVisible()) {
+        return;
+    }
+    banner_->ChooseAdvert();
+    if (shownPage_ == static_cast<int>(PageIndex::Settings) &&
+        index != static_cast<int>(PageIndex::Settings) && !LeaveSettings()) {
+        tree_->SelectQuietly(static_cast<int>(PageIndex::Settings));
+        return;
+    }
+    ShowPage(index);
+}
+
+bool CMainFrame::LeaveSettings() {
+    SettingsPanel* settings = settingsPage();
+    if (!settings->HasChanges()) {
+        return true;
+    }
+    switch (program_.person().MessageBox(app::Text(app::ids::kSettingsChanged),
+                                         app::BoxIcon::Question, app::BoxButtons::YesNoCancel)) {
+        case app::BoxAnswer::Yes:
+            return settings->Save();
+        case app::BoxAnswer::No:
+            settings->Restore();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::ShowPage(int index) {
+    if (index < 0 || index >= kPageCount) {
+        return;
+    }
+    PagePanel* shown = pages_[static_cast<std::size_t>(index)];
+    stack_->setCurrentWidget(shown);
+    shownPage_ = index;
+    shown->setFocus();
+}
+
+void CMainFrame::ShowAbout() {
+    AboutBox about(this);
+    about.exec();
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstShowPending_) {
+        firstShowPending_ = false;
+        if (const QScreen* screen = this->screen()) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+        // Queued, so that the window is on screen before the start-up check asks anything.
+        QTimer::singleShot(0, this, &CMainFrame::FirstDisplay);
+    }
+}
+
+void CMainFrame::FirstDisplay() {
+    program_.StartupCheck();
+    RefreshAccountState();
+    tree_->Select(static_cast<int>(PageIndex::Send));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (program_.ConfirmClose() == app::CloseDecision::KeepOpen) {
+        event->ignore();
+        return;
+    }
+    SettingsPanel* settings = settingsPage();
+    if (settings->HasChanges() &&
+        program_.person().MessageBox(app::Text(app::ids::kSettingsChanged), app::BoxIcon::Question,
+                                     app::BoxButtons::YesNo) == app::BoxAnswer::Yes) {
+        settings->Save();
+    }
+    event->accept();
+}
+
+}  // namespace ondapost::ui

@@ -1,0 +1,92 @@
+// CMainFrame: the program's one top-level window. Navigation tree on the left, one page at a
+// time on the right, the banner row underneath, the status bar with progress and cancel at
+// the bottom, and the account, language and help menus. What the window does is the
+// program's (app::Program); the window shows it and passes the person's commands on.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "app/program.h"
+#include "app/seams.h"
+#include "ui/page_panel.h"
+
+class QStackedWidget;
+
+namespace ondapost::ui {
+
+class BannerRow;
+class MainMenu;
+class NavigationTree;
+class StatusPanes;
+
+// Size of the page area right of the tree column, above the banner row.
+inline constexpr int kPageWidth = 600;
+inline constexpr int kPageHeight = 420;
+
+class CMainFrame : public QMainWindow, public app::MainWindow {
+    Q_OBJECT
+
+  public:
+    // `pages` makes the five pages (empty, or a null page: a plain panel with its title).
+    explicit CMainFrame(app::Program& program, PageFactory pages = {}, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The status bar's panes, as the program's status and progress rules decide them.
+    void ShowStatusText(const QString& text);
+    void ShowProgressPanes(int percent, bool cancelVisible);
+    // Disables or enables the tree and the shown page during an exchange; the window shows
+    // the wait cursor meanwhile, except over the cancel button.
+    void SetNavigationEnabled(bool enabled);
+
+    // The menu's account items follow the configuration's account state.
+    void RefreshAccountState();
+    // The "&Langue" menu's command: switches, then makes the window again in the new language
+    // and runs the start-up check; the selected page stays selected.
+    void ChooseLanguage(int languageId);
+
+    // app::MainWindow
+    void PickAdvert() override;
+    void RunAccountDialog(app::AccountMode mode) override;
+    void ReloadSettingsPage() override;
+    void RefreshDataPages() override;
+
+    PagePanel* page(PageIndex index) const;
+    SettingsPanel* settingsPage() const;
+    int currentPage() const { return shownPage_; }
+    NavigationTree* navigationTree() const { return tree_; }
+    StatusPanes* statusPanes() const { return status_; }
+    MainMenu* mainMenu() const { return menu_; }
+    BannerRow* bannerRow() const { return banner_; }
+    app::Program& program() const { return program_; }
+
+    void ShowAbout();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenu();
+    void BuildPanels();
+    void DestroyPanels();
+    void OnItemChosen(int index);
+    // The unsaved-settings question when leaving the settings page; false: stay there.
+    bool LeaveSettings();
+    void ShowPage(int index);
+    void FirstDisplay();
+
+    app::Program& program_;
+    PageFactory pageFactory_;
+    MainMenu* menu_ = nullptr;
+    StatusPanes* status_ = nullptr;
+    QWidget* content_ = nullptr;
+    NavigationTree* tree_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    BannerRow* banner_ = nullptr;
+    std::array<PagePanel*, kPageCount> pages_{};
+    int shownPage_ = -1;
+    bool firstShowPending_ = true;
+};
+
+}  // namespace ondapost::ui

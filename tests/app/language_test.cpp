@@ -1,0 +1,102 @@
+// The interface language: its choice at start, the switch, and the texts that follow it.
+#include "app/language.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+
+#include "app/strings.h"
+#include "platform/registry.h"
+#include "qstring_printer.h"
+
+namespace ondapost::app {
+namespace {
+
+class LanguageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetLanguageForTesting();
+        SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+        RemoveRegistryLanguage();
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", "fr_FR.UTF-8", 1);
+    }
+    void TearDown() override {
+        ResetLanguageForTesting();
+        SetLanguageModuleFolder(QString());
+    }
+
+    static std::filesystem::path LanguageValueFile() {
+        return std::filesystem::path(RegistryRootFolder(HKEY_CURRENT_USER)) / "Software" / "ORVEL" /
+               "Ondapost-PC" / kLanguageValue;
+    }
+    static void RemoveRegistryLanguage() { std::filesystem::remove(LanguageValueFile()); }
+};
+
+TEST_F(LanguageTest, RegistryValueKeepsItsPrimaryLanguage) {
+    ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "1036"));
+    EXPECT_EQ(StartupLanguage(), 12);
+    EXPECT_STREQ(CurrentCode(), "FR");
+    EXPECT_EQ(Text(61218), QString::fromUtf8("Envoi de SMS"));
+
+    ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "2057"));
+    EXPECT_EQ(StartupLanguage(), 9);
+    EXPECT_EQ(Text(61218), QStringLiteral("Send SMS"));
+}
+
+TEST_F(LanguageTest, MissingOrZeroValueTakesTheSystemLanguage) {
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(StartupLanguage(), 7);
+    EXPECT_STREQ(CurrentCode(), "EN");
+    EXPECT_EQ(Text(61221), QStringLiteral("Settings"));
+
+    ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "0"));
+    ::setenv("LC_MESSAGES", "fr_CA.UTF-8", 1);
+    EXPECT_EQ(StartupLanguage(), 12);
+    EXPECT_EQ(Text(61221), QString::fromUtf8("Param\u00e8tres"));
+}
+
+TEST_F(LanguageTest, MissingModuleAtStartKeepsFrenchTextsButTheCodeFollowsTheId) {
+    QTemporaryDir empty;
+    SetLanguageModuleFolder(empty.path());
+    ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "9"));
+    EXPECT_EQ(StartupLanguage(), 9);
+    EXPECT_STREQ(CurrentCode(), "EN");
+    EXPECT_EQ(Text(61327), QStringLiteral("Annuler"));
+}
+
+TEST_F(LanguageTest, SwitchWritesTheRegistryAndChangesTheTexts) {
+    StartupLanguage();
+    ASSERT_EQ(CurrentLanguage(), 12);
+    EXPECT_TRUE(SwitchLanguage(9));
+    EXPECT_EQ(CurrentLanguage(), 9);
+    EXPECT_EQ(Text(61327), QStringLiteral("Cancel"));
+    EXPECT_EQ(ReadRegistryLanguage(), 9);
+
+    EXPECT_TRUE(SwitchLanguage(12));
+    EXPECT_EQ(Text(61327), QStringLiteral("Annuler"));
+    EXPECT_EQ(ReadRegistryLanguage(), 12);
+}
+
+TEST_F(LanguageTest, SwitchToTheCurrentLanguageChangesNothing) {
+    StartupLanguage();
+    EXPECT_TRUE(SwitchLanguage(12));
+    EXPECT_TRUE(SwitchLanguage(1036));  // the same primary language
+    EXPECT_FALSE(std::filesystem::exists(LanguageValueFile()));
+}
+
+TEST_F(LanguageTest, SwitchWithoutItsModuleIsRefusedSilently) {
+    StartupLanguage();
+    QTemporaryDir empty;
+    SetLanguageModuleFolder(empty.path());
+    EXPECT_FALSE(SwitchLanguage(9));
+    EXPECT_EQ(CurrentLanguage(), 12);
+    EXPECT_STREQ(CurrentCode(), "FR");
+    EXPECT_FALSE(std::filesystem::exists(LanguageValueFile()));
+}
+
+}  // namespace
+}  // namespace ondapost::app
