@@ -183,7 +183,9 @@ int Program::ConnectConfigured() {
         return result;
     }
     bool proxy = config.proxyMode != 0;
-    const int result = gateway_.ConnectInternet(config.gatewayHost, config.gatewayPort, proxy);
+    // The 16-bit field holds ports above 32767 as negative numbers: read it unsigned.
+    const int port = static_cast<std::uint16_t>(config.gatewayPort);
+    const int result = gateway_.ConnectInternet(config.gatewayHost, port, proxy);
     config.proxyMode = proxy ? 1 : 0;
     return result;
 }

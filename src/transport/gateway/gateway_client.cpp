@@ -116,6 +116,10 @@ int GatewayClient::Disconnect() {
     if (OnTeletel()) {
         modem_.HangUp();
     } else {
+        // A request waiting below us (the cancel button), the probe of a connect included,
+        // ends now.
+        if (useHttp_)
+            http_.Abort();
         if (!connected_)
             return kGatewayFailed;
         if (!useHttp_)

@@ -17,7 +17,8 @@ const char* HttpGateway::NextRandomArg() {
 const char* HttpGateway::Exchange(std::string query) {
     lastQuery_ = std::move(query);
     // A reply that could not be had reads as an empty text: no SMSRESULT, result 10.
-    HttpGet(lastQuery_.c_str(), reply_, kReplyBufferSize);
+    aborted_ = false;
+    HttpGet(lastQuery_.c_str(), reply_, kReplyBufferSize, &aborted_);
     return reply_;
 }
 
@@ -83,7 +84,8 @@ int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::s
         return 2;
     const std::string root = GatewayWebSite(languageId_);
     lastQuery_ = DownloadUrl(root.c_str(), fileNumber);
-    const HttpBody body = HttpGet(lastQuery_.c_str(), buffer, size);
+    aborted_ = false;
+    const HttpBody body = HttpGet(lastQuery_.c_str(), buffer, size, &aborted_);
     if (!body.opened || !body.complete) {
         // A cut file must never pass for the whole one.
         buffer[0] = '\0';

@@ -42,6 +42,10 @@ class HttpGateway {
     // file fitted in size - 1 octets; 2 (length 0) when it could not be fetched or is larger.
     int Download(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
 
+    // Ends the request under way (called from the pump hook: the cancel button); the request
+    // then answers as if the site could not be reached.
+    void Abort() { aborted_ = true; }
+
     const char* sessionId() const { return sessionId_; }
     const char* randomArg() const { return randomArg_; }
     // The query of the last command (for the traces of the callers and the tests).
@@ -59,4 +63,5 @@ class HttpGateway {
     char randomArg_[kRandomArgumentSize] = "";
     RandomArgumentSource random_;
     std::string lastQuery_;
+    bool aborted_ = false;
 };

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/pump.h"
 #include "platform/waits.h"
 
 namespace {
@@ -79,6 +80,43 @@ bool SchemeAndHost(const char* url, std::string& scheme, std::string& host) {
     return true;
 }
 
+struct MultiRelease {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// Runs one transfer in slices, running the pump hook between them. CURLE_ABORTED_BY_CALLBACK
+// when `aborted` was raised meanwhile.
+CURLcode PerformPumping(CURL* easy, const bool* aborted) {
+    std::unique_ptr<CURLM, MultiRelease> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            result = CURLE_RECV_ERROR;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+                    result = message->data.result;
+            }
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(kPumpSlice.count()), nullptr);
+        RunPumpHook();
+        if (aborted != nullptr && *aborted) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
+
 HttpBody Unopened(char* buffer, HttpBody body) {
     buffer[0] = '\0';
     return body;
@@ -96,7 +134,7 @@ bool MayFollowRedirect(const char* from, const char* to) {
     return web && !downgrade && fromHost == toHost;
 }
 
-HttpBody HttpGet(const char* url, char* buffer, std::size_t size) {
+HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* aborted) {
     HttpBody body;
     if (url == nullptr || buffer == nullptr || size == 0)
         return body;
@@ -132,7 +170,9 @@ HttpBody HttpGet(const char* url, char* buffer, std::size_t size) {
         sink.overflowed = false;
         curl_easy_setopt(handle, CURLOPT_URL, current.c_str());
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
-        code = curl_easy_perform(handle);
+        code = PerformPumping(handle, aborted);
+        if (code == CURLE_ABORTED_BY_CALLBACK)
+            return Unopened(buffer, body);
         status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         if (status < 300 || status >= 400)

@@ -4,8 +4,9 @@
 // all_proxy, no_proxy). Redirects are followed at most kMaxRedirects times, and only to the
 // same host, never from https down to http: the answer must come from the site asked. The
 // connect wait and the total wait, redirects included, are bounded (nominal 30 s and 120 s,
-// scaled with ScaledWait). The calling thread is blocked and nothing is pumped until the body
-// has been read.
+// scaled with ScaledWait). While a transfer runs, the pump hook runs between slices of
+// kPumpSlice, so the person's window stays alive; an abort flag raised meanwhile (the cancel
+// button) ends the transfer at once.
 #pragma once
 
 #include <cstddef>
@@ -27,5 +28,6 @@ bool MayFollowRedirect(const char* from, const char* to);
 
 // Reads the body of `url` into `buffer`, at most size - 1 octets, NUL-terminated. A body that
 // does not fit stops the transfer once the buffer is full. A redirect that may not be
-// followed leaves the URL unopened.
-HttpBody HttpGet(const char* url, char* buffer, std::size_t size);
+// followed leaves the URL unopened, and so does `*aborted` becoming true (set from the pump
+// hook).
+HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* aborted = nullptr);

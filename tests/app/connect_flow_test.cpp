@@ -1,0 +1,274 @@
+// Connect-and-identify against the local gateway: the combined warning, the transport
+// fallback both ways, the cancel button and closing while a call waits on each transport, and
+// the results that reach the update rules.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <fstream>
+
+#include "app/quitting.h"
+#include "flow_fixture.h"
+#include "platform/registry.h"
+#include "platform/waits.h"
+#include "transport/http/web_site.h"
+
+namespace ondapost::app {
+namespace {
+
+using Progress = std::vector<std::pair<int, bool>>;
+
+class StubSettings : public SettingsTransport {
+  public:
+    bool ModemAvailable() override { return modem; }
+    bool SwitchTransport(int transport) override {
+        switched.push_back(transport);
+        return true;
+    }
+    bool modem = false;
+    std::vector<int> switched;
+};
+
+class RecordingRules : public UpdateRules {
+  public:
+    bool HandleResult(int result) override {
+        results.push_back(result);
+        return quit;
+    }
+    bool quit = false;
+    std::vector<int> results;
+};
+
+// A listening socket that never answers: an HTTP request to it waits until its bound.
+class SilentServer {
+  public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd_, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(fd_); }
+    std::string root() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// Real waits for the tests that cut a wait short: a minute of silence must not be sat through.
+class RealWaits {
+  public:
+    RealWaits() { SetTimeScale(1.0); }
+    ~RealWaits() { SetTimeScale(0); }
+};
+
+class ConnectTest : public FlowTest {
+  protected:
+    // Once the login is under way, `action` runs from the pump while it waits.
+    void DuringLogin(std::function<void()> action) {
+        person_.onStatus = [this, action](const QString& status) {
+            if (status == Text(ids::kIdentifying))
+                OnNextPump(action);
+        };
+    }
+};
+
+TEST_F(ConnectTest, IdentifiesWithStatusAndProgress) {
+    UseAccount("demo", "demo", 1);
+    int credits = 0;
+    EXPECT_EQ(program_->ConnectAndLogin(&credits), 1);
+    EXPECT_EQ(credits, 100);
+    EXPECT_TRUE(program_->Gateway().loggedIn());
+    EXPECT_EQ(person_.statuses, (QStringList{Text(ids::kConnecting), Text(ids::kIdentifying)}));
+    EXPECT_EQ(person_.progress, (Progress{{1, true}, {5, true}, {10, true}}));
+}
+
+TEST_F(ConnectTest, RefusedLoginShowsTheCombinedWarning) {
+    UseAccount("demo", "faux", 1);
+    person_.Expect(ids::kLoginFailed);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 16);
+    EXPECT_EQ(person_.boxes.back().text,
+              QString::fromUtf8("Compte ou mot de passe incorrect.\n\nErreur d'identification : "
+                                "compte utilisateur ou mot de passe incorrect."));
+    EXPECT_EQ(person_.boxes.back().icon, BoxIcon::Warning);
+    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_EQ(person_.statuses.back(), Text(ids::kSendFailed));
+    EXPECT_EQ(person_.progress.back(), std::make_pair(-1, false));
+}
+
+TEST_F(ConnectTest, FailedInternetOffersTheModem) {
+    StartModem();
+    UseAccount("demo", "demo", 1);
+    BreakInternet();
+    person_.Expect(ids::kTryTeletel, BoxAnswer::Yes);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_TRUE(person_.boxes[0].text.contains(Text(ids::kInternetFailed)));
+    EXPECT_EQ(person_.boxes[0].buttons, BoxButtons::YesNo);
+    EXPECT_EQ(program_->Config().transport, 2);
+    EXPECT_EQ(program_->Gateway().transport(), 2);
+    ConfigHolder saved;
+    ASSERT_TRUE(saved.LoadConfig());
+    EXPECT_EQ(saved.Config().transport, 2) << "the settings are saved with the new transport";
+}
+
+TEST_F(ConnectTest, FailedModemOffersTheInternet) {
+    UseAccount("demo", "demo", 2);  // no modem of that name is there
+    person_.Expect(ids::kTeletelFailed, BoxAnswer::Yes);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Config().transport, 1);
+    EXPECT_EQ(program_->Gateway().transport(), 1);
+}
+
+TEST_F(ConnectTest, DeclinedOrImpossibleFallbackReturnsTheFailure) {
+    StubSettings settings;
+    program_->SetSettingsTransport(&settings);
+    UseAccount("demo", "demo", 1);
+    BreakInternet();
+    // No modem: the failure is only told.
+    person_.Expect(ids::kInternetFailed);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 10);
+    EXPECT_EQ(person_.boxes.back().buttons, BoxButtons::Ok);
+    EXPECT_FALSE(person_.boxes.back().text.contains(Text(ids::kTryTeletel)));
+
+    settings.modem = true;
+    person_.Expect(ids::kTryTeletel, BoxAnswer::No);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 10);
+    EXPECT_TRUE(settings.switched.empty());
+    EXPECT_EQ(program_->Config().transport, 1);
+}
+
+TEST_F(ConnectTest, CancelDuringATcpWait) {
+    UseAccount("demo", "demo", 1);
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, gateway_sim::kAnyCommand, 0, 1});
+    DuringLogin([this] { program_->OnCancelButton(); });
+    person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
+    person_.Expect(ids::kLoginFailed);
+    const int result = program_->ConnectAndLogin(nullptr);
+    EXPECT_NE(result, 1);
+    EXPECT_NE(result, 12) << "the cancel ended the wait, not its bound";
+    EXPECT_TRUE(person_.statuses.contains(Text(ids::kCancelling)));
+    EXPECT_FALSE(program_->Gateway().connected());
+}
+
+TEST_F(ConnectTest, CancelDuringAnHttpWait) {
+    RealWaits real;
+    StubSettings settings;
+    program_->SetSettingsTransport(&settings);
+    UseAccount("demo", "demo", 1);
+    program_->Config().proxyMode = 1;
+    SilentServer silent;
+    WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kFrenchWebSiteValue, silent.root().c_str());
+    OnNextPump([this] { program_->OnCancelButton(); });
+    person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
+    person_.Expect(ids::kInternetFailed);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 10);
+    EXPECT_LT(timer.elapsed(), 20000) << "the cancel ended the transfer";
+    EXPECT_FALSE(program_->Gateway().connected());
+}
+
+TEST_F(ConnectTest, CancelDuringAModemWait) {
+    RealWaits real;
+    StartModem();
+    UseAccount("demo", "demo", 2);
+    DuringLogin([this] { program_->OnCancelButton(); });
+    person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
+    modem_->Inject({gateway_sim::ModemFaultKind::kSilentCommand, 1});
+    person_.Expect(ids::kLoginFailed);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_NE(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_LT(timer.elapsed(), 20000) << "the cancel ended the wait";
+    EXPECT_FALSE(program_->Gateway().connected());
+}
+
+TEST_F(ConnectTest, ClosingDuringAnExchangeEndsTheProcessWhenTheCallReturns) {
+    UseAccount("demo", "demo", 1);
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, gateway_sim::kAnyCommand, 0, 1});
+    std::optional<CloseDecision> decision;
+    DuringLogin([this, &decision] { decision = program_->ConfirmClose(); });
+    person_.Expect(ids::kQuitDuringExchange, BoxAnswer::Yes);
+    program_->ConnectAndLogin(nullptr);
+    EXPECT_EQ(decision, std::optional<CloseDecision>(CloseDecision::Close));
+    EXPECT_TRUE(Quitting());
+    EXPECT_EQ(exits_, std::vector<int>{1});
+    EXPECT_FALSE(program_->Gateway().connected());
+    // Nothing more is shown once quitting.
+    const auto shown = person_.statuses.size();
+    program_->SetStatus(ids::kConnecting);
+    EXPECT_EQ(person_.statuses.size(), shown);
+}
+
+TEST_F(ConnectTest, AnsweringNoToClosingLeavesTheExchangeRunning) {
+    UseAccount("demo", "demo", 1);
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, gateway_sim::kAnyCommand, 0, 1});
+    std::optional<CloseDecision> decision;
+    DuringLogin([this, &decision] { decision = program_->ConfirmClose(); });
+    person_.Expect(ids::kQuitDuringExchange, BoxAnswer::No);
+    // The login goes on waiting, up to its bound.
+    person_.Expect(ids::kLoginFailed);
+    EXPECT_NE(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(decision, std::optional<CloseDecision>(CloseDecision::KeepOpen));
+    EXPECT_FALSE(Quitting());
+    EXPECT_TRUE(exits_.empty());
+    // Without an exchange, closing asks nothing.
+    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_EQ(program_->ConfirmClose(), CloseDecision::Close);
+}
+
+TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
+    RecordingRules rules;
+    program_->SetUpdateRules(&rules);
+    UseAccount("demo", "demo", 1);
+    program_->Config().proxyMode = 1;  // over HTTP, where a result can be forced as it is
+    const auto force = [this](int result) {
+        gateway_.web().ForceResult(gateway_sim::web_command::kLogin, result);
+    };
+
+    // 3 is a successful login of the second kind: the first one of a new account.
+    gateway_sim::Session company;
+    company.kind = gateway_sim::Session::Kind::kCompany;
+    gateway_sim::CreateRequest request;
+    request.company_id = kCompanyId;
+    request.company_password = kCompanyPassword;
+    request.user_id = "nouveau";
+    request.details.last_name = "Martin";
+    request.details.first_name = "Luc";
+    request.details.email = "luc@example.fr";
+    request.details.mobile_number = kFlowMobile;
+    request.details.country_prefix = "33";
+    const gateway_sim::CreateResult created = gateway_.state().CreateAccount(company, request);
+    ASSERT_EQ(created.outcome, gateway_sim::Outcome::kOk);
+    UseAccount("nouveau", created.password.c_str(), 1);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 3);
+    EXPECT_EQ(rules.results, std::vector<int>{3});
+    program_->Gateway().Logout();
+    program_->Gateway().Disconnect();
+    UseAccount("demo", "demo", 1);
+
+    // 50 with rules that let the program go on: the login failed, as usual.
+    force(50);
+    person_.Expect(ids::kLoginFailed);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
+    EXPECT_EQ(rules.results, (std::vector<int>{3, 50}));
+    EXPECT_TRUE(exits_.empty());
+
+    // 38 with rules that ask to quit: the process ends, nothing more is shown.
+    rules.quit = true;
+    force(38);
+    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 38);
+    EXPECT_EQ(rules.results, (std::vector<int>{3, 50, 38}));
+    EXPECT_EQ(exits_, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace ondapost::app
