@@ -1,26 +1,68 @@
-# Warnings, sanitizers and small helpers shared by every target of the project.
+# Settings shared by every target of the project, on one interface target, ondapost_common,
+# that the top-level CMakeLists.txt links into every target it and its folders create
+# (link_libraries): the source root as include directory, the warnings, -Werror when asked, the
+# generated version header and the sanitizer or fuzzing instrumentation of the build.
+
+# Off by default, so that a person building a release with a newer compiler (and its new
+# warnings) still gets a program; the presets developers use and CI turn it on.
+option(ONDAPOST_WERROR "Treat warnings as errors" OFF)
 
 set(ONDAPOST_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wcast-qual -Wformat=2 -Wundef -Wnull-dereference)
 set(ONDAPOST_CXX_WARNINGS -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
 
-# Applies the project's warning set to a target (C or C++).
+# Which warnings a target gets: "strict" (the project's code: libraries, programs, fuzz
+# targets) or "general" (-Wall -Wextra: tests and benchmarks, where the conversion warnings only
+# fight the assertion and benchmark macros). A folder sets it for its targets with
+# set_property(DIRECTORY PROPERTY ONDAPOST_WARNINGS general); a target may set its own.
+define_property(TARGET PROPERTY ONDAPOST_WARNINGS INHERITED)
+define_property(DIRECTORY PROPERTY ONDAPOST_WARNINGS INHERITED)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY ONDAPOST_WARNINGS strict)
+
+# Gives one target the strict warnings whatever its folder's default.
 function(ondapost_warnings target)
-  target_compile_options(${target} PRIVATE
-      ${ONDAPOST_WARNINGS}
-      $<$<COMPILE_LANGUAGE:CXX>:${ONDAPOST_CXX_WARNINGS}>
-      $<$<BOOL:${ONDAPOST_WERROR}>:-Werror>)
+  set_property(TARGET ${target} PROPERTY ONDAPOST_WARNINGS strict)
 endfunction()
 
-option(ONDAPOST_WERROR "Treat warnings as errors" ON)
+add_library(ondapost_common INTERFACE)
+target_include_directories(ondapost_common INTERFACE
+    ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+set(strict_warnings "$<STREQUAL:$<TARGET_PROPERTY:ONDAPOST_WARNINGS>,strict>")
+target_compile_options(ondapost_common INTERFACE
+    -Wall -Wextra
+    "$<${strict_warnings}:${ONDAPOST_WARNINGS}>"
+    "$<$<AND:${strict_warnings},$<COMPILE_LANGUAGE:CXX>>:${ONDAPOST_CXX_WARNINGS}>"
+    $<$<BOOL:${ONDAPOST_WERROR}>:-Werror>)
 
+option(ONDAPOST_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(ONDAPOST_SANITIZE)
   # Every finding stops the run: a report that lets the test carry on would pass unnoticed.
-  set(ONDAPOST_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
+  set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all
       -fno-omit-frame-pointer)
-  add_compile_options(${ONDAPOST_SANITIZER_FLAGS})
-  add_link_options(${ONDAPOST_SANITIZER_FLAGS})
+  target_compile_options(ondapost_common INTERFACE ${sanitizer_flags})
+  target_link_options(ondapost_common INTERFACE ${sanitizer_flags})
 endif()
+
+# Fuzz builds (clang only): every target gets coverage instrumentation; only the fuzz
+# executables link the libFuzzer driver (ondapost_add_fuzzer).
+option(ONDAPOST_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(ONDAPOST_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ONDAPOST_FUZZ needs clang")
+  endif()
+  # Every finding is fatal, so that libFuzzer records it as a crash instead of going on.
+  target_compile_options(ondapost_common INTERFACE
+      -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  target_link_options(ondapost_common INTERFACE -fsanitize=address,undefined
+      -fno-sanitize-recover=all)
+endif()
+
+# The versions, each in one place: the library's is VOSTEL_VERSION_TEXT of include/vostel.h (read
+# by the top-level CMakeLists.txt), the program's is the project's version; the program's code
+# reads it from the generated program_version.h.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/program_version.h.in
+    ${PROJECT_BINARY_DIR}/generated/program_version.h @ONLY)
 
 # Registers a GoogleTest executable. Its main (tests/support/test_main.cpp) gives every test
 # process scaled-down waits, a registry store of its own and no proxy, so no test touches the
@@ -34,22 +76,8 @@ function(ondapost_add_gtest target)
     add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:ondapost_test_main>)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
-  # Tests keep the general warnings; the strict conversion ones only fight the assertion macros.
-  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${ONDAPOST_WERROR}>:-Werror>)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
-
-# Fuzz builds (clang only): every library gets coverage instrumentation; only the fuzz
-# executables link the libFuzzer driver.
-if(ONDAPOST_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "ONDAPOST_FUZZ needs clang")
-  endif()
-  # Every finding is fatal, so that libFuzzer records it as a crash instead of going on.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-      -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
-endif()
 
 function(ondapost_add_fuzzer target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -40,12 +40,21 @@ extern "C" {
 #define VOSTEL_STATIC_ASSERT(condition, message) _Static_assert(condition, message)
 #endif
 
-/* The library's version (its file version), and the same as one comparable number. */
+/*
+ * The library's version (its file version; the build reads it from here), as text ("1.0.0.2")
+ * and as one comparable number.
+ */
 #define VOSTEL_VERSION_MAJOR 1
 #define VOSTEL_VERSION_MINOR 0
 #define VOSTEL_VERSION_PATCH 0
 #define VOSTEL_VERSION_BUILD 2
-#define VOSTEL_VERSION_TEXT "1.0.0.2"
+#define VOSTEL_STRINGIZE_(x) #x
+#define VOSTEL_STRINGIZE(x) VOSTEL_STRINGIZE_(x)
+/* clang-format off */
+#define VOSTEL_VERSION_TEXT                                                                   \
+    VOSTEL_STRINGIZE(VOSTEL_VERSION_MAJOR) "." VOSTEL_STRINGIZE(VOSTEL_VERSION_MINOR) "."     \
+    VOSTEL_STRINGIZE(VOSTEL_VERSION_PATCH) "." VOSTEL_STRINGIZE(VOSTEL_VERSION_BUILD)
+/* clang-format on */
 #define VOSTEL_VERSION_NUMBER                                                                    \
     ((VOSTEL_VERSION_MAJOR << 24) | (VOSTEL_VERSION_MINOR << 16) | (VOSTEL_VERSION_PATCH << 8) | \
      VOSTEL_VERSION_BUILD)

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The one test command: installs what is missing, then configures, builds and runs every test
-# in the normal build and in the AddressSanitizer + UndefinedBehaviorSanitizer build, and runs
-# each fuzz target briefly when clang is present.
+# The one test command: installs what is missing, checks the sources' layout, then configures,
+# builds and runs every test in the normal build and in the AddressSanitizer +
+# UndefinedBehaviorSanitizer build, and runs each fuzz target briefly when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
+
+echo "== format"
+scripts/format.sh --check
 
 for preset in default asan; do
     echo "== $preset build"

@@ -10,8 +10,5 @@
 #include <functional>
 #include <string_view>
 
-// The message that carries a notice to the progress window.
-inline constexpr std::uint32_t kProgressMessage = 0x8100;
-
 // Receives one notice; `text` is empty unless the notice carries one (the dial string).
 using ProgressSink = std::function<void(std::uint32_t notice, std::string_view text)>;

@@ -6,8 +6,11 @@ namespace {
 std::atomic<PumpHook> current_hook{nullptr};
 }  // namespace
 
-PumpHook SetPumpHook(PumpHook hook) { return current_hook.exchange(hook); }
+PumpHook SetPumpHook(PumpHook hook) {
+    return current_hook.exchange(hook);
+}
 
 void RunPumpHook() {
-    if (PumpHook hook = current_hook.load()) hook();
+    if (PumpHook hook = current_hook.load())
+        hook();
 }

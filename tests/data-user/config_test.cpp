@@ -420,4 +420,22 @@ TEST_F(ConfigTest, UserDataPathPlacesNamesInThePrivateDataFolder) {
     EXPECT_EQ(UserDataPath("_Directory.sms"), "_Directory.sms");
 }
 
+TEST_F(ConfigTest, FindingTheDataFolderCreatesNothingCreatingItDoes) {
+    EXPECT_EQ(FindDataFolder(), DataDir().string());
+    EXPECT_EQ(UserDataPath("/abs/x.sms"), "/abs/x.sms");
+    EXPECT_FALSE(fs::exists(DataDir())) << "neither finding nor a full path creates it";
+    EXPECT_EQ(CreateDataFolder(), DataDir().string());
+    struct stat info {};
+    ASSERT_EQ(::stat(DataDir().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(DataDir().parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << "ORVEL";
+
+    fs::remove_all(root_ / "registry");
+    unsetenv("HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(FindDataFolder(), "");
+    EXPECT_EQ(CreateDataFolder(), "");
+}
+
 }  // namespace

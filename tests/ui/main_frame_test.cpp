@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
+#include "../app/qstring_printer.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/quitting.h"
-#include "../app/qstring_printer.h"
 #include "ui/banner_row.h"
 #include "ui/main_menu.h"
 #include "ui/navigation_tree.h"

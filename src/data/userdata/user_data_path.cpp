@@ -36,9 +36,8 @@ void MakeFolder(const std::string& path) {
     ::close(fd);
 }
 
-}  // namespace
-
-std::string DataFolder() {
+// The documents folder without its trailing separators; empty when none is known.
+std::string DocumentsFolder() {
     // Room for any path the system allows, not just a short one.
     char documents[4096];
     if (!ReadPersonalFolder(documents, sizeof documents)) {
@@ -47,6 +46,21 @@ std::string DataFolder() {
     std::string folder = WithSlashes(documents);
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();
+    }
+    return folder;
+}
+
+}  // namespace
+
+std::string FindDataFolder() {
+    const std::string documents = DocumentsFolder();
+    return documents.empty() ? documents : documents + "/ORVEL/Ondapost-PC";
+}
+
+std::string CreateDataFolder() {
+    std::string folder = DocumentsFolder();
+    if (folder.empty()) {
+        return folder;
     }
     // A fresh account may have no documents folder yet.
     std::error_code ignored;
@@ -62,7 +76,7 @@ std::string UserDataPath(const std::string& name) {
     if (name.size() < 2 || name[0] == '\\' || name[0] == '/' || name[1] == ':') {
         return WithSlashes(name);
     }
-    std::string folder = DataFolder();
+    const std::string folder = CreateDataFolder();
     if (folder.empty()) {
         return WithSlashes(name);
     }

@@ -110,7 +110,3 @@ DeviceTraceSink TraceToFile(const std::filesystem::path& path) {
         std::fflush(sink->file.get());
     };
 }
-
-DeviceTraceSink TraceToStderr() {
-    return [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stderr); };
-}

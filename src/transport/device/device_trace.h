@@ -20,9 +20,6 @@ using DeviceTraceSink = std::function<void(std::string_view line)>;
 // cannot be opened.
 DeviceTraceSink TraceToFile(const std::filesystem::path& path);
 
-// A sink writing to the standard error.
-DeviceTraceSink TraceToStderr();
-
 // The system's message text for an errno value, bounded to size - 1 octets and NUL-terminated.
 // When the system has no text, the text explains why. Returns the text's length.
 std::size_t SystemMessageText(int error_code, char* buffer, std::size_t size);

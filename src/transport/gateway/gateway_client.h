@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/progress.h"
+#include "program_version.h"
 #include "transport/gateway/send_options.h"
 #include "transport/http/account_details.h"
 #include "transport/http/http_gateway.h"
@@ -28,7 +29,6 @@ inline constexpr int kTransportTeletel = 2;
 // The program's company account, sent with every login and account creation.
 inline constexpr char kCompanyId[] = "ETUJFAOJBCL";
 inline constexpr char kCompanyPassword[] = "Kq4mR2x";
-inline constexpr int kProgramVersion = 130;
 // Program identifier of the TCP login: this prefix and the version in three digits.
 inline constexpr char kTcpProgramIdPrefix[] = "ZIROR";
 
@@ -60,7 +60,7 @@ struct NewAccount {
     int language = 0;
     const char* referrerCode = "";
     const char* promotionCode = "";
-    int programVersion = kProgramVersion;
+    int programVersion = ondapost::kProgramVersion;
     unsigned masterFileVersion = 0;
     int accountOption1 = 0;  // the two numbers of the modem line's request (0 from the dialog)
     int accountOption2 = 0;
@@ -77,7 +77,7 @@ struct AccountIdentity {
     const char* companyPassword = kCompanyPassword;
     const char* userId = "";
     const char* userPassword = "";
-    int programVersion = kProgramVersion;
+    int programVersion = ondapost::kProgramVersion;
     unsigned masterFileVersion = 0;
 };
 

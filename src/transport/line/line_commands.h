@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/progress.h"
+#include "program_version.h"
 #include "transport/link/text_link.h"
 
 // Room for one command line and for one reply line.
@@ -34,7 +35,7 @@ inline constexpr int kLastLineFileNumber = 507;
 // ---- IDENT: log in and read the account ----
 
 struct IdentRequest {
-    unsigned programVersion = 130;
+    unsigned programVersion = static_cast<unsigned>(ondapost::kProgramVersion);
     unsigned masterFileVersion = 0;
     std::string_view companyId{};
     std::string_view companyPassword{};
@@ -134,7 +135,7 @@ int LineModifyAccount(TextLink& link, const ModifyAccountRequest& request);
 // ---- CREATE: create an account ----
 
 struct CreateAccountRequest {
-    unsigned programVersion = 130;
+    unsigned programVersion = static_cast<unsigned>(ondapost::kProgramVersion);
     unsigned masterFileVersion = 0;
     std::string_view lastName{};   // videotex form, at most 20 octets
     std::string_view firstName{};  // videotex form, at most 20 octets

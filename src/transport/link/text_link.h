@@ -8,7 +8,7 @@
 #include <string_view>
 
 class TextLink {
-public:
+  public:
     virtual ~TextLink() = default;
 
     // Writes `first`, then `second`; false as soon as a write fails.
