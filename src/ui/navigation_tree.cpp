@@ -31,7 +31,7 @@ NavigationTree::NavigationTree(const QStringList& titles, QWidget* parent)
     tree_->setColumnCount(1);
     tree_->header()->hide();
     tree_->setRootIsDecorated(false);
-    tree_->setIconSize(QSize(32, 32));
+    tree_->setIconSize(QSize(16, 16));
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int i = 0; i < titles.size() && i < static_cast<int>(std::size(kItemIcons)); ++i) {
         auto* item = new QTreeWidgetItem(tree_, QStringList{titles[i]});
