@@ -1,13 +1,17 @@
 // Journal speed: appending to a long journal must cost about what appending to an empty one
 // costs (nothing rescans the file per message), and walking the journal must stay close to a
-// plain read of the same bytes.
+// plain read of the same bytes. The two append cases run in turn, pair by pair, and their
+// ratio is the median of the pairs' ratios.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -92,29 +96,73 @@ void FlushToDisk(const fs::path& path) {
     ::close(fd);
 }
 
-void BM_AppendToEmptyJournal(benchmark::State& state) {
-    Paths& p = BenchPaths();
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            SendReportFile journal;
-            journal.CreateSendReport(p.work.string());
-        }
-        FlushToDisk(p.work);
-        state.ResumeTiming();
-        AppendMessages(p.work);
+void PrepareEmpty(const Paths& p) {
+    {
+        SendReportFile journal;
+        journal.CreateSendReport(p.work.string());
     }
+    FlushToDisk(p.work);
 }
 
-void BM_AppendToLongJournal(benchmark::State& state) {
+void PrepareLong(const Paths& p) {
+    fs::copy_file(p.full, p.work, fs::copy_options::overwrite_existing);
+    FlushToDisk(p.work);  // the copy's write-back must not run inside the timing
+}
+
+// Wall and processor time of one call.
+struct Times {
+    double real = 0;
+    double cpu = 0;
+};
+
+double ProcessSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+Times Timed(const fs::path& path) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessSeconds();
+    AppendMessages(path);
+    const std::chrono::duration<double> real = std::chrono::steady_clock::now() - start;
+    return {real.count(), ProcessSeconds() - cpuStart};
+}
+
+// The long journal's append cost over the empty one's, pair by pair.
+struct AppendPairs {
+    std::vector<double> realRatios;
+    std::vector<double> cpuRatios;
+};
+
+AppendPairs& Pairs() {
+    static AppendPairs pairs;
+    return pairs;
+}
+
+// One send run on an empty journal and one on a journal of 100,000 entries, back to back, in
+// alternating order: a slower or faster stretch of the machine lands on both alike.
+void BM_AppendEmptyAndLongInTurn(benchmark::State& state) {
     Paths& p = BenchPaths();
     BuildFullJournal();
+    bool emptyFirst = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        fs::copy_file(p.full, p.work, fs::copy_options::overwrite_existing);
-        FlushToDisk(p.work);  // the copy's write-back must not run inside the timing
-        state.ResumeTiming();
-        AppendMessages(p.work);
+        Times empty;
+        Times full;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool doEmpty = (turn == 0) == emptyFirst;
+            if (doEmpty) {
+                PrepareEmpty(p);
+                empty = Timed(p.work);
+            } else {
+                PrepareLong(p);
+                full = Timed(p.work);
+            }
+        }
+        emptyFirst = !emptyFirst;
+        Pairs().realRatios.push_back(full.real / empty.real);
+        Pairs().cpuRatios.push_back(full.cpu / empty.cpu);
+        state.SetIterationTime(empty.real + full.real);
     }
 }
 
@@ -171,18 +219,11 @@ BENCHMARK(BM_OpenAndFirstReserve)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK(BM_AppendToEmptyJournal)
+BENCHMARK(BM_AppendEmptyAndLongInTurn)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(4)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_AppendToLongJournal)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(4)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(1);
 BENCHMARK(BM_PlainSequentialRead)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -210,6 +251,11 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> cpu;
 };
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,15 +275,15 @@ int main(int argc, char** argv) {
             }
             return 0.0;
         };
-        double empty = find("BM_AppendToEmptyJournal");
-        double full = find("BM_AppendToLongJournal");
+        const std::vector<double>& ratios =
+            times == &reporter.real ? Pairs().realRatios : Pairs().cpuRatios;
         double plain = find("BM_PlainSequentialRead");
         double walk = find("BM_JournalWalk");
-        if (empty > 0 && full > 0) {
+        if (!ratios.empty()) {
             std::printf(
-                "%s: 10,000 appends, journal of 100,000 / empty journal: %.2f "
-                "(target at most 1.5)\n",
-                kind, full / empty);
+                "%s: 10,000 appends, journal of 100,000 / empty journal: %.2f, median of %zu "
+                "pairs run in turn (target at most 1.5)\n",
+                kind, Median(ratios), ratios.size());
         }
         if (plain > 0 && walk > 0) {
             std::printf(

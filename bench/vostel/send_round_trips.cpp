@@ -1,16 +1,22 @@
-// SMS_Send round trips per second on the loopback, beside a raw-socket client that writes the
-// same request bytes and reads the same reply from the same canned responder, in the same run.
-// Prints both rates and their ratio (vostel / raw); the target is a ratio of at least 0.8.
+// SMS_Send round trips per second on the loopback, beside a lean raw-socket client (one write
+// and one read per round trip) that writes the same request bytes and reads the same reply.
+// The canned responder runs in another process, so neither client shares its process with
+// the other side of the wire. The two clients take turns in short rounds, so machine drift
+// lands on both alike; the ratio printed is the median of the rounds' ratios (vostel / raw),
+// and the target is at least 0.9.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,8 +27,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRoundTrips = 5000;
-constexpr int kRounds = 21;
+constexpr int kRoundTrips = 2000;
+constexpr int kRounds = 41;
 
 void PutLong(Bytes& bytes, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) {
@@ -30,13 +36,19 @@ void PutLong(Bytes& bytes, std::uint32_t value) {
     }
 }
 
-// The canned send reply: message id "123" and a cost of 1 credit (0x1601).
+std::uint32_t TakeLong(const unsigned char* at) {
+    return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) |
+           (std::uint32_t{at[2]} << 8) | std::uint32_t{at[3]};
+}
+
+// The canned send reply: message id "123" and a cost of 1 credit (0x1601). Its sequence
+// number is the request's, as every gateway answers.
 Bytes CannedReply() {
     Bytes reply;
     PutLong(reply, 16 + 4 + 8);
     PutLong(reply, 0x80000004);
     PutLong(reply, 0);
-    PutLong(reply, 1);
+    PutLong(reply, 0);  // sequence number, copied from each request
     for (const char c : std::string_view("123", 4))
         reply.push_back(static_cast<unsigned char>(c));
     reply.insert(reply.end(), {0x16, 0x01, 0x00, 0x04});
@@ -65,119 +77,123 @@ Bytes SendRequest() {
     return request;
 }
 
-bool ReadExactly(int fd, unsigned char* into, std::size_t count) {
-    for (std::size_t done = 0; done < count;) {
-        const ssize_t got = recv(fd, into + done, count - done, 0);
+// One connection of the responder: answers each whole request PDU with the canned reply,
+// reading whatever has arrived in one call.
+void Serve(int fd) {
+    Bytes reply = CannedReply();
+    unsigned char in[4096];
+    std::size_t held = 0;
+    for (;;) {
+        const ssize_t got = recv(fd, in + held, sizeof in - held, 0);
         if (got <= 0)
-            return false;
-        done += static_cast<std::size_t>(got);
+            break;
+        held += static_cast<std::size_t>(got);
+        std::size_t at = 0;
+        while (held - at >= 16) {
+            const std::uint32_t length = TakeLong(in + at);
+            if (length < 16 || length > sizeof in)
+                return;
+            if (held - at < length)
+                break;
+            std::memcpy(reply.data() + 12, in + at + 12, 4);
+            if (send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) < 0)
+                return;
+            at += length;
+        }
+        std::memmove(in, in + at, held - at);
+        held -= at;
     }
-    return true;
+    close(fd);
 }
 
-// Answers every request of every connection with the canned reply.
-class CannedResponder {
+// The responder process: accepts connections until killed, one thread each.
+[[noreturn]] void Respond(int listener) {
+    for (;;) {
+        const int fd = accept(listener, nullptr, nullptr);
+        if (fd < 0)
+            continue;
+        const int on = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        std::thread(Serve, fd).detach();
+    }
+}
+
+class VostelClient {
   public:
-    CannedResponder() : reply_(CannedReply()) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    explicit VostelClient(int port) {
+        if (SMS_ConnectGateway(&connection_, "127.0.0.1", 0, port) != SMS_RESULT_OK)
+            connection_ = nullptr;
+        std::strcpy(message_.destination, "+33612345678");
+        std::strcpy(message_.text, "Bonjour");
+        message_.textLength = 7;
+        message_.deliveryTarget = SMS_TARGET_MOBILE;
+    }
+    ~VostelClient() {
+        if (connection_ != nullptr)
+            SMS_DisconnectGateway(connection_);
+    }
+    bool RoundTrip() {
+        return connection_ != nullptr &&
+               SMS_Send(connection_, &message_, "", "") == SMS_RESULT_OK &&
+               message_.messageReference == 123;
+    }
+
+  private:
+    GatewayConnection* connection_ = nullptr;
+    SmsMessageRecord message_{};
+};
+
+// The least a client can do: one write of the request, one read of the reply.
+class RawClient {
+  public:
+    explicit RawClient(int port) : request_(SendRequest()) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-        listen(listener_, 8);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread([this] { Accept(); });
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(fd_);
+            fd_ = -1;
+            return;
+        }
+        const int on = 1;
+        setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }
-    ~CannedResponder() {
-        shutdown(listener_, SHUT_RDWR);
-        close(listener_);
-        acceptor_.join();
-        for (std::thread& worker : workers_)
-            worker.join();
+    ~RawClient() {
+        if (fd_ >= 0)
+            close(fd_);
     }
-    int port() const { return port_; }
+    bool RoundTrip() {
+        if (send(fd_, request_.data(), request_.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(request_.size())) {
+            return false;
+        }
+        std::size_t held = 0;
+        do {  // the reply comes whole in one read but for a rare split
+            const ssize_t got = recv(fd_, reply_ + held, sizeof reply_ - held, 0);
+            if (got <= 0)
+                return false;
+            held += static_cast<std::size_t>(got);
+        } while (held < 16 || held < TakeLong(reply_));
+        return true;
+    }
+    bool ok() const { return fd_ >= 0; }
 
   private:
-    void Accept() {
-        for (;;) {
-            const int fd = accept(listener_, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            const int on = 1;
-            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            workers_.emplace_back([this, fd] { Serve(fd); });
-        }
-    }
-    void Serve(int fd) {
-        unsigned char header[16];
-        std::vector<unsigned char> body;
-        while (ReadExactly(fd, header, 16)) {
-            const std::size_t length = (std::size_t{header[0]} << 24) |
-                                       (std::size_t{header[1]} << 16) |
-                                       (std::size_t{header[2]} << 8) | header[3];
-            body.resize(length - 16);
-            if (!ReadExactly(fd, body.data(), body.size()))
-                break;
-            if (send(fd, reply_.data(), reply_.size(), MSG_NOSIGNAL) < 0)
-                break;
-        }
-        close(fd);
-    }
-
-    Bytes reply_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::thread acceptor_;
-    std::vector<std::thread> workers_;
+    int fd_ = -1;
+    Bytes request_;
+    unsigned char reply_[256];
 };
 
-double VostelRate(int port) {
-    GatewayConnection* connection = nullptr;
-    if (SMS_ConnectGateway(&connection, "127.0.0.1", 0, port) != SMS_RESULT_OK)
-        return 0;
-    SmsMessageRecord message{};
-    std::strcpy(message.destination, "+33612345678");
-    std::strcpy(message.text, "Bonjour");
-    message.textLength = 7;
-    message.deliveryTarget = SMS_TARGET_MOBILE;
+template <typename Client>
+double Rate(Client& client) {
     const auto start = Clock::now();
     for (int i = 0; i < kRoundTrips; ++i) {
-        if (SMS_Send(connection, &message, "", "") != SMS_RESULT_OK)
+        if (!client.RoundTrip())
             return 0;
     }
     const std::chrono::duration<double> elapsed = Clock::now() - start;
-    SMS_DisconnectGateway(connection);
-    return kRoundTrips / elapsed.count();
-}
-
-double RawRate(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        return 0;
-    const int on = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    const Bytes request = SendRequest();
-    unsigned char header[16];
-    unsigned char body[64];
-    const auto start = Clock::now();
-    for (int i = 0; i < kRoundTrips; ++i) {
-        if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) !=
-                static_cast<ssize_t>(request.size()) ||
-            !ReadExactly(fd, header, 16)) {
-            return 0;
-        }
-        const std::size_t length = (std::size_t{header[2]} << 8) | header[3];
-        if (!ReadExactly(fd, body, length - 16))
-            return 0;
-    }
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    close(fd);
     return kRoundTrips / elapsed.count();
 }
 
@@ -189,33 +205,61 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main() {
-    CannedResponder responder;
-    std::vector<double> raw;
-    std::vector<double> vostel;
-    std::vector<double> ratios;
-    // Short paired rounds, in alternating order, so that both clients see the same machine
-    // load; the medians drop the rounds another process disturbed.
-    for (int round = 0; round < kRounds; ++round) {
-        double rawRate = 0;
-        double vostelRate = 0;
-        if (round % 2 == 0) {
-            rawRate = RawRate(responder.port());
-            vostelRate = VostelRate(responder.port());
-        } else {
-            vostelRate = VostelRate(responder.port());
-            rawRate = RawRate(responder.port());
-        }
-        if (rawRate <= 0 || vostelRate <= 0) {
-            std::fprintf(stderr, "send_round_trips: a client failed\n");
-            return 1;
-        }
-        raw.push_back(rawRate);
-        vostel.push_back(vostelRate);
-        ratios.push_back(vostelRate / rawRate);
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listener, 8) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        std::perror("send_round_trips: listen");
+        return 1;
     }
-    std::printf("%d rounds of %d round trips each (medians)\n", kRounds, kRoundTrips);
-    std::printf("raw socket client: %.0f round trips/s\n", Median(raw));
-    std::printf("vostel SMS_Send:   %.0f round trips/s\n", Median(vostel));
-    std::printf("ratio vostel/raw:  %.2f (target >= 0.80)\n", Median(ratios));
-    return 0;
+    const int port = ntohs(address.sin_port);
+    const pid_t responder = fork();
+    if (responder == 0)
+        Respond(listener);
+    close(listener);
+
+    int status = 0;
+    {
+        RawClient raw(port);
+        VostelClient vostel(port);
+        std::vector<double> rawRates;
+        std::vector<double> vostelRates;
+        std::vector<double> ratios;
+        // Warm both paths up, then short rounds in alternating order.
+        Rate(raw);
+        Rate(vostel);
+        for (int round = 0; round < kRounds && status == 0; ++round) {
+            double rawRate = 0;
+            double vostelRate = 0;
+            if (round % 2 == 0) {
+                rawRate = Rate(raw);
+                vostelRate = Rate(vostel);
+            } else {
+                vostelRate = Rate(vostel);
+                rawRate = Rate(raw);
+            }
+            if (rawRate <= 0 || vostelRate <= 0) {
+                std::fprintf(stderr, "send_round_trips: a client failed\n");
+                status = 1;
+                break;
+            }
+            rawRates.push_back(rawRate);
+            vostelRates.push_back(vostelRate);
+            ratios.push_back(vostelRate / rawRate);
+        }
+        if (status == 0) {
+            std::printf("%d interleaved rounds of %d round trips each (medians)\n", kRounds,
+                        kRoundTrips);
+            std::printf("raw socket client: %.0f round trips/s\n", Median(rawRates));
+            std::printf("vostel SMS_Send:   %.0f round trips/s\n", Median(vostelRates));
+            std::printf("ratio vostel/raw:  %.2f (target >= 0.90)\n", Median(ratios));
+        }
+    }
+    kill(responder, SIGTERM);
+    waitpid(responder, nullptr, 0);
+    return status;
 }

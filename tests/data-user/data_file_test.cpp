@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
 #include "data/userdata/user_data_path.h"
 #include "fixture.h"
 
@@ -109,16 +113,79 @@ TEST_F(DataFileTest, FileCutShortDuringAScanIsReportedNotFatal) {
     Records().WriteTo(Data("scan.sms"));
     DataFile file;
     ASSERT_TRUE(file.Open(Data("scan.sms").string(), FileAccess::Read));
+    EXPECT_EQ(file.ScanRecords(72, kStride, 2400, IsLive), 2400);
     struct sigaction before {};
     ASSERT_EQ(::sigaction(SIGBUS, nullptr, &before), 0);
     cutFd = ::open(Data("scan.sms").c_str(), O_RDWR);
     ASSERT_GE(cutFd, 0);
     EXPECT_EQ(file.ScanRecords(72, kStride, 2400, CutTheFileShort), -1);
-    // The process carries on, and the bus error handler is the one it had before.
+    // The process carries on, and scans leave the process's bus error handling as it was: one
+    // handler, installed once, that no scan sets or restores.
     EXPECT_EQ(file.Size(), 4096);
     struct sigaction after {};
     ASSERT_EQ(::sigaction(SIGBUS, nullptr, &after), 0);
-    EXPECT_EQ(after.sa_handler, before.sa_handler);
+    EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
+}
+
+std::atomic<bool> otherScanning{false};
+std::atomic<bool> thisScanning{false};
+std::atomic<bool> otherDone{false};
+
+// The other thread's scan: it starts first and ends while this thread's scan runs.
+bool OtherVisit(const std::uint8_t* record) {
+    otherScanning = true;
+    while (!thisScanning) {
+        std::this_thread::yield();
+    }
+    return IsLive(record);
+}
+
+// This thread's scan: once the other scan has ended, the file is cut short under it.
+bool ThisVisit(const std::uint8_t* record) {
+    thisScanning = true;
+    while (!otherDone) {
+        std::this_thread::yield();
+    }
+    return CutTheFileShort(record);
+}
+
+// Two scans on two threads, the first to start ending first: the later one must still be
+// protected when its file is cut short.
+TEST_F(DataFileTest, OverlappingScansOnTwoThreadsKeepTheirProtection) {
+    MakeDataDir();
+    Records().WriteTo(Data("scan.sms"));
+    Records().WriteTo(Data("other.sms"));
+    EXPECT_EXIT(
+        {
+            DataFile other;
+            DataFile file;
+            if (!other.Open(Data("other.sms").string(), FileAccess::Read) ||
+                !file.Open(Data("scan.sms").string(), FileAccess::Read)) {
+                std::exit(2);
+            }
+            std::thread first([&] {
+                other.ScanRecords(72, kStride, 2400, OtherVisit);
+                otherDone = true;
+            });
+            while (!otherScanning) {
+                std::this_thread::yield();
+            }
+            cutFd = ::open(Data("scan.sms").c_str(), O_RDWR);
+            const std::int64_t result = file.ScanRecords(72, kStride, 2400, ThisVisit);
+            first.join();
+            std::exit(result == -1 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A bus error that no scan caused still ends the process as it would have without scans.
+TEST_F(DataFileTest, BusErrorsOutsideAScanKeepTheirDefaultAction) {
+    MakeDataDir();
+    Records().WriteTo(Data("scan.sms"));
+    DataFile file;
+    ASSERT_TRUE(file.Open(Data("scan.sms").string(), FileAccess::Read));
+    ASSERT_EQ(file.ScanRecords(72, kStride, 2400, IsLive), 2400);  // the handler is in place
+    EXPECT_EXIT(::raise(SIGBUS), ::testing::KilledBySignal(SIGBUS), "");
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ class DataFile {
     //
     // Large runs are read through a read-only mapping: looking at one field of every record
     // then costs a fraction of copying the whole file. Should another process cut the file
-    // short meanwhile, the scan is abandoned (-1) instead of the process being killed.
+    // short meanwhile, the scan is abandoned (-1) instead of the process being killed: the
+    // first mapped scan installs a bus error handler for the whole process, once, which passes
+    // on every bus error that does not come from a scan.
     std::int64_t ScanRecords(std::uint64_t offset, std::size_t stride, std::int64_t count,
                              bool (*visit)(const std::uint8_t* record));
     // Writes all `size` bytes at `offset`.

@@ -14,23 +14,45 @@ constexpr std::int64_t kMapAtLeast = 1024;
 // Where a bus error (the mapped file was cut short) returns to, for the scan of this thread.
 thread_local sigjmp_buf* scanEscape = nullptr;
 
-void OnBusError(int signal) {
+// What the process did with bus errors before our handler came.
+struct sigaction previousBusAction {};
+
+void OnBusError(int signal, siginfo_t* info, void* context) {
     if (scanEscape != nullptr) {
         siglongjmp(*scanEscape, 1);
     }
-    // Not a fault of our scan: let the default action happen.
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
+    // Not a fault of a scan: it goes where it went before.
+    if ((previousBusAction.sa_flags & SA_SIGINFO) != 0 && previousBusAction.sa_sigaction) {
+        previousBusAction.sa_sigaction(signal, info, context);
+    } else if (previousBusAction.sa_handler == SIG_IGN) {
+        return;
+    } else if (previousBusAction.sa_handler != SIG_DFL && previousBusAction.sa_handler) {
+        previousBusAction.sa_handler(signal);
+    } else {
+        ::signal(signal, SIG_DFL);
+        ::raise(signal);
+    }
+}
+
+// One handler for the whole process, installed by the first mapped scan and kept. Setting
+// and restoring a handler around each scan would change the process's disposition under
+// other threads, and two scans at once could restore each other's handler; the handler only
+// acts for a thread that is scanning and passes every other bus error on.
+bool InstallBusErrorHandler() {
+    static const bool installed = [] {
+        struct sigaction handler {};
+        handler.sa_sigaction = OnBusError;
+        handler.sa_flags = SA_SIGINFO;
+        sigemptyset(&handler.sa_mask);
+        return ::sigaction(SIGBUS, &handler, &previousBusAction) == 0;
+    }();
+    return installed;
 }
 
 // Visits the records in a mapping; -1 when the file shrank under it.
 std::int64_t VisitMapped(const std::uint8_t* bytes, std::size_t stride, std::int64_t count,
                          bool (*visit)(const std::uint8_t*)) {
-    struct sigaction handler {};
-    struct sigaction previous {};
-    handler.sa_handler = OnBusError;
-    sigemptyset(&handler.sa_mask);
-    if (::sigaction(SIGBUS, &handler, &previous) != 0) {
+    if (!InstallBusErrorHandler()) {
         return -1;
     }
     sigjmp_buf escape;
@@ -48,7 +70,6 @@ std::int64_t VisitMapped(const std::uint8_t* bytes, std::size_t stride, std::int
         faulted = true;
     }
     scanEscape = nullptr;
-    ::sigaction(SIGBUS, &previous, nullptr);
     return faulted ? -1 : visited;
 }
 

@@ -12,7 +12,7 @@
 #include <cstddef>
 
 struct HttpBody {
-    // The server answered with a status below 400 (an empty body still counts).
+    // The server answered with a success status, 2xx (an empty body still counts).
     bool opened = false;
     // Octets written into the buffer (a NUL follows them).
     std::size_t length = 0;
