@@ -8,6 +8,8 @@
 #include "app/strings.h"
 #include "app/text_boundary.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

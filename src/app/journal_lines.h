@@ -32,7 +32,7 @@ StateImage SingleImage(int state);
 struct JournalLine {
     std::int32_t journalNumber = 0;
     std::int32_t batchNumber = 0;
-    FileTime sentTime = 0;
+    data::FileTime sentTime = 0;
     QString destination;
     int cost = 0;
     int smsSent = 0;    // single: SMS of the message (0 when failed); group: k x not failed
@@ -47,30 +47,30 @@ struct JournalLine {
 };
 
 // Reads every entry of the open journal into lines, newest first.
-std::vector<JournalLine> ReadJournalLines(SendReportFile& report);
+std::vector<JournalLine> ReadJournalLines(data::SendReportFile& report);
 
 // "Destination" of a journal line: the number; the label alone for a group send or when the
 // number is empty; else "%s (%s)" from label and number.
-QString JournalDestination(const SendReportEntry& entry, bool group);
+QString JournalDestination(const data::SendReportEntry& entry, bool group);
 // "Destination" of a batch detail line: "%s [%s]", or the number without a label.
-QString BatchDestination(const SendReportEntry& entry);
+QString BatchDestination(const data::SendReportEntry& entry);
 
 // A date of the journal as "%02d/%02d/%04d %02d:%02d:%02d".
-QString JournalDateText(FileTime time);
+QString JournalDateText(data::FileTime time);
 
 // The text of a state code.
 QString StateText(int state);
 // The detail pane's status of one entry.
-QString EntryStatusText(const SendReportEntry& entry);
+QString EntryStatusText(const data::SendReportEntry& entry);
 // The detail pane's status of a group line: "%d %s %d.".
 QString GroupStatusText(const JournalLine& line);
 
 // The members of one batch, newest first: one single line each (destination as the batch
 // detail dialog shows it).
-std::vector<JournalLine> ReadBatchLines(SendReportFile& report, std::int32_t batchNumber);
+std::vector<JournalLine> ReadBatchLines(data::SendReportFile& report, std::int32_t batchNumber);
 
 // The stored message of an entry, as text.
-QString EntryMessageText(const SendReportEntry& entry);
+QString EntryMessageText(const data::SendReportEntry& entry);
 
 // Whether a list of lines shows something still pending ("Mettre à jour" is enabled).
 bool AnyPending(const std::vector<JournalLine>& lines);

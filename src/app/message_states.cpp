@@ -7,6 +7,10 @@
 #include "data/userdata/user_data_path.h"
 #include "transport/gateway/result_messages.h"
 
+using namespace ondapost::data;
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

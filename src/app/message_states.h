@@ -24,11 +24,11 @@ inline constexpr int kResultNoRightToRead = 28;
 // run (journal number at least `firstJournalNumber`) that failed for good. Stops early when
 // the gateway connection is gone (a cancel) or the program is quitting. Returns the last
 // result of reading the file (0 at its end).
-std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway, Program& program,
-                                  std::int32_t firstJournalNumber, int* refund);
+std::int32_t RefreshMessageStates(data::SendReportFile& report, transport::GatewayClient& gateway,
+                                  Program& program, std::int32_t firstJournalNumber, int* refund);
 
 // A final date of the gateway (calendar time) as the journal keeps it: local time.
-FileTime JournalTimeOf(std::time_t time);
+data::FileTime JournalTimeOf(std::time_t time);
 
 // The journal page's "Mettre à jour": opens (or creates) the journal, connects and
 // identifies, refreshes, logs out and disconnects. `setEnabled` enables or disables the

@@ -8,6 +8,8 @@
 #include "data/userdata/text_compare.h"
 #include "data/userdata/user_data_path.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

@@ -65,8 +65,9 @@ struct ResolvedEntry {
 class RecipientResolver {
   public:
     // The directory opens with `access`: ReadWrite when the statistics are written back.
-    RecipientResolver(CXMLTree* countries, const AppConfig& config, OutlookSource& outlook,
-                      std::string everyoneText, FileAccess access = FileAccess::Read);
+    RecipientResolver(data::CXMLTree* countries, const data::AppConfig& config,
+                      OutlookSource& outlook, std::string everyoneText,
+                      data::FileAccess access = data::FileAccess::Read);
 
     // Resolves `entry`; a typed number is replaced by its international form.
     ResolvedEntry Resolve(std::string& entry, bool groupPage);
@@ -75,7 +76,7 @@ class RecipientResolver {
     RecipientError Normalize(std::string& number) const;
 
     // Opens the directory now; null when it cannot be opened.
-    DirectoryFile* Directory();
+    data::DirectoryFile* Directory();
 
   private:
     bool EnsureDirectory();
@@ -85,12 +86,12 @@ class RecipientResolver {
     void AddOutlookPeople(const std::string& entry, const std::vector<OutlookPerson>& people,
                           ResolvedEntry& out) const;
 
-    CXMLTree* countries_;
-    const AppConfig& config_;
+    data::CXMLTree* countries_;
+    const data::AppConfig& config_;
     OutlookSource& outlook_;
     std::string everyoneText_;
-    FileAccess access_;
-    DirectoryFile directory_;
+    data::FileAccess access_;
+    data::DirectoryFile directory_;
     bool directoryTried_ = false;
 };
 

@@ -9,6 +9,9 @@
 #include "app/text_boundary.h"
 #include "data/numbers/text_checks.h"
 
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 
 SendOptions FreshSendOptions(std::time_t now) {

@@ -36,12 +36,12 @@ struct SendOptionsEnabling {
 };
 
 // A page's record when the page starts: every flag off, the deferred time now.
-SendOptions FreshSendOptions(std::time_t now);
+transport::SendOptions FreshSendOptions(std::time_t now);
 
 // What the dialog shows for `record`: the pickers at the deferred time when deferred is set,
 // else at `now`; the record's address, else the configured one.
-SendOptionsValues OpenSendOptions(const SendOptions& record, const AppConfig& config,
-                                  const QDateTime& now);
+SendOptionsValues OpenSendOptions(const transport::SendOptions& record,
+                                  const data::AppConfig& config, const QDateTime& now);
 
 SendOptionsEnabling SendOptionsEnabledState(const SendOptionsValues& values);
 
@@ -51,6 +51,6 @@ bool AcceptSendOptions(const SendOptionsValues& values, Person& person);
 
 // Stores the accepted values: the five flags, the deferred time (even when not deferred)
 // and the address (cut to 99 bytes).
-void StoreSendOptions(const SendOptionsValues& values, SendOptions& record);
+void StoreSendOptions(const SendOptionsValues& values, transport::SendOptions& record);
 
 }  // namespace ondapost::app

@@ -22,6 +22,10 @@
 #include "platform/waits.h"
 #include "transport/gateway/result_messages.h"
 
+using namespace ondapost::data;
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

@@ -67,20 +67,21 @@ class SendService {
     // typed); the group page gives none. True when every recipient was accepted and no
     // credit was missing.
     bool SendToRecipients(const RecipientPlan& plan, const QString& destinationName,
-                          const SendOptions& options, bool groupPage, SendTotals* totals);
+                          const transport::SendOptions& options, bool groupPage,
+                          SendTotals* totals);
 
     // The page's "Envoyer": resolves, disables the pages, sends, tells the outcome and
     // enables the pages again. The field to focus when something failed.
     std::optional<SendField> SendFromPage(const SendRequest& request,
                                           const QString& destinationName,
-                                          const SendOptions& options);
+                                          const transport::SendOptions& options);
 
   private:
     enum class RunEnd { Done, Failed, CreditShortage, Stopped };
 
     RunEnd RunOnce(const RecipientPlan& plan, const std::string& destinationName,
-                   const SendOptions& options, bool groupPage, int* credits, int* costNeeded,
-                   SendTotals* totals);
+                   const transport::SendOptions& options, bool groupPage, int* credits,
+                   int* costNeeded, SendTotals* totals);
     bool OfferTeletel(int costNeeded, int credits);
     void PagesChanged();
 
@@ -91,7 +92,7 @@ class SendService {
 };
 
 // The journal flags of a send options record.
-std::uint8_t ReportFlagsOf(const SendOptions& options);
+std::uint8_t ReportFlagsOf(const transport::SendOptions& options);
 
 // The text of the refusal of a field with too many entries.
 QString TooManyRecipientsText(std::size_t count, std::size_t capacity);

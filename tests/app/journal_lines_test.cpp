@@ -14,6 +14,8 @@
 #include "data/userdata/user_data_path.h"
 #include "qstring_printer.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

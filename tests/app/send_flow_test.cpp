@@ -17,6 +17,9 @@
 #include "data/userdata/user_data_path.h"
 #include "flow_fixture.h"
 
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 
