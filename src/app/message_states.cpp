@@ -8,6 +8,7 @@
 #include "transport/gateway/result_messages.h"
 
 using namespace ondapost::data;
+using namespace ondapost::protocol;
 using namespace ondapost::platform;
 using namespace ondapost::transport;
 
@@ -74,7 +75,7 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
             continue;
         StatusOutcome status;
         const int result = gateway.ReadStatus(entry.messageRef, &status);
-        if (result == kGatewayOk) {
+        if (result == kResultOk) {
             if (ApplyStatus(entry, status, firstJournalNumber, &refunded))
                 report.UpdateReport();
         } else if (result == kResultNoRightToRead) {
@@ -103,7 +104,7 @@ void UpdateJournalStates(Program& program, const std::function<void(bool)>& setE
     }
     setEnabled(false);
     const int login = program.ConnectAndLogin(nullptr);
-    if (login == kGatewayOk || login == kGatewayLoginSecondKind) {
+    if (login == kResultOk || login == kResultLoginSecondKind) {
         RefreshMessageStates(report, program.Gateway(), program, kNoRunJournalNumber, nullptr);
         report.CloseSendReport();
         program.SetStatus(ids::kDisconnecting);

@@ -23,6 +23,7 @@
 #include "transport/gateway/result_messages.h"
 
 using namespace ondapost::data;
+using namespace ondapost::protocol;
 using namespace ondapost::platform;
 using namespace ondapost::transport;
 
@@ -253,7 +254,7 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
         return false;
     int credits = 0;
     int login = program_.ConnectAndLogin(&credits);
-    if (login != kGatewayOk && login != kGatewayLoginSecondKind)
+    if (login != kResultOk && login != kResultLoginSecondKind)
         return false;
     std::string name;
     ToWindows1252(destinationName, &name);
@@ -271,7 +272,7 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
         if (!OfferTeletel(costNeeded, credits))
             return false;
         login = program_.ConnectAndLogin(&credits);
-        if (login != kGatewayOk && login != kGatewayLoginSecondKind) {
+        if (login != kResultOk && login != kResultLoginSecondKind) {
             program_.SetStatus(QString());
             program_.SetProgress(-1);
             return false;
@@ -383,7 +384,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 program_.SetProgress(upper);
                 progress = upper;
 
-                if (result == kGatewayOk) {
+                if (result == kResultOk) {
                     ++accepted;
                     *credits -= outcome.cost;
                     *costNeeded -= outcome.cost;
@@ -405,7 +406,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                     directory->ReadEntry(statsEntry) == statsEntry) {
                     DirectoryEntry& person = directory->Current();
                     ++person.sentCount;
-                    if (result == kGatewayOk)
+                    if (result == kResultOk)
                         ++person.acceptedCount;
                     directory->UpdateEntry();
                 }
