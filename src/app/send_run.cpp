@@ -356,11 +356,17 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 program_.SetProgressSubRange(progress, upper);
 
                 SendOutcome outcome;
-                const int result = gateway.Send(kMessageTypeSms, target.number.c_str(),
-                                                label.substr(0, kDestinationLabelLength).c_str(),
-                                                config.mobileNumber, options, config.email,
-                                                plan.composedText.c_str(), journal,
-                                                program_.ProgressNotices(), &outcome);
+                const std::string shownLabel = label.substr(0, kDestinationLabelLength);
+                OutgoingMessage message;
+                message.messageType = kMessageTypeSms;
+                message.destinationNumber = target.number.c_str();
+                message.destinationName = shownLabel.c_str();
+                message.originatorNumber = config.mobileNumber;
+                message.options = options;
+                message.noticeEmail = config.email;
+                message.text = plan.composedText.c_str();
+                message.privateReference = journal;
+                const int result = gateway.Send(message, program_.ProgressNotices(), &outcome);
 
                 SendReportEntry& written = report.Current();
                 written = SendReportEntry{};
