@@ -19,6 +19,10 @@
 #include "transport/modem/modem_devices.h"
 #include "transport/modem/tapi_connection.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

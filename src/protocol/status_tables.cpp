@@ -4,6 +4,8 @@
 
 #include "protocol/result_codes.h"
 
+namespace ondapost::protocol {
+
 namespace {
 
 struct StatusResult {
@@ -76,3 +78,5 @@ int ReadStatusState(std::uint32_t gatewayState, std::uint32_t errorCode) {
 int ProcessedMessageState(std::uint32_t gatewayState, std::uint32_t errorCode) {
     return TranslateState(kProcessedStates, gatewayState, errorCode);
 }
+
+}  // namespace ondapost::protocol

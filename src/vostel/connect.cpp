@@ -21,6 +21,10 @@
 #include "protocol/socket_wait.h"
 #include "vostel.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::protocol;
+
+namespace ondapost::vostel {
 namespace {
 
 constexpr int kConnectAttempts = 3;
@@ -76,6 +80,9 @@ int TryConnect(const std::string& host, int port) {
 }
 
 }  // namespace
+}  // namespace ondapost::vostel
+
+using namespace ondapost::vostel;
 
 extern "C" {
 

@@ -8,6 +8,8 @@
 
 #include "data/numbers/country_list.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 const char kShippedOperators[] = ONDAPOST_RESOURCES_DIR "/RuntimeRes/Operators.sms";

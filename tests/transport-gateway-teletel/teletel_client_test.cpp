@@ -10,6 +10,9 @@
 #include "platform/pump.h"
 #include "teletel_fixture.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 namespace {
 
 using gateway_sim::kModemUntilCleared;

@@ -10,6 +10,8 @@
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 int ClosedPort() {

@@ -8,6 +8,8 @@
 #include "data/runtime/operators_file.h"
 #include "data/runtime/runtime_values.h"
 
+namespace ondapost::data {
+
 namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -147,3 +149,5 @@ int MessagePrice(const char* number, int smsCount, CXMLTree* countryTree, int tr
     }
     return 0;
 }
+
+}  // namespace ondapost::data

@@ -9,6 +9,8 @@
 #include "data/numbers/text_checks.h"
 #include "data/xml/xml_tree.h"
 
+namespace ondapost::data {
+
 // Results of NormalizeNumber.
 inline constexpr int kNumberValid = 1;
 inline constexpr int kNumberInvalid = -1;    // not a number, national part too short or long
@@ -34,3 +36,5 @@ int NormalizeNumber(std::string& number, std::string& countryCode, CXMLTree* cou
 // country whose "+" and calling code begin it, times the count; 0 when none matches, and
 // always 0 over the modem transport (the telephone line bills it).
 int MessagePrice(const char* number, int smsCount, CXMLTree* countryTree, int transport);
+
+}  // namespace ondapost::data

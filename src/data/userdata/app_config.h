@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace ondapost::data {
+
 struct AppConfig {
     char lastName[21];
     char firstNames[21];
@@ -105,3 +107,5 @@ void UnscramblePassword(const std::uint8_t field[kPasswordFieldSize],
 void EncodeAppConfig(const AppConfig& config, std::uint8_t bytes[kAppConfigSize]);
 // The record from its 1116 file bytes, with the password unscrambled.
 void DecodeAppConfig(const std::uint8_t bytes[kAppConfigSize], AppConfig& config);
+
+}  // namespace ondapost::data

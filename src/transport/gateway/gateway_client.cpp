@@ -10,6 +10,10 @@
 #include "transport/gateway/result_messages.h"
 #include "vostel.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 namespace {
 
 bool IsLoggedInResult(int result) {
@@ -345,3 +349,5 @@ int GatewayClient::ModifyAccount(const AccountChanges& changes) {
     args.language = changes.language;
     return http_.ModifyAccount(args);
 }
+
+}  // namespace ondapost::transport

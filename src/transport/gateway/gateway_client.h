@@ -23,6 +23,8 @@
 
 struct GatewayConnection;
 
+namespace ondapost::transport {
+
 inline constexpr int kTransportInternet = 1;
 inline constexpr int kTransportTeletel = 2;
 
@@ -110,7 +112,7 @@ class GatewayClient {
     // led to the service or the user cancelled. Notices go to `progress` (may be empty).
     int ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
                        const char* networkFilePath, int& accessPointIndex,
-                       const ProgressSink& progress);
+                       const platform::ProgressSink& progress);
     int Disconnect();
 
     // `credits` and `details` may be null. Over the Internet the details come back empty;
@@ -121,7 +123,7 @@ class GatewayClient {
     // `messageType` 2 SMS or 12 fax. All outcomes are set, 0 first.
     int Send(int messageType, const char* destinationNumber, const char* destinationName,
              const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
-             const char* text, long privateReference, const ProgressSink& progress,
+             const char* text, long privateReference, const platform::ProgressSink& progress,
              SendOutcome* outcome);
     int ReadStatus(int reference, StatusOutcome* outcome);
 
@@ -181,7 +183,7 @@ class GatewayClient {
     int TeletelLogin(const AccountIdentity& identity, int* credits, AccountDetails* details);
     int TeletelSend(int messageType, const char* destinationNumber, const SendOptions& options,
                     const char* noticeEmail, const char* text, long privateReference,
-                    const ProgressSink& progress, SendOutcome* outcome);
+                    const platform::ProgressSink& progress, SendOutcome* outcome);
     int TeletelReadStatus(int reference, StatusOutcome* outcome);
     int TeletelGetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
     int TeletelCreateAccount(const NewAccount& account, CreatedAccount* created);
@@ -205,3 +207,5 @@ class GatewayClient {
     HttpGateway http_;
     CTapiConnection modem_;
 };
+
+}  // namespace ondapost::transport

@@ -10,6 +10,10 @@
 #include "transport/gateway/result_messages.h"
 #include "vostel.h"
 
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
+
 namespace {
 
 // Copies at most Size - 1 octets of `text` and NUL-terminates; returns the length copied.
@@ -152,3 +156,5 @@ int GatewayClient::TcpModifyAccount(const AccountChanges& changes) {
     record.language = changes.language;
     return GatewayModifyAccount(connection_, &record);
 }
+
+}  // namespace ondapost::transport

@@ -9,6 +9,10 @@
 #include "transport/line/line_commands.h"
 #include "transport/modem/connect_teletel.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 namespace {
 
 std::string_view Text(const char* text) {
@@ -143,7 +147,7 @@ int GatewayClient::TeletelCreateAccount(const NewAccount& account, CreatedAccoun
     request.companyId = Text(account.companyId);
     request.referrerCode = Text(account.referrerCode);
     request.promotionCode = Text(account.promotionCode);
-    CreateAccountReply reply;
+    LineCreateAccountReply reply;
     const int result = LineCreateAccount(modem_, request, reply);
     CopyText(created->password, reply.password);
     CopyText(created->message, reply.message);
@@ -164,3 +168,5 @@ int GatewayClient::TeletelModifyAccount(const AccountChanges& changes) {
     request.accountOption2 = changes.accountOption2;
     return LineModifyAccount(modem_, request);
 }
+
+}  // namespace ondapost::transport

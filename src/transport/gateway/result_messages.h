@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace ondapost::transport {
+
 // Codes the client produces itself; the gateway's own codes arrive in its answers.
 inline constexpr int kGatewayOk = 1;
 inline constexpr int kGatewayFailed = 2;
@@ -31,3 +33,5 @@ std::span<const ResultMessage> ResultMessages();
 // The text a message state is shown with in the journal (Windows-1252); "?" for a state
 // without its own text.
 const char* MessageStateText(int state);
+
+}  // namespace ondapost::transport

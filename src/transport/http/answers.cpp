@@ -6,6 +6,10 @@
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
 
+using namespace ondapost::data;
+
+namespace ondapost::transport {
+
 namespace {
 
 // Numbers travel as text of at most this many characters.
@@ -142,3 +146,5 @@ int ReadAccountInfoAnswer(const char* reply, AccountDetails* out) {
     out->accountOption2 = 0;
     return result;
 }
+
+}  // namespace ondapost::transport

@@ -5,6 +5,8 @@
 #include "transport/http/http_get.h"
 #include "transport/http/web_site.h"
 
+namespace ondapost::transport {
+
 std::string HttpGateway::Script() const {
     return GatewayWebSite(languageId_) + kCommandScriptPath;
 }
@@ -95,3 +97,5 @@ int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::s
         *length = body.length;
     return 1;
 }
+
+}  // namespace ondapost::transport

@@ -4,6 +4,8 @@
 
 #include "transport/line/videotex.h"
 
+namespace ondapost::transport {
+
 namespace line_detail {
 
 CommandLine::CommandLine(std::string_view command) {
@@ -47,3 +49,5 @@ std::string_view VideotexField(std::string_view text, char* out, std::size_t siz
 }
 
 }  // namespace line_detail
+
+}  // namespace ondapost::transport

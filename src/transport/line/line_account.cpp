@@ -5,6 +5,8 @@
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
 
+namespace ondapost::transport {
+
 using line_detail::CopyBounded;
 
 namespace {
@@ -50,8 +52,8 @@ int LineModifyAccount(TextLink& link, const ModifyAccountRequest& request) {
 }
 
 int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
-                      CreateAccountReply& reply) {
-    reply = CreateAccountReply{};
+                      LineCreateAccountReply& reply) {
+    reply = LineCreateAccountReply{};
     char lastName[kNameFieldSize];
     char firstName[kNameFieldSize];
     line_detail::CommandLine line("CREATE");
@@ -90,3 +92,5 @@ int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
         CopyBounded(answer.Field(1), reply.proposedUserId, sizeof reply.proposedUserId);
     return line_detail::ReplyResult(kind, answer);
 }
+
+}  // namespace ondapost::transport

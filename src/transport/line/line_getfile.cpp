@@ -9,6 +9,8 @@
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
 
+namespace ondapost::transport {
+
 namespace {
 
 struct FileTags {
@@ -98,3 +100,5 @@ int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
         return line_detail::ReplyResult(kind, answer);
     return ReadFileText(link, opening, closing, buffer, size, length);
 }
+
+}  // namespace ondapost::transport

@@ -4,6 +4,8 @@
 #include "transport/line/reply_line.h"
 #include "transport/line/videotex.h"
 
+namespace ondapost::transport {
+
 using line_detail::CopyBounded;
 using line_detail::Int32OrZero;
 
@@ -50,3 +52,5 @@ int LineIdent(TextLink& link, const IdentRequest& request, IdentReply& reply) {
     ReadAccount(answer, reply);
     return 1;
 }
+
+}  // namespace ondapost::transport

@@ -4,6 +4,8 @@
 #include "transport/line/line_dates.h"
 #include "transport/line/reply_line.h"
 
+namespace ondapost::transport {
+
 namespace {
 
 // INQUIREOK fields: unused, message state, error code, final date, two unused.
@@ -29,3 +31,5 @@ int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply& reply) {
     reply.finalDate = LineDateTime(answer.Field(3));
     return 1;
 }
+
+}  // namespace ondapost::transport

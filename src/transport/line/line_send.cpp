@@ -8,6 +8,10 @@
 #include "transport/line/reply_line.h"
 #include "transport/line/videotex.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 namespace {
 
 // A character's videotex form takes at most three octets (SS2 and two characters).
@@ -116,3 +120,5 @@ int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
     }
     return line_detail::ReplyResult(kind, answer);
 }
+
+}  // namespace ondapost::transport

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace ondapost::transport {
+
 namespace line_detail {
 
 namespace {
@@ -116,3 +118,5 @@ void CopyBounded(std::string_view text, char* out, std::size_t size) {
 }
 
 }  // namespace line_detail
+
+}  // namespace ondapost::transport
