@@ -18,6 +18,7 @@
 using namespace ondapost::platform;
 using namespace ondapost::data;
 using namespace ondapost::transport;
+using namespace ondapost::protocol;
 
 namespace ondapost::app {
 namespace {
@@ -36,7 +37,7 @@ void CopyField(char (&field)[N], const std::string& text) {
 }
 
 bool IsLoggedIn(int result) {
-    return result == kGatewayOk || result == kGatewayLoginSecondKind;
+    return result == kResultOk || result == kResultLoginSecondKind;
 }
 
 std::string ReferrerCode() {
@@ -265,7 +266,7 @@ int AccountDialog::ConnectWithFallback(bool* stopped) {
             *stopped = true;
             return result;
         }
-        if (result == kGatewayOk) {
+        if (result == kResultOk) {
             program_.SaveConfig();
             return result;
         }
@@ -360,7 +361,7 @@ void AccountDialog::OnCreate() {
         return;
     }
 
-    if (result == kGatewayOk) {
+    if (result == kResultOk) {
         CopyField(config.lastName, fields.lastName);
         CopyField(config.firstNames, fields.firstNames);
         CopyField(config.userId, fields.userId);

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kConnectAttempts = 3;
 constexpr std::chrono::milliseconds kPauseBetweenAttempts{1000};
-constexpr int kNoHostName = 14;
 
 struct AddressRelease {
     void operator()(addrinfo* list) const { freeaddrinfo(list); }
@@ -91,7 +90,7 @@ VOSTEL_API int SMS_ConnectGateway(GatewayConnection** connection, const char* ho
     if (connection == nullptr)
         return kResultBadArgument;
     if (hostName == nullptr)
-        return kNoHostName;
+        return kResultNoHost;
     if (port < 1 || port > 65535)
         return kResultBadArgument;
     std::string host;

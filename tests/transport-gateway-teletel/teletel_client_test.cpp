@@ -12,6 +12,7 @@
 
 using namespace ondapost::platform;
 using namespace ondapost::transport;
+using namespace ondapost::data;
 
 namespace {
 

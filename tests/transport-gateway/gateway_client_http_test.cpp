@@ -11,6 +11,7 @@
 #include "transport/gateway/gateway_client.h"
 
 using namespace ondapost::transport;
+using namespace ondapost::data;
 
 namespace {
 

@@ -125,7 +125,7 @@ int NormalizeNumber(std::string& number, std::string& countryCode, CXMLTree* cou
 }
 
 int MessagePrice(const char* number, int smsCount, CXMLTree* countryTree, int transport) {
-    if (transport == kTransportModem || number == nullptr || countryTree == nullptr) {
+    if (transport == kTransportTeletel || number == nullptr || countryTree == nullptr) {
         return 0;
     }
     std::string_view text = number;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/numbers/text_checks.h"
+#include "data/transport_kind.h"
 #include "data/xml/xml_tree.h"
 
 namespace ondapost::data {
@@ -16,9 +17,6 @@ inline constexpr int kNumberValid = 1;
 inline constexpr int kNumberInvalid = -1;    // not a number, national part too short or long
 inline constexpr int kNumberNoCountry = -2;  // no country matches, or no country data
 inline constexpr int kNumberNotMobile = -3;  // mobile required, no mobile prefix begins it
-
-// The configured transport that carries no credit cost: the modem over Teletel.
-inline constexpr int kTransportModem = 2;
 
 // Cleans `number`, brings it to international form and checks it against the first country
 // of `countryTree` whose calling code begins it. A national number (beginning with a digit)

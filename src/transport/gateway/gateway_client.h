@@ -14,6 +14,7 @@
 #include <ctime>
 #include <memory>
 
+#include "data/transport_kind.h"
 #include "platform/progress.h"
 #include "program_version.h"
 #include "transport/gateway/send_options.h"
@@ -24,9 +25,6 @@
 struct GatewayConnection;
 
 namespace ondapost::transport {
-
-inline constexpr int kTransportInternet = 1;
-inline constexpr int kTransportTeletel = 2;
 
 // The program's company account, sent with every login and account creation.
 inline constexpr char kCompanyId[] = "ETUJFAOJBCL";
@@ -143,6 +141,7 @@ class GatewayClient {
     // The language id that picks the gateway's web site (12 French, else international).
     void SetLanguage(int languageId) { http_.SetLanguage(languageId); }
 
+    // data::kTransportInternet or data::kTransportTeletel.
     int transport() const { return transport_; }
     bool connected() const { return connected_; }
     bool busy() const { return busy_; }
@@ -171,7 +170,7 @@ class GatewayClient {
         GatewayClient& client_;
     };
 
-    bool OnTeletel() const { return transport_ == kTransportTeletel; }
+    bool OnTeletel() const { return transport_ == data::kTransportTeletel; }
     void ReleaseConnection();
     int TcpSend(int messageType, const char* destinationNumber, const char* destinationName,
                 const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
@@ -189,7 +188,7 @@ class GatewayClient {
     int TeletelCreateAccount(const NewAccount& account, CreatedAccount* created);
     int TeletelModifyAccount(const AccountChanges& changes);
 
-    int transport_ = kTransportInternet;
+    int transport_ = data::kTransportInternet;
     bool connected_ = false;
     bool busy_ = false;
     bool loggedIn_ = false;

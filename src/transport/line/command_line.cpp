@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "protocol/result_codes.h"
 #include "transport/line/videotex.h"
+
+using namespace ondapost::protocol;
 
 namespace ondapost::transport {
 
@@ -41,7 +44,7 @@ void CommandLine::Append(std::string_view text) {
 }
 
 int WriteCommand(TextLink& link, std::string_view line) {
-    return link.WriteTexts(line, "A\r") ? 1 : 22;
+    return link.WriteTexts(line, "A\r") ? kResultOk : kResultLinkLost;
 }
 
 std::string_view VideotexField(std::string_view text, char* out, std::size_t size) {

@@ -1,9 +1,12 @@
 // MODACC and CREATE: modify the account, create an account.
 #include <algorithm>
 
+#include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
+
+using namespace ondapost::protocol;
 
 namespace ondapost::transport {
 
@@ -43,8 +46,8 @@ int LineModifyAccount(TextLink& link, const ModifyAccountRequest& request) {
         line.Text(request.extraTexts[i]);
     line.Number(request.extraNumber);
     if (!line.Usable())
-        return 6;
-    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+        return kResultBadArgument;
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
@@ -75,15 +78,15 @@ int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
     line.Text(request.referrerCode);
     line.Text(request.promotionCode);
     if (!line.Usable())
-        return 6;
-    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+        return kResultBadArgument;
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
     const line_detail::ReplyKind kind = answer.Read(link, "CREATEOK", "CREATEERR");
     if (kind == line_detail::ReplyKind::Success || kind == line_detail::ReplyKind::Failure) {
         if (answer.FieldCount() != kCreateFields)
-            return 12;
+            return kResultNoAnswer;
         CopyMessageText(answer.Field(2), reply.message);
     }
     if (kind == line_detail::ReplyKind::Success)
