@@ -7,6 +7,7 @@
 
 #include "app/language.h"
 #include "app/program.h"
+#include "app/send_run.h"
 #include "app/strings.h"
 #include "data/runtime/program_folder.h"
 #include "data/userdata/user_data_path.h"
@@ -14,6 +15,7 @@
 #include "platform/program_hooks.h"
 #include "ui/first_paint_probe.h"
 #include "ui/main_frame.h"
+#include "ui/send_sheet.h"
 #include "ui/widget_person.h"
 
 using namespace ondapost::platform;
@@ -76,7 +78,26 @@ int main(int argc, char** argv) {
     if (!program.Create()) {
         return 1;
     }
-    ondapost::ui::CMainFrame frame(program);
+    // The send pages and the journal; the main window reloads its data pages after a run.
+    ondapost::app::SendService send(program);
+    ondapost::ui::SendPageHooks sendHooks;
+    ondapost::ui::CMainFrame* window = nullptr;
+    send.SetPagesChanged([&window] {
+        if (window != nullptr) {
+            window->RefreshDataPages();
+            window->ReloadSettingsPage();
+        }
+    });
+    const auto directoryChanged = [&window] {
+        if (window != nullptr) {
+            window->page(ondapost::ui::PageIndex::Directory)->Reload();
+        }
+    };
+    ondapost::ui::CMainFrame frame(program, [&](ondapost::ui::PageIndex index, QWidget* parent) {
+        return ondapost::ui::MakeSendPages(index, parent, program, send, sendHooks,
+                                           directoryChanged);
+    });
+    window = &frame;
     person.SetWindow(&frame);
     ondapost::ui::WatchFirstPaint(&frame);
     frame.show();
