@@ -241,8 +241,8 @@ void BM_RefreshBesideBareStatusReads(benchmark::State& state) {
                 entry.journalNumber = static_cast<std::int32_t>(i + 1);
                 entry.messageRef = references[i];
                 entry.state = 12;
-                std::snprintf(entry.recipientNumber, sizeof entry.recipientNumber, "+336%08zu",
-                              i + 1);
+                std::snprintf(entry.recipientNumber, sizeof entry.recipientNumber, "+336%08d",
+                              static_cast<int>(i + 1) % 100000000);
                 std::snprintf(entry.messageText, sizeof entry.messageText, "%s", kMessage);
                 report.AppendReport();
             }
