@@ -1,0 +1,36 @@
+// The recipients' texts between the person's fields (QString) and the stored records
+// (Windows-1252 in fixed fields): refused, never cut or changed silently.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "app/person.h"
+
+namespace ondapost::app {
+
+// The person's text in Windows-1252. A character it cannot hold is refused: the person is told
+// which one (61400) and the result is false.
+bool ReadPersonText(Person& person, const QString& text, std::string* out);
+
+// The refusal of a text too long for its field: the field's own message (`messageId`), then
+// how long it is and how long it may be.
+QString TooLongText(int messageId, std::size_t length, std::size_t limit);
+
+// Copies a text that fits (the caller checked its length) into a fixed field, NUL-padded.
+template <std::size_t N>
+void CopyField(char (&field)[N], const std::string& text) {
+    const std::size_t length = text.size() < N ? text.size() : N - 1;
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, N - length);
+}
+
+// The text of a fixed field, which may lack its NUL.
+template <std::size_t N>
+std::string FieldString(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
+}  // namespace ondapost::app
