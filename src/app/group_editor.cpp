@@ -162,6 +162,9 @@ bool GroupEditor::ReadName(std::string* name) {
         return false;
     }
     // The name becomes a file name: it must also be usable as one.
+    if (CheckUserName(*name)) {
+        DropTrailingBlanks(*name);
+    }
     if (!CheckUserName(*name) || !IsUsableGroupName(*name)) {
         return Refuse(GroupEditorField::Name, Text(kBadGroupName));
     }

@@ -73,6 +73,7 @@ bool RecipientDialog::ReadName(RecipientField field, int messageId, std::string*
     if (!CheckUserName(*out)) {
         return Refuse(field, Text(messageId));
     }
+    DropTrailingBlanks(*out);
     // A directory entry keeps the whole name or nothing; MS Outlook has no such bound.
     if (start_.number >= 0 && out->size() > FieldLimit(field)) {
         return Refuse(field, TooLongText(messageId, out->size(), FieldLimit(field)));

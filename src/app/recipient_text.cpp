@@ -17,6 +17,12 @@ bool ReadPersonText(Person& person, const QString& text, std::string* out) {
     return false;
 }
 
+void DropTrailingBlanks(std::string& text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.pop_back();
+    }
+}
+
 QString TooLongText(int messageId, std::size_t length, std::size_t limit) {
     return QCoreApplication::translate(
                "RecipientChecks",

@@ -15,6 +15,10 @@ namespace ondapost::app {
 // which one (61400) and the result is false.
 bool ReadPersonText(Person& person, const QString& text, std::string* out);
 
+// Drops the blanks and tabs that end a text: a name is found again by what the person types,
+// which never carries them.
+void DropTrailingBlanks(std::string& text);
+
 // The refusal of a text too long for its field: the field's own message (`messageId`), then
 // how long it is and how long it may be.
 QString TooLongText(int messageId, std::size_t length, std::size_t limit);

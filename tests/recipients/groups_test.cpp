@@ -43,7 +43,7 @@ TEST_F(GroupsTest, NewGroupWritesMembersInListOrder) {
         EXPECT_EQ(form.recipients[0].name, "Dupont Jean");  // sorted by text
         EXPECT_EQ(form.recipients[0].mobile, "+33612345678");
         EXPECT_EQ(form.controls, (GroupEditorControls{false, false, false}));
-        form.name = "Amis";
+        form.name = "Amis ";  // a trailing blank would hide the group from the send page
         editor.OnNameChanged();
         Add(editor, form, {martin_, durand_});
         EXPECT_EQ(form.members.size(), 2u);

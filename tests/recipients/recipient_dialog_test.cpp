@@ -76,7 +76,7 @@ TEST_F(RecipientDialogTest, NewEntryStoresInternationalNumbersAndZeroCounters) {
     ScriptedRecipientForm form;
     RecipientDialog dialog(*program_, form, RecipientData{});
     dialog.Initialise();
-    form.fields = {{F::LastName, "  Dupont"},
+    form.fields = {{F::LastName, "  Dupont  "},
                    {F::FirstName, QString::fromUtf8("\xc3\x89lodie")},
                    {F::Mobile, "06 12 34 56 78"},
                    {F::Email, " elodie@dupont.fr"},
