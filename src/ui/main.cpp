@@ -13,6 +13,7 @@
 #include "platform/instance_lock.h"
 #include "platform/program_hooks.h"
 #include "ui/main_frame.h"
+#include "ui/recipient_pages.h"
 #include "ui/widget_person.h"
 
 namespace {
@@ -72,7 +73,10 @@ int main(int argc, char** argv) {
     if (!program.Create()) {
         return 1;
     }
-    ondapost::ui::CMainFrame frame(program);
+    ondapost::ui::CMainFrame frame(
+        program, [&program](ondapost::ui::PageIndex index, QWidget* parent) {
+            return ondapost::ui::MakeRecipientPage(program, index, parent);
+        });
     person.SetWindow(&frame);
     frame.show();
     const int result = QApplication::exec();
