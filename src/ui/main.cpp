@@ -16,6 +16,9 @@
 #include "ui/recipient_pages.h"
 #include "ui/widget_person.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+
 namespace {
 
 // Waits in the lower layers keep the window answering: the cancel button, closing, repaints.

@@ -5,6 +5,8 @@
 
 #include "transport/http/url_encoding.h"
 
+namespace ondapost::transport {
+
 namespace {
 
 // Argument limits of the command script.
@@ -189,3 +191,5 @@ std::string DownloadUrl(const char* webSiteRoot, int fileNumber) {
         url += std::to_string(fileNumber) + ".sms";
     return url;
 }
+
+}  // namespace ondapost::transport
