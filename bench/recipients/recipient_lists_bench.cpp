@@ -20,6 +20,9 @@
 #include "data/userdata/user_data_path.h"
 #include "platform/registry.h"
 
+using namespace ondapost::data;
+using namespace ondapost::platform;
+
 namespace {
 
 using namespace ondapost::app;
@@ -67,8 +70,7 @@ Program& BenchProgram() {
         ::setenv("ORVEL_REGISTRY_ROOT", (std::string(folder) + "/registry").c_str(), 1);
         const std::string documents = std::string(folder) + "/documents";
         std::filesystem::create_directories(documents);
-        WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue,
-                            documents.c_str());
+        WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue, documents.c_str());
         CreateDataFolder();
         DirectoryFile directory;
         directory.CreateDirectoryFile(kDirectoryFileName);
@@ -155,7 +157,10 @@ void BM_GroupEditorOverWalk(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_DirectoryLinesOverWalk)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectoryLinesOverWalk)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupEditorOverWalk)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

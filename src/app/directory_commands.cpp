@@ -10,6 +10,8 @@
 #include "data/userdata/groups.h"
 #include "ui/outlook/outlook_contacts.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

@@ -21,7 +21,7 @@ struct DirectoryLine {
 };
 
 // Opens the user's directory (an old one is upgraded with the user's country rules).
-bool OpenUserDirectory(Program& program, DirectoryFile& directory);
+bool OpenUserDirectory(Program& program, data::DirectoryFile& directory);
 
 // Reads the lines, in slot order then MS Outlook order. False when the directory cannot be
 // opened: the caller keeps the lines it shows. With `withOutlook`, a contacts folder that cannot

@@ -5,6 +5,8 @@
 #include "app/text_boundary.h"
 #include "data/userdata/groups.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

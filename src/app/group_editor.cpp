@@ -11,6 +11,8 @@
 #include "data/numbers/text_checks.h"
 #include "data/userdata/groups.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

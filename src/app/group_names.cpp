@@ -11,6 +11,8 @@
 #include "data/userdata/text_compare.h"
 #include "data/userdata/user_data_path.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 
 QStringList GroupNames() {

@@ -12,6 +12,8 @@
 #include "data/userdata/user_data_path.h"
 #include "ui/outlook/outlook_contacts.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "scripted_forms.h"
 #include "ui/outlook/outlook_members.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

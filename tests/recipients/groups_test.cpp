@@ -9,6 +9,8 @@
 #include "recipients_fixture.h"
 #include "scripted_forms.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

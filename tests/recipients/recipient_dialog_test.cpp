@@ -8,6 +8,8 @@
 #include "recipients_fixture.h"
 #include "scripted_forms.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

@@ -10,6 +10,9 @@
 #include "data/userdata/user_data_path.h"
 #include "platform/registry.h"
 
+using namespace ondapost::data;
+using namespace ondapost::platform;
+
 namespace ondapost::app {
 
 void RecipientsFixture::SetUp() {

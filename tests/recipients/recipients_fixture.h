@@ -29,7 +29,7 @@ class RecipientsFixture : public ::testing::Test {
     // Frees slot `number` of the directory.
     void FreeEntry(std::int32_t number);
     // The live entry at slot `number` (id 0 when the slot is free).
-    DirectoryEntry Entry(std::int32_t number);
+    data::DirectoryEntry Entry(std::int32_t number);
 
     // Writes a group file by hand: the 72-byte header of "ONDAPOSTGROUP" 1.0, then each
     // member as a little-endian int32.

@@ -38,6 +38,9 @@
 #include "ui/recipient_selection_dialog.h"
 #include "ui/widget_person.h"
 
+using namespace ondapost::data;
+using namespace ondapost::platform;
+
 namespace {
 
 using namespace ondapost;

@@ -24,6 +24,9 @@
 #include "ui/recipient_dialog.h"
 #include "ui/recipient_selection_dialog.h"
 
+using namespace ondapost::data;
+using namespace ondapost::platform;
+
 namespace ondapost::ui {
 namespace {
 

@@ -295,7 +295,7 @@ int OutlookContacts::FindList(const std::string& name) {
         std::string listName;
         int members = 0;
         if (ReadList(i, &listName, &members) &&
-            EqualsIgnoringCase1252(listName.c_str(), name.c_str())) {
+            data::EqualsIgnoringCase1252(listName.c_str(), name.c_str())) {
             return i;
         }
     }
@@ -331,7 +331,7 @@ bool OutlookContacts::ReadListMember(int list, int member, OutlookContact* conta
     for (int j = 1; j <= count; ++j) {
         OutlookContact candidate;
         if (ReadContact(j, &candidate) &&
-            EqualsIgnoringCase1252(FirstLast(candidate).c_str(), wanted.c_str())) {
+            data::EqualsIgnoringCase1252(FirstLast(candidate).c_str(), wanted.c_str())) {
             *contact = std::move(candidate);
             return true;
         }
