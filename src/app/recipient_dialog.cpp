@@ -10,6 +10,7 @@
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
 #include "data/userdata/user_data_path.h"
+#include "platform/bounded_text.h"
 #include "ui/outlook/outlook_contacts.h"
 
 using namespace ondapost::data;
@@ -169,11 +170,12 @@ namespace {
 
 void FillEntry(DirectoryEntry& entry, const std::string& lastName, const std::string& firstName,
                const std::string& mobile, const std::string& email, const std::string& fax) {
-    CopyField(entry.lastName, lastName);
-    CopyField(entry.firstName, firstName);
-    CopyField(entry.mobileNumber, mobile);
-    CopyField(entry.email, email);
-    CopyField(entry.faxNumber, fax);
+    // Each text was checked to fit its field.
+    platform::CopyBounded(entry.lastName, lastName);
+    platform::CopyBounded(entry.firstName, firstName);
+    platform::CopyBounded(entry.mobileNumber, mobile);
+    platform::CopyBounded(entry.email, email);
+    platform::CopyBounded(entry.faxNumber, fax);
 }
 
 }  // namespace

@@ -23,14 +23,6 @@ void DropTrailingBlanks(std::string& text);
 // how long it is and how long it may be.
 QString TooLongText(int messageId, std::size_t length, std::size_t limit);
 
-// Copies a text that fits (the caller checked its length) into a fixed field, NUL-padded.
-template <std::size_t N>
-void CopyField(char (&field)[N], const std::string& text) {
-    const std::size_t length = text.size() < N ? text.size() : N - 1;
-    std::memcpy(field, text.data(), length);
-    std::memset(field + length, 0, N - length);
-}
-
 // The text of a fixed field, which may lack its NUL.
 template <std::size_t N>
 std::string FieldString(const char (&field)[N]) {
