@@ -12,6 +12,7 @@
 #include "data/userdata/user_data_path.h"
 #include "platform/instance_lock.h"
 #include "platform/program_hooks.h"
+#include "ui/first_paint_probe.h"
 #include "ui/main_frame.h"
 #include "ui/recipient_pages.h"
 #include "ui/widget_person.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
             return ondapost::ui::MakeRecipientPage(program, index, parent);
         });
     person.SetWindow(&frame);
+    ondapost::ui::WatchFirstPaint(&frame);
     frame.show();
     const int result = QApplication::exec();
     person.SetWindow(nullptr);
