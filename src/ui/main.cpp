@@ -12,6 +12,7 @@
 #include "data/userdata/user_data_path.h"
 #include "platform/instance_lock.h"
 #include "platform/program_hooks.h"
+#include "ui/first_paint_probe.h"
 #include "ui/main_frame.h"
 #include "ui/widget_person.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     }
     ondapost::ui::CMainFrame frame(program);
     person.SetWindow(&frame);
+    ondapost::ui::WatchFirstPaint(&frame);
     frame.show();
     const int result = QApplication::exec();
     person.SetWindow(nullptr);
