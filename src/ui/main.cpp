@@ -3,16 +3,20 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/language.h"
 #include "app/program.h"
 #include "app/strings.h"
+#include "app/version_check.h"
 #include "data/runtime/program_folder.h"
 #include "data/userdata/user_data_path.h"
 #include "platform/instance_lock.h"
 #include "platform/program_hooks.h"
+#include "ui/banner_row.h"
 #include "ui/main_frame.h"
+#include "ui/settings_page.h"
 #include "ui/widget_person.h"
 
 namespace {
@@ -72,10 +76,26 @@ int main(int argc, char** argv) {
     if (!program.Create()) {
         return 1;
     }
-    ondapost::ui::CMainFrame frame(program);
+    // Results 38, 3 and 50 of every gateway operation: the version rules and the runtime file
+    // update, which writes into the program folder (the current directory).
+    std::error_code noFolder;
+    ondapost::app::VersionCheck versions(program, std::filesystem::current_path(noFolder));
+    program.SetUpdateRules(&versions);
+    ondapost::ui::CMainFrame frame(
+        program,
+        [&program](ondapost::ui::PageIndex index, QWidget* parent) -> ondapost::ui::PagePanel* {
+            if (index == ondapost::ui::PageIndex::Settings)
+                return new ondapost::ui::SettingsPage(program, parent);
+            return nullptr;
+        });
+    versions.SetBannersReloader([&frame] {
+        if (frame.bannerRow() != nullptr)
+            frame.bannerRow()->LoadAdverts();
+    });
     person.SetWindow(&frame);
     frame.show();
     const int result = QApplication::exec();
     person.SetWindow(nullptr);
+    program.SetUpdateRules(nullptr);
     return result;
 }
