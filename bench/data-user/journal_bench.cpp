@@ -19,6 +19,8 @@
 
 #include "data/userdata/send_report.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 namespace fs = std::filesystem;

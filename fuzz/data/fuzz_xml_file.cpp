@@ -14,6 +14,9 @@
 #include "data/xml/xml_tree.h"
 #include "platform/report.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+
 namespace {
 
 void Quiet(ReportLevel, const char*, void*) {}

@@ -9,6 +9,8 @@
 #include "scripted_link.h"
 #include "transport/line/line_commands.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 template <std::size_t N>
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineModifyAccount(modifyLink, {});
 
     ScriptedLink createLink(incoming);
-    CreateAccountReply created;
+    LineCreateAccountReply created;
     LineCreateAccount(createLink, {}, created);
     CheckText(created.password);
     CheckText(created.message);

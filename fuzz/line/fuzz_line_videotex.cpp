@@ -9,6 +9,8 @@
 
 #include "transport/line/videotex.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 void Decode(std::string_view text, std::size_t size) {

@@ -8,6 +8,8 @@
 #include "protocol/message_buffer.h"
 #include "protocol/replies.h"
 
+using namespace ondapost::protocol;
+
 namespace {
 
 void ReadWithEveryReader(smsSMPP* buffer) {

@@ -8,6 +8,8 @@
 #include "transport/http/answers.h"
 #include "transport/http/url_encoding.h"
 
+using namespace ondapost::transport;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);  // NUL-terminated copy
     const char* reply = text.c_str();

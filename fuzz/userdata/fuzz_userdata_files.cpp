@@ -16,6 +16,8 @@
 #include "data/userdata/groups.h"
 #include "data/userdata/send_report.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -15,6 +15,11 @@
 #include "transport/http/url_encoding.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+using namespace ondapost::protocol;
+
 namespace ondapost::app {
 namespace {
 
@@ -32,7 +37,7 @@ void CopyField(char (&field)[N], const std::string& text) {
 }
 
 bool IsLoggedIn(int result) {
-    return result == kGatewayOk || result == kGatewayLoginSecondKind;
+    return result == kResultOk || result == kResultLoginSecondKind;
 }
 
 std::string ReferrerCode() {
@@ -261,7 +266,7 @@ int AccountDialog::ConnectWithFallback(bool* stopped) {
             *stopped = true;
             return result;
         }
-        if (result == kGatewayOk) {
+        if (result == kResultOk) {
             program_.SaveConfig();
             return result;
         }
@@ -356,7 +361,7 @@ void AccountDialog::OnCreate() {
         return;
     }
 
-    if (result == kGatewayOk) {
+    if (result == kResultOk) {
         CopyField(config.lastName, fields.lastName);
         CopyField(config.firstNames, fields.firstNames);
         CopyField(config.userId, fields.userId);

@@ -1,5 +1,7 @@
 #include "app/account_state.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 
 AccountState AccountStateOf(const AppConfig& config) {

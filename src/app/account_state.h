@@ -11,7 +11,7 @@ enum class AccountState {
     Active,        // user id and password
 };
 
-AccountState AccountStateOf(const AppConfig& config);
+AccountState AccountStateOf(const data::AppConfig& config);
 
 // The menu items that follow the account state.
 inline bool CanCreateOrActivate(AccountState state) {

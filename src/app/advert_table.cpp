@@ -7,6 +7,9 @@
 #include "data/runtime/runtime_values.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

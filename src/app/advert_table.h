@@ -30,7 +30,7 @@ struct AdvertSlot {
 class AdvertTable {
   public:
     // `seed` 0 seeds from the clock.
-    explicit AdvertTable(std::string bannersPath = kBannersFilePath, unsigned seed = 0);
+    explicit AdvertTable(std::string bannersPath = data::kBannersFilePath, unsigned seed = 0);
 
     // Rebuilds the table for the language (9 English, 12 French).
     void LoadAdverts(int languageId);
@@ -53,7 +53,7 @@ class AdvertTable {
 
   private:
     std::string bannersPath_;
-    std::array<AdvertSlot, kMaxAdvertSlots> slots_{};
+    std::array<AdvertSlot, data::kMaxAdvertSlots> slots_{};
     int count_ = 0;     // filled slots
     int current_ = -1;  // index of the slot shown
     std::minstd_rand random_;

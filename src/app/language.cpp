@@ -10,6 +10,8 @@
 #include "platform/registry.h"
 #include "platform/system_language.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::app {
 namespace {
 

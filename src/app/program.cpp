@@ -19,6 +19,11 @@
 #include "transport/modem/modem_devices.h"
 #include "transport/modem/tapi_connection.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+using namespace ondapost::protocol;
+
 namespace ondapost::app {
 namespace {
 
@@ -29,9 +34,6 @@ constexpr std::uint32_t kNoticeServiceSelecting = 0x40000001;
 constexpr std::uint32_t kNoticeServiceWaiting = 0x40000002;
 constexpr std::uint32_t kNoticeServiceConnected = 0x40000003;
 constexpr std::uint32_t kNoticeStepFlag = 0x80000000;
-
-constexpr int kResultVersionObsolete = 38;
-constexpr int kResultNewVersion = 50;
 
 constexpr char kAccountPagePath[] = "/cgi-bin/smsAccount.cgi";
 
@@ -200,7 +202,7 @@ int Program::ConnectAndLogin(int* credits) {
         const int result = ConnectConfigured();
         if (!AfterResultCheck(result))
             return result;
-        if (result == kGatewayOk)
+        if (result == kResultOk)
             break;
         SetStatus(ids::kSendFailed);
         SetProgress(-1);
@@ -218,7 +220,7 @@ int Program::ConnectAndLogin(int* credits) {
     const int result = gateway_.Login(identity, credits);
     if (!AfterResultCheck(result))
         return result;
-    if (result == kGatewayOk || result == kGatewayLoginSecondKind) {
+    if (result == kResultOk || result == kResultLoginSecondKind) {
         SetProgress(10);
         return result;
     }
@@ -236,8 +238,8 @@ bool Program::AfterResultCheck(int result) {
         exit_(1);
         return false;
     }
-    const bool updateResult = result == kResultVersionObsolete ||
-                              result == kGatewayLoginSecondKind || result == kResultNewVersion;
+    const bool updateResult = result == kResultProgramObsolete ||
+                              result == kResultLoginSecondKind || result == kResultNewVersion;
     if (updateResult && updateRules_ != nullptr && updateRules_->HandleResult(result)) {
         exit_(1);
         return false;

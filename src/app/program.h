@@ -30,9 +30,9 @@ namespace ondapost::app {
 
 // Where the runtime files are read, relative to the program folder (the current directory).
 struct RuntimeFiles {
-    std::string operators = kOperatorsFilePath;
-    std::string network = kNetworkFilePath;
-    std::string master = kMasterFilePath;
+    std::string operators = data::kOperatorsFilePath;
+    std::string network = data::kNetworkFilePath;
+    std::string master = data::kMasterFilePath;
 };
 
 // The outcome of a confirmation to close the main window.
@@ -61,13 +61,13 @@ class Program {
 
     // --- What the program owns.
     Person& person() { return person_; }
-    AppConfig& Config() { return config_.Config(); }
-    ConfigHolder& Configuration() { return config_; }
+    data::AppConfig& Config() { return config_.Config(); }
+    data::ConfigHolder& Configuration() { return config_; }
     bool SaveConfig() { return config_.SaveConfig(); }
-    DirectoryFile& Directory() { return directory_; }
-    SendReportFile& SendReport() { return sendReport_; }
-    GatewayClient& Gateway() { return gateway_; }
-    CXMLTree& Countries() { return countries_; }
+    data::DirectoryFile& Directory() { return directory_; }
+    data::SendReportFile& SendReport() { return sendReport_; }
+    transport::GatewayClient& Gateway() { return gateway_; }
+    data::CXMLTree& Countries() { return countries_; }
     // Re-parses the Operators file (after an update of it); false keeps the previous tree.
     bool ReloadCountries();
     const RuntimeFiles& runtimeFiles() const { return files_; }
@@ -96,7 +96,7 @@ class Program {
     // One progress notice of the modem link or the line protocol (the ProgressMessage).
     void OnProgressNotice(std::uint32_t code, std::string_view text);
     // A sink that hands every notice to OnProgressNotice (given to ConnectTeletel and Send).
-    ProgressSink ProgressNotices();
+    platform::ProgressSink ProgressNotices();
 
     // --- Gateway sequences.
     // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
@@ -142,11 +142,11 @@ class Program {
 
     Person& person_;
     RuntimeFiles files_;
-    ConfigHolder config_;
-    DirectoryFile directory_;
-    SendReportFile sendReport_;
-    GatewayClient gateway_;
-    CXMLTree countries_;
+    data::ConfigHolder config_;
+    data::DirectoryFile directory_;
+    data::SendReportFile sendReport_;
+    transport::GatewayClient gateway_;
+    data::CXMLTree countries_;
     bool accountDialogOpen_ = false;
     int subRangeLower_ = 0;
     int subRangeUpper_ = 100;

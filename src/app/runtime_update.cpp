@@ -25,6 +25,10 @@
 #include "transport/http/http_gateway.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 
@@ -159,7 +163,7 @@ bool RuntimeUpdate::Download(int fileNumber, std::string* content) {
         program_.AfterResultCheck(result);  // ends the process
         return false;
     }
-    if (result != kGatewayOk)
+    if (result != kResultOk)
         return false;
     content->assign(buffer.data(), std::min(length, buffer.size() - 1));
     RestoreLineEnds(content);

@@ -14,6 +14,10 @@
 #include "data/runtime/runtime_values.h"
 #include "transport/gateway/result_messages.h"
 
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 
@@ -28,7 +32,7 @@ void CopyField(char (&field)[N], const std::string& text) {
 }
 
 bool IsLoggedIn(int result) {
-    return result == kGatewayOk || result == kGatewayLoginSecondKind;
+    return result == kResultOk || result == kResultLoginSecondKind;
 }
 
 // The digits after "[" of a country entry ("33" for "<Autre pays>").
@@ -396,7 +400,7 @@ bool SettingsPage::ConnectWithFallback(TransportChoice* choice) {
         const int result = Connect(*choice);
         if (!program_.AfterResultCheck(result))
             return false;
-        if (result == kGatewayOk)
+        if (result == kResultOk)
             return true;
         EndExchange();
         if (!program_.TransportFallback(result, choice->transport))
@@ -430,7 +434,7 @@ bool SettingsPage::Save() {
     GatewayClient& gateway = program_.Gateway();
     Person& person = program_.person();
     bool numberChanged = false;
-    int modifyResult = kGatewayOk;
+    int modifyResult = kResultOk;
     if (accountChanged_) {
         CheckedAccount account;
         if (!CheckAccount(&account)) {
@@ -493,7 +497,7 @@ bool SettingsPage::Save() {
             return false;
         if (!program_.AfterResultCheck(gateway.Disconnect()))
             return false;
-        if (modifyResult == kGatewayOk) {
+        if (modifyResult == kResultOk) {
             CopyField(config.lastName, account.lastName);
             CopyField(config.firstNames, account.firstNames);
             CopyField(config.email, account.email);
@@ -512,11 +516,11 @@ bool SettingsPage::Save() {
         CopyField(config.password, std::string());
     program_.SaveConfig();
     ShowCredits();
-    accountChanged_ = accountChanged_ && modifyResult != kGatewayOk;
+    accountChanged_ = accountChanged_ && modifyResult != kResultOk;
     signatureChanged_ = transportChanged_ = false;
     program_.SetStatus(QString());
     program_.SetProgress(100);
-    if (modifyResult != kGatewayOk) {
+    if (modifyResult != kResultOk) {
         person.MessageBox(ResultMessageText(modifyResult) + QStringLiteral("\n\n") +
                               Text(settings_ids::kAccountChangeFailed),
                           BoxIcon::Warning, BoxButtons::Ok);
@@ -568,7 +572,7 @@ void SettingsPage::RunIdentification() {
         program_.SaveConfig();
         if (!program_.AfterResultCheck(result))
             return;
-        if (result == kGatewayOk)
+        if (result == kResultOk)
             break;
         EndExchange();
         if (!program_.TransportFallback(result, choice.transport)) {

@@ -8,6 +8,8 @@
 #include "app/language.h"
 #include "transport/gateway/result_messages.h"
 
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

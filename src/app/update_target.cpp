@@ -6,6 +6,8 @@
 
 #include "data/runtime/runtime_paths.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

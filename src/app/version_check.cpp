@@ -7,13 +7,11 @@
 #include "transport/gateway/result_messages.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::protocol;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
-namespace {
-
-constexpr int kResultProgramObsolete = 38;
-constexpr int kResultFilesObsolete = 50;
-
-}  // namespace
+namespace {}  // namespace
 
 VersionCheck::VersionCheck(Program& program, std::filesystem::path programFolder)
     : program_(program), folder_(std::move(programFolder)) {}
@@ -27,11 +25,11 @@ bool VersionCheck::HandleResult(int result) {
                               BoxButtons::Ok);
             person.OpenAddress(site + QLatin1Char('/'));
             return true;
-        case kGatewayLoginSecondKind:
+        case kResultLoginSecondKind:
             person.MessageBox(Text(settings_ids::kNewerProgram) + QStringLiteral("\n\n") + site,
                               BoxIcon::Information, BoxButtons::Ok);
             return false;
-        case kResultFilesObsolete: {
+        case kResultNewVersion: {
             RuntimeUpdate update(program_, folder_);
             update.SetBannersReloader(reloadBanners_);
             return update.Run();

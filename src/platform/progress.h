@@ -10,5 +10,9 @@
 #include <functional>
 #include <string_view>
 
+namespace ondapost::platform {
+
 // Receives one notice; `text` is empty unless the notice carries one (the dial string).
 using ProgressSink = std::function<void(std::uint32_t notice, std::string_view text)>;
+
+}  // namespace ondapost::platform

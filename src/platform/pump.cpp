@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace ondapost::platform {
+
 namespace {
 std::atomic<PumpHook> current_hook{nullptr};
 }  // namespace
@@ -14,3 +16,5 @@ void RunPumpHook() {
     if (PumpHook hook = current_hook.load())
         hook();
 }
+
+}  // namespace ondapost::platform

@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+namespace ondapost::platform {
+
 using PumpHook = void (*)();
 
 // Installs the hook for this process (null: none). Returns the previous hook.
@@ -17,3 +19,5 @@ void RunPumpHook();
 
 // Length of one wait slice between two runs of the hook.
 inline constexpr std::chrono::milliseconds kPumpSlice{50};
+
+}  // namespace ondapost::platform

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace ondapost::platform {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -278,3 +280,5 @@ bool WriteRegistryLanguage(long languageId) {
     std::snprintf(text, sizeof text, "%ld", languageId);
     return WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, text);
 }
+
+}  // namespace ondapost::platform

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace ondapost::platform {
+
 enum class RegistryRoot { CurrentUser, LocalMachine };
 
 inline constexpr RegistryRoot HKEY_CURRENT_USER = RegistryRoot::CurrentUser;
@@ -57,3 +59,5 @@ std::string RegistryRootFolder(RegistryRoot root);
 // else the XDG documents folder ($XDG_CONFIG_HOME/user-dirs.dirs, XDG_DOCUMENTS_DIR), else
 // "$HOME/Documents". False when none can be found or it does not fit in `size` bytes.
 bool ReadPersonalFolder(char* buffer, std::size_t size);
+
+}  // namespace ondapost::platform

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+namespace ondapost::platform {
+
 namespace {
 
 void WriteToStandardError(ReportLevel level, const char* message, void* /*user*/) {
@@ -48,3 +50,5 @@ void Report(ReportLevel level, const char* message) {
 const char* ReportPrefix(ReportLevel level) {
     return level == ReportLevel::Error ? "[ERROR]" : "[Warning]";
 }
+
+}  // namespace ondapost::platform

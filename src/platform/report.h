@@ -6,6 +6,8 @@
 // shows the message boxes (see program_hooks.h, which also reaches libvostel's own copy).
 #pragma once
 
+namespace ondapost::platform {
+
 enum class ReportLevel { Error, Warning };
 
 // Receives the level, the bare message (without the "[ERROR] : " decoration) and the user
@@ -21,3 +23,5 @@ void Report(ReportLevel level, const char* message);
 
 // The decoration of a report's level: "[ERROR]" or "[Warning]".
 const char* ReportPrefix(ReportLevel level);
+
+}  // namespace ondapost::platform

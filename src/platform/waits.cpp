@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace ondapost::platform {
+
 namespace {
 
 double ScaleFromEnvironment() {
@@ -39,3 +41,5 @@ std::chrono::milliseconds ScaledWait(std::chrono::milliseconds nominal) {
     const double scaled = std::ceil(static_cast<double>(nominal.count()) * TimeScale());
     return std::chrono::milliseconds(scaled < 1.0 ? 1 : static_cast<long long>(scaled));
 }
+
+}  // namespace ondapost::platform

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace ondapost::platform {
+
 // The factor applied to every nominal wait (ORVEL_TIME_SCALE, read on first use).
 double TimeScale();
 
@@ -16,3 +18,5 @@ void SetTimeScale(double scale);
 
 // The nominal wait multiplied by the factor; never below 1 ms unless the nominal is 0.
 std::chrono::milliseconds ScaledWait(std::chrono::milliseconds nominal);
+
+}  // namespace ondapost::platform

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace ondapost::protocol {
+
 namespace {
 
 struct FieldSpan {
@@ -101,3 +103,5 @@ AccountRecord DecodeAccountRecord(const unsigned char (&in)[kAccountRecordSize])
     std::memcpy(record.unused1240, in + kTailOffset, sizeof record.unused1240);
     return record;
 }
+
+}  // namespace ondapost::protocol

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace ondapost::protocol {
+
 inline constexpr std::size_t kAccountRecordSize = 1260;
 
 struct AccountRecord {
@@ -88,3 +90,5 @@ void TrimReceivedAccountRecord(AccountRecord& record);
 // Field-by-field wire form (the language little-endian).
 void EncodeAccountRecord(const AccountRecord& record, unsigned char (&out)[kAccountRecordSize]);
 AccountRecord DecodeAccountRecord(const unsigned char (&in)[kAccountRecordSize]);
+
+}  // namespace ondapost::protocol

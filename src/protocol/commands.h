@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace ondapost::protocol {
+
 namespace command {
 inline constexpr std::uint32_t kLogin = 0x00000009;       // bind_transceiver
 inline constexpr std::uint32_t kLogout = 0x00000006;      // unbind
@@ -26,3 +28,5 @@ inline constexpr std::uint16_t kEmailNotice = 0x1605;
 inline constexpr std::uint16_t kReferenceAndName = 0x1606;
 inline constexpr std::uint16_t kProposedAccount = 0x1609;
 }  // namespace tag
+
+}  // namespace ondapost::protocol

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace ondapost::protocol {
+
 void FormatDateText(std::time_t when, char (&out)[kDateTextSize]) {
     out[0] = '\0';
     std::tm local{};
@@ -42,3 +44,5 @@ std::time_t ParseDateText(const char* text) {
     const std::time_t when = std::mktime(&local);
     return when == static_cast<std::time_t>(-1) ? 0 : when;
 }
+
+}  // namespace ondapost::protocol

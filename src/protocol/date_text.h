@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <ctime>
 
+namespace ondapost::protocol {
+
 // Room for one written date text and its NUL.
 inline constexpr std::size_t kDateTextSize = 17;
 
@@ -14,3 +16,5 @@ void FormatDateText(std::time_t when, char (&out)[kDateTextSize]);
 // Reads a date text as local time; null, shorter than twelve characters or not made of
 // digits gives 0 (no date).
 std::time_t ParseDateText(const char* text);
+
+}  // namespace ondapost::protocol

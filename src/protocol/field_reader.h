@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace ondapost::protocol {
+
 class FieldReader {
   public:
     FieldReader(const unsigned char* begin, const unsigned char* end) : at_(begin), end_(end) {}
@@ -108,3 +110,5 @@ class FieldReader {
     const unsigned char* at_;
     const unsigned char* end_;
 };
+
+}  // namespace ondapost::protocol

@@ -11,9 +11,14 @@
 
 #include "protocol/message_buffer.h"
 
+namespace ondapost::protocol {
+
 // Room for octets that arrive beyond the reply being read; several typical replies fit.
 inline constexpr std::size_t kConnectionInboxSize = 2048;
 
+}  // namespace ondapost::protocol
+
+// The handle of vostel's C interface (vostel.h declares it), so it keeps the global name.
 struct GatewayConnection {
     int socket = -1;
     // Sequence number of the next request; 1 on a new connection, advanced after each write.
@@ -26,14 +31,16 @@ struct GatewayConnection {
     // in one piece with its header is taken from here without a second read.
     std::size_t inboxStart = 0;
     std::size_t inboxEnd = 0;
-    unsigned char inbox[kConnectionInboxSize];
+    unsigned char inbox[ondapost::protocol::kConnectionInboxSize];
     // The request being built and the reply being read, kept from one exchange to the next
     // so that a round trip allocates nothing.
-    smsSMPP request{};
-    smsSMPP reply{};
+    ondapost::protocol::smsSMPP request{};
+    ondapost::protocol::smsSMPP reply{};
 
     GatewayConnection() = default;
-    ~GatewayConnection() { smsSMPP_Release(request), smsSMPP_Release(reply); }
+    ~GatewayConnection() {
+        ondapost::protocol::smsSMPP_Release(request), ondapost::protocol::smsSMPP_Release(reply);
+    }
     GatewayConnection(const GatewayConnection&) = delete;
     GatewayConnection& operator=(const GatewayConnection&) = delete;
 };

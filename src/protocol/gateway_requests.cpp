@@ -5,6 +5,8 @@
 #include "protocol/message_buffer.h"
 #include "protocol/result_codes.h"
 
+namespace ondapost::protocol {
+
 namespace {
 
 // Builds with `build`, writes the request, and reads its own reply with `read`. The
@@ -113,3 +115,5 @@ int GatewayModifyAccount(GatewayConnection* connection, AccountRecord* record) {
         [&](smsSMPP* b) { return BuildAccountRequest(b, padded); },
         [&](smsSMPP* b) { return ReadModifyAccountReply(b, record); });
 }
+
+}  // namespace ondapost::protocol

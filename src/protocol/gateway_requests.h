@@ -16,6 +16,8 @@
 
 struct GatewayConnection;
 
+namespace ondapost::protocol {
+
 int GatewayLogin(GatewayConnection* connection, const LoginRequest& request, LoginReply* reply);
 int GatewayLogout(GatewayConnection* connection);
 int GatewaySubmit(GatewayConnection* connection, const SubmitRequest& request, SubmitReply* reply);
@@ -32,3 +34,5 @@ int GatewayGetAccountInfo(GatewayConnection* connection, const char* companyId,
                           const char* companyPassword, const char* userId, const char* userPassword,
                           AccountRecord* record);
 int GatewayModifyAccount(GatewayConnection* connection, AccountRecord* record);
+
+}  // namespace ondapost::protocol

@@ -7,6 +7,10 @@
 #include "platform/report.h"
 #include "protocol/result_codes.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::protocol {
+
 namespace {
 
 // The first growth of a new buffer makes room for a typical request at once.
@@ -224,3 +228,5 @@ int smsGetString(smsSMPP* buffer, char** text) {
     *text = copy;
     return kResultOk;
 }
+
+}  // namespace ondapost::protocol

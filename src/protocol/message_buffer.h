@@ -12,6 +12,8 @@
 
 struct GatewayConnection;
 
+namespace ondapost::protocol {
+
 inline constexpr int kPduHeaderSize = 16;
 // No legitimate PDU of this protocol reaches 2 KiB; anything announced above this is garbage.
 inline constexpr std::uint32_t kMaxPduLength = 64 * 1024;
@@ -76,3 +78,5 @@ int smsSMPP_RecvReply(smsSMPP* buffer, GatewayConnection* connection, std::uint3
 // Loads one whole PDU from memory, with the same checks as smsSMPP_Recv; the byte count must
 // match the announced command_length.
 int smsSMPP_Load(smsSMPP* buffer, const unsigned char* bytes, std::size_t count);
+
+}  // namespace ondapost::protocol

@@ -19,6 +19,10 @@
 #include "protocol/result_codes.h"
 #include "protocol/socket_wait.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::protocol {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -261,3 +265,5 @@ int smsSMPP_Load(smsSMPP* buffer, const unsigned char* bytes, std::size_t count)
                 static_cast<std::size_t>(body));
     return kResultOk;
 }
+
+}  // namespace ondapost::protocol

@@ -9,6 +9,8 @@
 #include "protocol/result_codes.h"
 #include "protocol/status_tables.h"
 
+namespace ondapost::protocol {
+
 namespace {
 
 constexpr std::uint32_t kLoginSecondKindStatus = 1033;
@@ -287,3 +289,5 @@ int ReadProcessedMessageReply(smsSMPP* buffer, ProcessedMessage* message) {
     }
     return parameters > 0 ? result : kResultFailed;
 }
+
+}  // namespace ondapost::protocol

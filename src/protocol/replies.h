@@ -12,6 +12,8 @@
 
 #include "protocol/account_record.h"
 
+namespace ondapost::protocol {
+
 struct smsSMPP;
 
 struct LoginReply {
@@ -73,3 +75,5 @@ int ReadGetAccountInfoReply(smsSMPP* buffer, AccountRecord* record);
 int ReadModifyAccountReply(smsSMPP* buffer, AccountRecord* record);
 // Gives 2 for an accepted reply without any optional parameter.
 int ReadProcessedMessageReply(smsSMPP* buffer, ProcessedMessage* message);
+
+}  // namespace ondapost::protocol

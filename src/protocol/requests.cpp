@@ -8,6 +8,8 @@
 #include "protocol/message_buffer.h"
 #include "protocol/result_codes.h"
 
+namespace ondapost::protocol {
+
 namespace {
 
 std::size_t BoundedLength(const char* text, std::size_t limit) {
@@ -183,3 +185,5 @@ int BuildProcessedMessageRequest(smsSMPP* buffer, std::uint32_t kind, std::uint3
         .Then([&](smsSMPP* b) { return AddDate(b, since != 0, since); })
         .Result();
 }
+
+}  // namespace ondapost::protocol

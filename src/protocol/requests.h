@@ -9,6 +9,8 @@
 
 #include "protocol/account_record.h"
 
+namespace ondapost::protocol {
+
 struct smsSMPP;
 
 // Longest texts that travel.
@@ -65,3 +67,5 @@ int BuildAccountRequest(smsSMPP* buffer, const AccountRecord& record);
 // `since` 0 sends an empty date.
 int BuildProcessedMessageRequest(smsSMPP* buffer, std::uint32_t kind, std::uint32_t key,
                                  std::time_t since);
+
+}  // namespace ondapost::protocol

@@ -8,6 +8,10 @@
 
 #include "platform/pump.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::protocol {
+
 bool WaitForSocket(int fd, short events, std::chrono::milliseconds timeout) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + timeout;
@@ -39,3 +43,5 @@ void PumpingSleep(std::chrono::milliseconds duration) {
         RunPumpHook();
     }
 }
+
+}  // namespace ondapost::protocol

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+namespace ondapost::protocol {
+
 // The nominal bound of one socket wait (scaled by ScaledWait).
 inline constexpr std::chrono::milliseconds kSocketWait{60000};
 
@@ -15,3 +17,5 @@ bool WaitForSocket(int fd, short events, std::chrono::milliseconds timeout);
 
 // Sleeps for `duration`, running the pump hook after each slice.
 void PumpingSleep(std::chrono::milliseconds duration);
+
+}  // namespace ondapost::protocol

@@ -2,7 +2,10 @@
 
 #include <span>
 
+#include "protocol/message_states.h"
 #include "protocol/result_codes.h"
+
+namespace ondapost::protocol {
 
 namespace {
 
@@ -35,9 +38,6 @@ int Lookup(std::span<const StatusResult> table, std::uint32_t status) {
 // 18 in transit at the operator.
 constexpr int kReadStatusStates[] = {18, 12, 1, 2, 2, 2, 3};
 constexpr int kProcessedStates[] = {3, 3, 12, 1, 18, 2, 2};
-constexpr int kStateFailed = 2;
-constexpr int kStateRetrying = 13;
-
 int TranslateState(std::span<const int> table, std::uint32_t state, std::uint32_t errorCode) {
     if (state == 0 && errorCode != 0)
         return kStateRetrying;
@@ -78,3 +78,5 @@ int ReadStatusState(std::uint32_t gatewayState, std::uint32_t errorCode) {
 int ProcessedMessageState(std::uint32_t gatewayState, std::uint32_t errorCode) {
     return TranslateState(kProcessedStates, gatewayState, errorCode);
 }
+
+}  // namespace ondapost::protocol

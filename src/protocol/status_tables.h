@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace ondapost::protocol {
+
 // Result code of a reply status, for each command; a status not listed gives 2.
 int LoginResult(std::uint32_t status);
 int LogoutResult(std::uint32_t status);
@@ -17,3 +19,5 @@ int ProcessedMessageResult(std::uint32_t status);
 int ReadStatusState(std::uint32_t gatewayState, std::uint32_t errorCode);
 // The program's message state for a processed-message reply's state and error code.
 int ProcessedMessageState(std::uint32_t gatewayState, std::uint32_t errorCode);
+
+}  // namespace ondapost::protocol

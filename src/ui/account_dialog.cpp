@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "app/account_dialog.h"
+#include "data/transport_kind.h"
 #include "ui/creation_mode_dialog.h"
 #include "ui/text_field_guard.h"
 #include "ui_account_dialog.h"
@@ -129,14 +130,15 @@ void AccountDialog::Focus(AccountField field) {
 std::optional<app::CreationModeChoice> AccountDialog::RunCreationMode(
     const app::CreationModePreset& preset) {
     CreationModeDialog dialog(preset.modems, this);
-    dialog.SetChoice(preset.transport == 2 ? CreationModeDialog::kTeletel
-                                           : CreationModeDialog::kInternet);
+    dialog.SetChoice(preset.transport == data::kTransportTeletel ? CreationModeDialog::kTeletel
+                                                                 : CreationModeDialog::kInternet);
     dialog.SetPrefix(preset.outsideLinePrefix);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
     app::CreationModeChoice choice;
-    choice.transport = dialog.choice() == CreationModeDialog::kTeletel ? 2 : 1;
+    choice.transport = dialog.choice() == CreationModeDialog::kTeletel ? data::kTransportTeletel
+                                                                       : data::kTransportInternet;
     choice.modemName = dialog.modem();
     choice.outsideLinePrefix = dialog.prefix();
     return choice;

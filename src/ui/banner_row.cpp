@@ -16,7 +16,7 @@ namespace {
 constexpr int kButtonMargin = 4;
 
 std::string BannersPath(const QString& path) {
-    return path.isEmpty() ? std::string(kBannersFilePath) : path.toStdString();
+    return path.isEmpty() ? std::string(data::kBannersFilePath) : path.toStdString();
 }
 
 }  // namespace

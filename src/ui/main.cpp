@@ -19,6 +19,9 @@
 #include "ui/settings_page.h"
 #include "ui/widget_person.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+
 namespace {
 
 // Waits in the lower layers keep the window answering: the cancel button, closing, repaints.

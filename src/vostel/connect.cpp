@@ -21,11 +21,14 @@
 #include "protocol/socket_wait.h"
 #include "vostel.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::protocol;
+
+namespace ondapost::vostel {
 namespace {
 
 constexpr int kConnectAttempts = 3;
 constexpr std::chrono::milliseconds kPauseBetweenAttempts{1000};
-constexpr int kNoHostName = 14;
 
 struct AddressRelease {
     void operator()(addrinfo* list) const { freeaddrinfo(list); }
@@ -76,6 +79,9 @@ int TryConnect(const std::string& host, int port) {
 }
 
 }  // namespace
+}  // namespace ondapost::vostel
+
+using namespace ondapost::vostel;
 
 extern "C" {
 
@@ -84,7 +90,7 @@ VOSTEL_API int SMS_ConnectGateway(GatewayConnection** connection, const char* ho
     if (connection == nullptr)
         return kResultBadArgument;
     if (hostName == nullptr)
-        return kNoHostName;
+        return kResultNoHost;
     if (port < 1 || port > 65535)
         return kResultBadArgument;
     std::string host;

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+using namespace ondapost::protocol;
+
+namespace ondapost::vostel {
+
 namespace {
 
 std::uint8_t SubunitOf(std::int32_t deliveryTarget) {
@@ -86,3 +90,5 @@ void FillRecord(const ProcessedMessage& processed, SmsMessageRecord& message) {
         message.cost = processed.cost;
     CopyText(message.noticeAddress, sizeof message.noticeAddress, processed.noticeAddress);
 }
+
+}  // namespace ondapost::vostel

@@ -5,13 +5,17 @@
 #include "protocol/requests.h"
 #include "vostel.h"
 
+namespace ondapost::vostel {
+
 // The send request of a record whose type and coding were checked (type 2 or 12, coding
 // already defaulted). The request points into the record and the two strings.
-SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int type, int dataCoding,
-                              const char* privateReference, const char* destinationName);
+protocol::SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int type, int dataCoding,
+                                        const char* privateReference, const char* destinationName);
 
 // Fills a cleared record from a processed message.
-void FillRecord(const ProcessedMessage& processed, SmsMessageRecord& message);
+void FillRecord(const protocol::ProcessedMessage& processed, SmsMessageRecord& message);
 
 // Bounded copy that always leaves `out` NUL-terminated.
 void CopyText(char* out, std::size_t size, const char* text);
+
+}  // namespace ondapost::vostel

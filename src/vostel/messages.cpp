@@ -6,6 +6,9 @@
 #include "protocol/result_codes.h"
 #include "vostel.h"
 
+using namespace ondapost::protocol;
+using namespace ondapost::vostel;
+
 extern "C" {
 
 VOSTEL_API int SMS_Send(GatewayConnection* connection, SmsMessageRecord* message,

@@ -4,6 +4,9 @@
 #include "platform/report.h"
 #include "vostel.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::vostel {
 namespace {
 
 // The caller's hook and pointer change together; a report copies both under the lock and calls
@@ -35,6 +38,9 @@ void ForwardToCaller(ReportLevel level, const char* message, void* /*user*/) {
 }
 
 }  // namespace
+}  // namespace ondapost::vostel
+
+using namespace ondapost::vostel;
 
 extern "C" VOSTEL_API void vostel_SetReportHook(VostelReportHook hook, void* user) {
     CallerHook& caller = Caller();

@@ -3,6 +3,8 @@
 #include "protocol/result_codes.h"
 #include "vostel.h"
 
+using namespace ondapost::protocol;
+
 extern "C" {
 
 VOSTEL_API int SMS_LoginGateway(GatewayConnection* connection, const char* companyId,

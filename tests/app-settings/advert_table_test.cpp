@@ -13,6 +13,8 @@
 
 #include "transport/http/web_site.h"
 
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

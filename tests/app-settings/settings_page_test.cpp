@@ -12,6 +12,9 @@
 #include "flow_fixture.h"
 #include "scripted_settings_form.h"
 
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

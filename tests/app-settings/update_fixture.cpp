@@ -12,6 +12,10 @@
 #include "platform/registry.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "app/strings.h"
 #include "update_fixture.h"
 
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

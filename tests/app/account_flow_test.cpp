@@ -9,6 +9,8 @@
 #include "app/quitting.h"
 #include "flow_fixture.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::app {
 namespace {
 

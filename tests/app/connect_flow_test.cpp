@@ -15,6 +15,10 @@
 #include "platform/waits.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "platform/registry.h"
 #include "qstring_printer.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::app {
 namespace {
 

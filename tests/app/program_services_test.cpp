@@ -9,6 +9,10 @@
 #include "scripted_person.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

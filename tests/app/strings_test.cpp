@@ -12,6 +12,8 @@
 #include "qstring_printer.h"
 #include "transport/gateway/result_messages.h"
 
+using namespace ondapost::transport;
+
 namespace ondapost::app {
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "data/numbers/country_list.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 const char kShippedOperators[] = ONDAPOST_RESOURCES_DIR "/RuntimeRes/Operators.sms";
@@ -157,7 +159,7 @@ TEST(MessagePrice, MultipliesTheFirstMatchingCountrysPrice) {
     CXMLTree tree;
     ASSERT_TRUE(tree.LoadText(kSmallOperators));
     EXPECT_EQ(MessagePrice("+33612345678", 3, &tree, 1), 6);
-    EXPECT_EQ(MessagePrice("+33612345678", 3, &tree, kTransportModem), 0);
+    EXPECT_EQ(MessagePrice("+33612345678", 3, &tree, kTransportTeletel), 0);
     EXPECT_EQ(MessagePrice("+3912345678", 2, &tree, 1), 10);   // "3" listed after "33"
     EXPECT_EQ(MessagePrice("+447911123456", 4, &tree, 1), 0);  // no SMSPRICE
     EXPECT_EQ(MessagePrice("+999123", 4, &tree, 1), 0);
@@ -175,7 +177,7 @@ TEST(MessagePrice, MultipliesTheFirstMatchingCountrysPrice) {
     ASSERT_TRUE(shipped.LoadFile(kShippedOperators));
     EXPECT_EQ(MessagePrice("+33612345678", 3, &shipped, 1), 3);
     EXPECT_EQ(MessagePrice("+447911123456", 4, &shipped, 1), 8);
-    EXPECT_EQ(MessagePrice("+447911123456", 4, &shipped, kTransportModem), 0);
+    EXPECT_EQ(MessagePrice("+447911123456", 4, &shipped, kTransportTeletel), 0);
 }
 
 TEST(CountryList, EntriesAndCodes) {

@@ -9,6 +9,8 @@
 #include "data/numbers/numbers.h"
 #include "data/runtime/operators_file.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 const char kShippedOperators[] = ONDAPOST_RESOURCES_DIR "/RuntimeRes/Operators.sms";

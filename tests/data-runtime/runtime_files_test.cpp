@@ -13,6 +13,8 @@
 #include "data/runtime/runtime_values.h"
 #include "runtime_test_folder.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 TEST(ReadInteger, ReadsLeadingSignedDecimals) {

@@ -13,6 +13,8 @@
 #include "data/runtime/network_file.h"
 #include "data/runtime/operators_file.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 class ShippedFilesTest : public ::testing::Test {

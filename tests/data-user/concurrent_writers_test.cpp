@@ -16,6 +16,8 @@
 #include "data/userdata/user_data_path.h"
 #include "fixture.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 constexpr int kWriters = 2;

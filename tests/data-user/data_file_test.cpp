@@ -11,6 +11,8 @@
 #include "data/userdata/user_data_path.h"
 #include "fixture.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 using fixture::Bytes;

@@ -6,6 +6,8 @@
 #include "data/xml/xml_tree.h"
 #include "fixture.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 using fixture::Bytes;

@@ -2,6 +2,8 @@
 
 #include "fixture.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 using fixture::Bytes;

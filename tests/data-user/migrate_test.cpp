@@ -1,6 +1,8 @@
 #include "data/userdata/config_file.h"
 #include "fixture.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 using fixture::Bytes;

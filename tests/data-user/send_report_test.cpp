@@ -4,6 +4,8 @@
 
 #include "fixture.h"
 
+using namespace ondapost::data;
+
 namespace {
 
 using fixture::Bytes;

@@ -10,6 +10,9 @@
 
 #include "platform/report.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+
 namespace {
 
 // Writes a tree as NAME='value'(children),sibling so that expectations read like the input.

@@ -17,6 +17,8 @@
 #include "platform/waits.h"
 #include "web_fixture.h"
 
+using namespace ondapost::platform;
+
 namespace gateway_sim::testing {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "gateway-sim/web/downloads.h"
 #include "gateway-sim/web/pages.h"
 
+using namespace ondapost::data;
+
 namespace gateway_sim {
 namespace {
 

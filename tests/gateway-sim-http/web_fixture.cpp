@@ -12,6 +12,9 @@
 #include "data/xml/xml_tree.h"
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+
 namespace gateway_sim::testing {
 namespace {
 

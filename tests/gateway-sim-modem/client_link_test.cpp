@@ -12,6 +12,9 @@
 #include "transport/modem/connect_teletel.h"
 #include "transport/modem/tapi_connection.h"
 
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace gateway_sim::testing {
 namespace {
 

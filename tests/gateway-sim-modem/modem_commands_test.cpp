@@ -11,6 +11,8 @@
 #include "platform/registry.h"
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+
 namespace gateway_sim::testing {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "modem_client.h"
 #include "platform/registry.h"
 
+using namespace ondapost::platform;
+
 extern char** environ;
 
 namespace gateway_sim::testing {

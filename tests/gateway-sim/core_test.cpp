@@ -9,6 +9,8 @@
 #include "gateway-sim/core/numbers.h"
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+
 namespace gateway_sim {
 namespace {
 

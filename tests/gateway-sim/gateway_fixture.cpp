@@ -11,6 +11,8 @@
 
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+
 namespace gateway_sim::testing {
 
 std::string Be16(uint16_t value) {

@@ -6,6 +6,8 @@
 #include "platform/waits.h"
 #include "wire.h"
 
+using namespace ondapost::platform;
+
 namespace gateway_sim::testing {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "gateway-sim/tcp/local_gateway.h"
 #include "vostel.h"
 
+using namespace ondapost::platform;
+
 namespace {
 
 using ondapost::platform::InstallProgramHooks;

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+using namespace ondapost::platform;
+
 namespace {
 
 namespace fs = std::filesystem;

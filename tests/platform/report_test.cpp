@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace ondapost::platform;
+
 namespace {
 std::vector<std::string> seen;
 void Record(ReportLevel level, const char* message, void*) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ondapost::platform;
+
 using std::chrono::milliseconds;
 
 TEST(ScaledWait, MultipliesByTheFactorAndNeverDropsToZero) {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+using namespace ondapost::protocol;
+
 namespace {
 
 TEST(AccountRecord, LanguageTravelsLittleEndianAtOffset1236) {

@@ -5,6 +5,8 @@
 
 #include "wire.h"
 
+using namespace ondapost::protocol;
+
 namespace {
 
 TEST(DateText, WritesMinutesThenTheFixedSuffix) {

@@ -9,13 +9,15 @@
 #include "wire.h"
 
 struct BufferRelease {
-    void operator()(smsSMPP* buffer) const { smsSMPP_Free(buffer); }
+    void operator()(ondapost::protocol::smsSMPP* buffer) const {
+        ondapost::protocol::smsSMPP_Free(buffer);
+    }
 };
-using BufferPtr = std::unique_ptr<smsSMPP, BufferRelease>;
+using BufferPtr = std::unique_ptr<ondapost::protocol::smsSMPP, BufferRelease>;
 
 inline BufferPtr LoadedReply(const Bytes& pdu) {
-    BufferPtr buffer(smsSMPP_New());
-    EXPECT_EQ(smsSMPP_Load(buffer.get(), pdu.data(), pdu.size()), 1);
-    smsSMPP_Rewind(buffer.get());
+    BufferPtr buffer(ondapost::protocol::smsSMPP_New());
+    EXPECT_EQ(ondapost::protocol::smsSMPP_Load(buffer.get(), pdu.data(), pdu.size()), 1);
+    ondapost::protocol::smsSMPP_Rewind(buffer.get());
     return buffer;
 }

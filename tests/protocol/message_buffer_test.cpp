@@ -7,6 +7,9 @@
 #include "loaded_reply.h"
 #include "platform/report.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::protocol;
+
 namespace {
 
 Bytes Contents(const smsSMPP* buffer) {

@@ -8,6 +8,9 @@
 #include "protocol/gateway_requests.h"
 #include "socket_pair.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::protocol;
+
 namespace {
 
 using PduIo = GatewayPair;

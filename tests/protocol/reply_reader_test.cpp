@@ -7,6 +7,8 @@
 #include "protocol/date_text.h"
 #include "protocol/replies.h"
 
+using namespace ondapost::protocol;
+
 namespace {
 
 TEST(LoginReplyReader, CreditsComeFromTheNumberAfterCR) {

@@ -8,6 +8,8 @@
 #include "protocol/gateway_requests.h"
 #include "socket_pair.h"
 
+using namespace ondapost::protocol;
+
 namespace {
 
 using RequestPdu = GatewayPair;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+using namespace ondapost::protocol;
+
 namespace {
 
 struct StatusCase {

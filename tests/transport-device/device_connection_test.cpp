@@ -18,6 +18,9 @@
 #include "platform/waits.h"
 #include "pseudo_terminal.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 namespace {
 
 using ::testing::Contains;

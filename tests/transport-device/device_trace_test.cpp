@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+using namespace ondapost::transport;
+
 namespace {
 
 TEST(DeviceTrace, LineNamesTheCallTheSystemTextTheFileAndTheLine) {

@@ -10,6 +10,10 @@
 #include "platform/pump.h"
 #include "teletel_fixture.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+using namespace ondapost::data;
+
 namespace {
 
 using gateway_sim::kModemUntilCleared;

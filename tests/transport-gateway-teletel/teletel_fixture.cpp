@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <fstream>
 
+using namespace ondapost::transport;
+
 namespace {
 
 constexpr std::string_view kServiceLogPrefix = "teletel: ";

@@ -78,7 +78,7 @@ class TeletelClientTest : public ::testing::Test {
     gateway_sim::Gateway gateway_;
     gateway_sim::ModemOptions modemOptions_;
     std::unique_ptr<gateway_sim::PtyModem> modem_;
-    std::unique_ptr<GatewayClient> client_;
+    std::unique_ptr<ondapost::transport::GatewayClient> client_;
     int accessPointIndex_ = 0;
 
   private:

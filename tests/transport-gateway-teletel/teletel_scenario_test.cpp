@@ -9,6 +9,8 @@
 
 #include "teletel_fixture.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -10,6 +10,9 @@
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
 
+using namespace ondapost::transport;
+using namespace ondapost::data;
+
 namespace {
 
 int ClosedPort() {

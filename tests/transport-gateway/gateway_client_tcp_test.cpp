@@ -9,6 +9,8 @@
 #include "transport/gateway/gateway_client.h"
 #include "vostel.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 class TcpClientTest : public ::testing::Test {

@@ -18,6 +18,9 @@
 #include "transport/gateway/gateway_client.h"
 #include "transport/http/http_gateway.h"
 
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace {
 
 // France as the first Operators file described it.

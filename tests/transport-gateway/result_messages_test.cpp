@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+using namespace ondapost::transport;
+
 namespace {
 
 TEST(ResultMessages, IdsAndFrenchTexts) {

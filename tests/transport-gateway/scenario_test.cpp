@@ -13,6 +13,8 @@
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 using namespace std::chrono_literals;

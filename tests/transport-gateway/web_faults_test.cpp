@@ -6,6 +6,8 @@
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 class ClientOnAFaultyWebSide : public ::testing::Test {

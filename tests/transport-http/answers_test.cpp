@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace ondapost::transport;
+
 namespace {
 
 std::string Body(const std::string& elements) {

@@ -12,6 +12,9 @@
 #include "transport/http/http_gateway.h"
 #include "transport/http/http_get.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 namespace {
 
 // Sets an environment variable for one test and puts the old value back.

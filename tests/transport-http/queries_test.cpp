@@ -8,6 +8,8 @@
 #include "transport/http/random_argument.h"
 #include "transport/http/url_encoding.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 constexpr char kScript[] = "http://gw/cgi-bin/sendsms.cgi";

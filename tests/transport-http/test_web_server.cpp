@@ -3,6 +3,9 @@
 #include "platform/registry.h"
 #include "transport/http/web_site.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 TestWebServer::TestWebServer() {
     responder_ = [](const httplib::Request&) { return Reply{}; };
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {

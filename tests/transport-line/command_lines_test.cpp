@@ -12,6 +12,9 @@
 #include "transport/line/line_commands.h"
 #include "transport/line/line_dates.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 namespace {
 
 using Writes = std::vector<std::pair<std::string, std::string>>;
@@ -85,7 +88,7 @@ TEST(CommandLines, ModifyAccountGluesTheFirstFurtherTextToTheSecondOption) {
 
 TEST(CommandLines, CreateAccount) {
     ScriptedLink link;
-    CreateAccountReply reply;
+    LineCreateAccountReply reply;
     LineCreateAccount(link,
                       {.programVersion = 130,
                        .masterFileVersion = 7,

@@ -7,6 +7,8 @@
 #include "scripted_link.h"
 #include "transport/line/line_commands.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 struct Download {

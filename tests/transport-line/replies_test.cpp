@@ -8,6 +8,8 @@
 #include "scripted_link.h"
 #include "transport/line/line_commands.h"
 
+using namespace ondapost::transport;
+
 namespace {
 
 // 21 fields: credits, two unused numbers, names in videotex form, e-mail, mobile, prefix,
@@ -191,7 +193,7 @@ TEST(Replies, InquireStateErrorAndFinalDate) {
 }
 
 TEST(Replies, CreateAnswersTurnBackslashesIntoSlashes) {
-    CreateAccountReply reply;
+    LineCreateAccountReply reply;
     ScriptedLink created("CREATEOK/AbCdEfGhIjKL/x/Voir http:\\\\orvel.fr\\aide\r");
     ASSERT_EQ(LineCreateAccount(created, {}, reply), 1);
     EXPECT_STREQ(reply.password, "AbCdEfGhIj");

@@ -12,7 +12,7 @@
 
 #include "transport/link/text_link.h"
 
-class ScriptedLink : public TextLink {
+class ScriptedLink : public ondapost::transport::TextLink {
   public:
     explicit ScriptedLink(std::string_view incoming = {}) : incoming_(incoming) {}
 

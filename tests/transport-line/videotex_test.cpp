@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+using namespace ondapost::transport;
+
 namespace {
 
 std::string To(std::string_view text, std::size_t size = 256) {

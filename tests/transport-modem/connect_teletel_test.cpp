@@ -13,6 +13,10 @@
 #include "platform/pump.h"
 #include "transport/line/line_commands.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
 namespace {
 
 using ::testing::ElementsAre;

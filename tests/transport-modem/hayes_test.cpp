@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ondapost::transport;
+
 namespace {
 
 TEST(HayesTest, ResultLinesAreRecognisedWithTheirVariants) {

@@ -37,10 +37,12 @@ class ModemFixture : public ::testing::Test {
         ::setenv("ORVEL_REGISTRY_ROOT", folder, 1);
         ASSERT_TRUE(modem_.ok());
         synced_modem = &modem_;
-        previous_pump_ = SetPumpHook(SyncingPump);
-        ASSERT_TRUE(WriteRegistryString(HKEY_LOCAL_MACHINE, kModemsKey, kTestModemName,
-                                        modem_.DevicePath().c_str()));
-        tapi_.SetCallEventCallback([this](CallEvent event) { events_.push_back(event); });
+        previous_pump_ = ondapost::platform::SetPumpHook(SyncingPump);
+        ASSERT_TRUE(ondapost::platform::WriteRegistryString(
+            ondapost::platform::HKEY_LOCAL_MACHINE, ondapost::transport::kModemsKey, kTestModemName,
+            modem_.DevicePath().c_str()));
+        tapi_.SetCallEventCallback(
+            [this](ondapost::transport::CallEvent event) { events_.push_back(event); });
         tapi_.SetTraceSink([this](std::string_view line) {
             const std::lock_guard lock(trace_mutex_);
             traces_.emplace_back(line);
@@ -49,7 +51,7 @@ class ModemFixture : public ::testing::Test {
 
     void TearDown() override {
         tapi_.Shutdown();
-        SetPumpHook(previous_pump_);
+        ondapost::platform::SetPumpHook(previous_pump_);
         synced_modem = nullptr;
         if (HasFailure()) {
             for (const std::string& line : Traces())
@@ -64,11 +66,11 @@ class ModemFixture : public ::testing::Test {
         return traces_;
     }
 
-    PumpHook previous_pump_ = nullptr;
+    ondapost::platform::PumpHook previous_pump_ = nullptr;
     std::filesystem::path registry_;
     ScriptedModem modem_;
-    CTapiConnection tapi_;
-    std::vector<CallEvent> events_;
+    ondapost::transport::CTapiConnection tapi_;
+    std::vector<ondapost::transport::CallEvent> events_;
     std::mutex trace_mutex_;
     std::vector<std::string> traces_;
 };

@@ -10,6 +10,9 @@
 #include "modem_fixture.h"
 #include "platform/pump.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
 namespace {
 
 using ::testing::ElementsAre;

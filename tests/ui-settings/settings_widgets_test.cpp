@@ -14,6 +14,8 @@
 #include "ui/settings_page.h"
 #include "ui/widget_person.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::ui {
 namespace {
 

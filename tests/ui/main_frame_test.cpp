@@ -28,6 +28,8 @@
 #include "ui/status_panes.h"
 #include "ui/widget_person.h"
 
+using namespace ondapost::data;
+
 namespace ondapost::ui {
 namespace {
 

@@ -12,6 +12,8 @@
 
 #include "platform/registry.h"
 
+using namespace ondapost::platform;
+
 int main(int argc, char** argv) {
     ::setenv("ORVEL_TIME_SCALE", "0.01", /*overwrite=*/0);
     std::string registry =

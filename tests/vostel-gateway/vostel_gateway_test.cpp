@@ -11,6 +11,8 @@
 #include "platform/waits.h"
 #include "vostel.h"
 
+using namespace ondapost::platform;
+
 namespace {
 
 using gateway_sim::Fault;

@@ -2,6 +2,8 @@
 
 #include "data/runtime/operators_file.h"
 
+namespace ondapost::data {
+
 std::vector<std::string> CountryListEntries(CXMLTree* countryTree) {
     std::vector<std::string> entries{kOtherCountryEntry};
     if (countryTree == nullptr) {
@@ -38,3 +40,5 @@ std::size_t SelectCountryEntry(const std::vector<std::string>& entries, std::str
     }
     return 0;
 }
+
+}  // namespace ondapost::data

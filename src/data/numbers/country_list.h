@@ -9,6 +9,8 @@
 
 #include "data/xml/xml_tree.h"
 
+namespace ondapost::data {
+
 inline constexpr const char kOtherCountryEntry[] = "<Autre pays>";
 
 // Countries without a calling code are left out: they could not be selected by code.
@@ -20,3 +22,5 @@ std::string CountryCodeOfEntry(std::string_view entry);
 
 // Index of the first entry whose code is `code`; 0 ("<Autre pays>") when none is.
 std::size_t SelectCountryEntry(const std::vector<std::string>& entries, std::string_view code);
+
+}  // namespace ondapost::data

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ondapost::data {
+
 bool IsMobileNationalPart(const CountryRule& rule, std::string_view nationalPart) {
     if (rule.mobilePrefixes.empty()) {
         return true;
@@ -11,3 +13,5 @@ bool IsMobileNationalPart(const CountryRule& rule, std::string_view nationalPart
                            return nationalPart.substr(0, prefix.size()) == prefix;
                        });
 }
+
+}  // namespace ondapost::data

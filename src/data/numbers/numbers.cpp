@@ -8,6 +8,8 @@
 #include "data/runtime/operators_file.h"
 #include "data/runtime/runtime_values.h"
 
+namespace ondapost::data {
+
 namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -123,7 +125,7 @@ int NormalizeNumber(std::string& number, std::string& countryCode, CXMLTree* cou
 }
 
 int MessagePrice(const char* number, int smsCount, CXMLTree* countryTree, int transport) {
-    if (transport == kTransportModem || number == nullptr || countryTree == nullptr) {
+    if (transport == kTransportTeletel || number == nullptr || countryTree == nullptr) {
         return 0;
     }
     std::string_view text = number;
@@ -147,3 +149,5 @@ int MessagePrice(const char* number, int smsCount, CXMLTree* countryTree, int tr
     }
     return 0;
 }
+
+}  // namespace ondapost::data

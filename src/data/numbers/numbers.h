@@ -7,16 +7,16 @@
 #include <string>
 
 #include "data/numbers/text_checks.h"
+#include "data/transport_kind.h"
 #include "data/xml/xml_tree.h"
+
+namespace ondapost::data {
 
 // Results of NormalizeNumber.
 inline constexpr int kNumberValid = 1;
 inline constexpr int kNumberInvalid = -1;    // not a number, national part too short or long
 inline constexpr int kNumberNoCountry = -2;  // no country matches, or no country data
 inline constexpr int kNumberNotMobile = -3;  // mobile required, no mobile prefix begins it
-
-// The configured transport that carries no credit cost: the modem over Teletel.
-inline constexpr int kTransportModem = 2;
 
 // Cleans `number`, brings it to international form and checks it against the first country
 // of `countryTree` whose calling code begins it. A national number (beginning with a digit)
@@ -34,3 +34,5 @@ int NormalizeNumber(std::string& number, std::string& countryCode, CXMLTree* cou
 // country whose "+" and calling code begin it, times the count; 0 when none matches, and
 // always 0 over the modem transport (the telephone line bills it).
 int MessagePrice(const char* number, int smsCount, CXMLTree* countryTree, int transport);
+
+}  // namespace ondapost::data

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace ondapost::data {
+
 namespace {
 
 bool IsForbidden(char c, int kind) {
@@ -150,3 +152,5 @@ bool CheckPersonName(std::string& text) {
 bool CheckEmail(std::string& text) {
     return CheckString(text, static_cast<Check>(&CheckEmail));
 }
+
+}  // namespace ondapost::data

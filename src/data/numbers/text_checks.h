@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace ondapost::data {
+
 inline constexpr std::size_t kMaxCleanLength = 99;
 
 // Kinds of CleanText.
@@ -32,3 +34,5 @@ bool CheckPersonName(std::string& text);
 // E-mail address: one "@", at least one ".", at least 5 characters.
 bool CheckEmail(char* text);
 bool CheckEmail(std::string& text);
+
+}  // namespace ondapost::data

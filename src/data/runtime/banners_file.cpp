@@ -3,6 +3,8 @@
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
 
+namespace ondapost::data {
+
 std::vector<AdvertEntry> ReadAdvertEntries(const char* path) {
     std::vector<AdvertEntry> entries;
     CXMLTree tree;
@@ -34,3 +36,5 @@ std::vector<AdvertEntry> ReadAdvertEntries(const char* path) {
     }
     return entries;
 }
+
+}  // namespace ondapost::data

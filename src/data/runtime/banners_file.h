@@ -5,6 +5,8 @@
 
 #include "data/runtime/runtime_paths.h"
 
+namespace ondapost::data {
+
 inline constexpr int kMaxAdvertSlots = 20;
 
 // One ADVERTNUMBER element with its children; a missing child reads as empty or 0.
@@ -19,3 +21,5 @@ struct AdvertEntry {
 // The "AdvertFile/AdvertNumber" elements in file order: the walk stops at the first number
 // below 1, and numbers above kMaxAdvertSlots are skipped. Empty when the file is missing.
 std::vector<AdvertEntry> ReadAdvertEntries(const char* path = kBannersFilePath);
+
+}  // namespace ondapost::data

@@ -3,6 +3,8 @@
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
 
+namespace ondapost::data {
+
 int FileVersion(const char* path) {
     CXMLTree tree;
     if (!tree.LoadFile(path)) {
@@ -11,3 +13,5 @@ int FileVersion(const char* path) {
     const XMLElement* version = tree.Find("*/FILEVERSION");
     return version != nullptr ? ReadInteger(version->value) : 0;
 }
+
+}  // namespace ondapost::data

@@ -3,6 +3,8 @@
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
 
+namespace ondapost::data {
+
 std::optional<std::vector<MasterFileEntry>> ReadMasterFile(const char* path) {
     CXMLTree tree;
     if (!tree.LoadFile(path)) {
@@ -45,3 +47,5 @@ std::string MasterFileStoragePath(std::string_view name) {
     }
     return path;
 }
+
+}  // namespace ondapost::data

@@ -8,6 +8,8 @@
 
 #include "data/runtime/runtime_paths.h"
 
+namespace ondapost::data {
+
 struct MasterFileEntry {
     int number = 0;       // FILENUMBER: 1 Network, 2 Operators, 3 Banners, others only stored
     char name[100] = {};  // FILENAME
@@ -22,3 +24,5 @@ std::optional<std::vector<MasterFileEntry>> ReadMasterFile(const char* path = kM
 // full path used as it is; any other name lies under RuntimeRes/. "\" reads as "/". At most
 // 99 characters.
 std::string MasterFileStoragePath(std::string_view name);
+
+}  // namespace ondapost::data

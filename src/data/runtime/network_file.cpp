@@ -3,6 +3,8 @@
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
 
+namespace ondapost::data {
+
 namespace {
 
 TeletelAccessPoint ReadAccessPoint(const XMLElement& reference) {
@@ -63,3 +65,5 @@ void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSi
         port = file.port;
     }
 }
+
+}  // namespace ondapost::data

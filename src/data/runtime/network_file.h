@@ -5,6 +5,8 @@
 
 #include "data/runtime/runtime_paths.h"
 
+namespace ondapost::data {
+
 // Used when Network.sms cannot be loaded.
 inline constexpr const char kDefaultGatewayHost[] = "gateway.orvel.fr";
 inline constexpr int kDefaultGatewayPort = 80;
@@ -35,3 +37,5 @@ NetworkFile ReadNetworkFile(const char* path = kNetworkFilePath);
 // reset: without the file, the default host and port 80; with it, its address when given and
 // its port when positive, the slot's own values otherwise.
 void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSize, int& port);
+
+}  // namespace ondapost::data

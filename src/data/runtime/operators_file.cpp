@@ -5,6 +5,8 @@
 
 #include "data/runtime/runtime_values.h"
 
+namespace ondapost::data {
+
 CountryRule ReadCountryRule(const XMLElement& country) {
     CountryRule rule;
     CopyBounded(rule.name, country.value);
@@ -32,3 +34,5 @@ CountryRule ReadCountryRule(const XMLElement& country) {
 bool LoadOperatorsFile(CXMLTree& tree, const char* path) {
     return tree.LoadFile(path);
 }
+
+}  // namespace ondapost::data

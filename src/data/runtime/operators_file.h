@@ -7,6 +7,8 @@
 
 #include "data/xml/xml_tree.h"
 
+namespace ondapost::data {
+
 // Digits kept of one MOBILEPREFIX value.
 inline constexpr std::size_t kMobilePrefixLength = 5;
 
@@ -32,3 +34,5 @@ CountryRule ReadCountryRule(const XMLElement& country);
 
 // Loads Operators.sms (or another path) into the tree kept for the whole run.
 bool LoadOperatorsFile(CXMLTree& tree, const char* path);
+
+}  // namespace ondapost::data

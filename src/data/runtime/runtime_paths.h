@@ -2,6 +2,8 @@
 // directory of the process, as the operator's downloads expect.
 #pragma once
 
+namespace ondapost::data {
+
 inline constexpr const char kRuntimeResFolder[] = "RuntimeRes/";
 inline constexpr const char kRuntimeImgFolder[] = "RuntimeImg/";
 
@@ -14,3 +16,5 @@ inline constexpr const char kMasterFilePath[] = "RuntimeRes/MasterFile.sms";
 inline constexpr int kNetworkFileNumber = 1;
 inline constexpr int kOperatorsFileNumber = 2;
 inline constexpr int kBannersFileNumber = 3;
+
+}  // namespace ondapost::data

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstring>
 
+namespace ondapost::data {
+
 int ReadInteger(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
@@ -40,3 +42,5 @@ void CopyBounded(char* destination, std::size_t size, std::string_view text) {
     std::memcpy(destination, text.data(), length);
     destination[length] = '\0';
 }
+
+}  // namespace ondapost::data

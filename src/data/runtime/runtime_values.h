@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace ondapost::data {
+
 // Signed decimal: leading blanks skipped, stops at the first non-digit, 0 without digits.
 // Values beyond the int range are held at its limits.
 int ReadInteger(std::string_view text);
@@ -15,3 +17,5 @@ template <std::size_t N>
 void CopyBounded(char (&destination)[N], std::string_view text) {
     CopyBounded(destination, N, text);
 }
+
+}  // namespace ondapost::data

@@ -4,6 +4,8 @@
 
 #include "data/userdata/byte_fields.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 void ScramblePassword(const char* clear, std::uint8_t field[kPasswordFieldSize]) {
@@ -125,3 +127,5 @@ void DecodeAppConfig(const std::uint8_t bytes[kAppConfigSize], AppConfig& c) {
     c.showOutlook = b[1113];
     std::memcpy(c.reserved1114, b + 1114, 2);
 }
+
+}  // namespace ondapost::data

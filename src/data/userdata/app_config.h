@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/transport_kind.h"
+
+namespace ondapost::data {
+
 struct AppConfig {
     char lastName[21];
     char firstNames[21];
@@ -28,7 +32,7 @@ struct AppConfig {
     std::int32_t accountOption1;
     std::int32_t accountOption2;
     std::int32_t reserved652;  // set to 0 when an account is activated from the settings
-    std::int16_t transport;    // 1 Internet, 2 modem over Teletel, 0 not chosen yet
+    std::int16_t transport;    // kTransportInternet, kTransportTeletel, 0 not chosen yet
     char gatewayHost[40];
     std::int16_t gatewayPort;
     char gatewayHost2[40];  // always written equal to gatewayHost
@@ -105,3 +109,5 @@ void UnscramblePassword(const std::uint8_t field[kPasswordFieldSize],
 void EncodeAppConfig(const AppConfig& config, std::uint8_t bytes[kAppConfigSize]);
 // The record from its 1116 file bytes, with the password unscrambled.
 void DecodeAppConfig(const std::uint8_t bytes[kAppConfigSize], AppConfig& config);
+
+}  // namespace ondapost::data

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace ondapost::data {
+
 namespace userdata {
 
 inline void PutU8(std::uint8_t* at, std::uint8_t value) {
@@ -91,3 +93,5 @@ inline void MoveText(std::uint8_t* to, std::size_t width, const std::uint8_t* fr
 }
 
 }  // namespace userdata
+
+}  // namespace ondapost::data

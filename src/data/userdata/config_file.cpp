@@ -5,6 +5,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/user_data_path.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address) {
@@ -85,3 +87,5 @@ bool ConfigHolder::SaveConfig(const std::string& name) {
     EncodeAppConfig(config_, bytes + kFileHeaderSize);
     return ReplaceFileContent(UserDataPath(name), bytes, sizeof bytes, beforeRename_);
 }
+
+}  // namespace ondapost::data

@@ -11,6 +11,8 @@
 #include "data/userdata/user_data_path.h"
 #include "data/userdata/versioned_file.h"
 
+namespace ondapost::data {
+
 inline constexpr const char kConfigKeyword[] = "ONDAPOSTCONFIG";
 inline constexpr FileVersion kConfigVersion{1, 2};
 
@@ -79,3 +81,5 @@ class ConfigFormat : public VersionedFormat {
 
 // Moves the data files of an older installation (named by "PreviousPath") into the data folder.
 bool MigratePreviousData();
+
+}  // namespace ondapost::data

@@ -4,6 +4,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/config_file.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 namespace {
@@ -90,3 +92,5 @@ bool ConfigFormat::Upgrade(FileVersion version, DataFile& from, DataFile& to) co
     }
     return to.Write(0, image, sizeof image);
 }
+
+}  // namespace ondapost::data

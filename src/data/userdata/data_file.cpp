@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace ondapost::data {
+
 namespace {
 
 // Large enough that a journal walk costs few system calls, small enough to stay in the cache.
@@ -232,3 +234,5 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     ::unlink(from.c_str());
     return true;
 }
+
+}  // namespace ondapost::data

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace ondapost::data {
+
 enum class FileAccess { Read, ReadWrite };
 
 class DataFile {
@@ -99,3 +101,5 @@ bool ReplaceFileContent(const std::string& path, const void* data, std::size_t s
 
 // Renames `from` to `to` unless `to` already exists; false when it does or the rename fails.
 bool RenameNoReplace(const std::string& from, const std::string& to);
+
+}  // namespace ondapost::data

@@ -7,6 +7,8 @@
 #include "data/userdata/text_compare.h"
 #include "data/userdata/user_data_path.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 void EncodeDirectoryEntry(const DirectoryEntry& e, std::uint8_t slot[kDirectoryEntrySize]) {
@@ -194,3 +196,5 @@ bool DirectoryFile::DeleteEntry() {
     slots_.NoteWritten(currentNumber_, false);
     return true;
 }
+
+}  // namespace ondapost::data

@@ -10,6 +10,8 @@
 #include "data/userdata/slot_index.h"
 #include "data/userdata/versioned_file.h"
 
+namespace ondapost::data {
+
 struct DirectoryEntry {
     std::int32_t id;  // the slot's own number; below 1 when the slot is free
     char lastName[21];
@@ -113,3 +115,5 @@ class DirectoryFile {
     Search search_ = Search::None;
     std::string searchText_;
 };
+
+}  // namespace ondapost::data

@@ -4,6 +4,8 @@
 
 #include "data/numbers/numbers.h"
 
+namespace ondapost::data {
+
 NumberNormalizer CountryNumberNormalizer(CXMLTree* countries, std::string defaultCountryCode) {
     return [countries, code = std::move(defaultCountryCode)](char* number, std::size_t size) {
         char countryCode[8] = {};
@@ -11,3 +13,5 @@ NumberNormalizer CountryNumberNormalizer(CXMLTree* countries, std::string defaul
                                true) == kNumberValid;
     };
 }
+
+}  // namespace ondapost::data

@@ -6,6 +6,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/directory.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 namespace {
@@ -78,3 +80,5 @@ bool DirectoryFormat::Upgrade(FileVersion version, DataFile& from, DataFile& to)
     }
     return out.empty() || to.Write(written, out.data(), out.size());
 }
+
+}  // namespace ondapost::data

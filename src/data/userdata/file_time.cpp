@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+namespace ondapost::data {
+
 namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -80,3 +82,5 @@ FileTime LocalFileTimeNow() {
     t.milliseconds = static_cast<int>(now.tv_usec / 1000);
     return FileTimeFromLocal(t);
 }
+
+}  // namespace ondapost::data

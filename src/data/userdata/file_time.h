@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace ondapost::data {
+
 using FileTime = std::uint64_t;
 
 struct LocalDateTime {
@@ -22,3 +24,5 @@ FileTime FileTimeFromLocal(const LocalDateTime& time);
 LocalDateTime LocalFromFileTime(FileTime time);
 // The current local time.
 FileTime LocalFileTimeNow();
+
+}  // namespace ondapost::data

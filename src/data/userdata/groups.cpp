@@ -11,6 +11,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/user_data_path.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 namespace {
@@ -204,3 +206,5 @@ bool ReadRecipientGroup(const std::string& name, RecipientGroup& group) {
     }
     return true;
 }
+
+}  // namespace ondapost::data

@@ -10,6 +10,8 @@
 #include "data/userdata/data_file.h"
 #include "data/userdata/versioned_file.h"
 
+namespace ondapost::data {
+
 inline constexpr const char kGroupKeyword[] = "ONDAPOSTGROUP";
 inline constexpr FileVersion kGroupVersion{1, 0};
 
@@ -71,3 +73,5 @@ class GroupFile {
 
 // Reads a whole group; false when it cannot be opened.
 bool ReadRecipientGroup(const std::string& name, RecipientGroup& group);
+
+}  // namespace ondapost::data

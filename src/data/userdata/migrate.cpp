@@ -8,6 +8,10 @@
 #include "data/userdata/config_file.h"
 #include "platform/registry.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::data {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,3 +91,5 @@ bool MigratePreviousData() {
     }
     return true;
 }
+
+}  // namespace ondapost::data

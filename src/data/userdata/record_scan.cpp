@@ -6,6 +6,8 @@
 
 #include "data/userdata/data_file.h"
 
+namespace ondapost::data {
+
 namespace {
 
 // Runs shorter than this are read through the read-ahead block.
@@ -107,3 +109,5 @@ std::int64_t DataFile::ScanRecords(std::uint64_t offset, std::size_t stride, std
     }
     return count;
 }
+
+}  // namespace ondapost::data

@@ -8,6 +8,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/user_data_path.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 namespace {
@@ -256,3 +258,5 @@ bool SendReportFile::UpdateReport() {
     DataFileLock lock(file_);
     return WriteSlot(n);
 }
+
+}  // namespace ondapost::data

@@ -10,6 +10,8 @@
 #include "data/userdata/slot_index.h"
 #include "data/userdata/versioned_file.h"
 
+namespace ondapost::data {
+
 struct SendReportEntry {
     std::int32_t id;             // the slot's own number; below 1 when free
     std::int32_t journalNumber;  // the client reference given to the gateway
@@ -130,3 +132,5 @@ class SendReportFile {
     std::int32_t currentNumber_ = 0;
     std::int64_t walkCount_ = 0;  // slots known to exist during a walk
 };
+
+}  // namespace ondapost::data

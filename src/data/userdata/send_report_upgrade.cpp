@@ -5,6 +5,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/send_report.h"
 
+namespace ondapost::data {
+
 using namespace userdata;
 
 namespace {
@@ -95,3 +97,5 @@ bool SendReportFormat::Upgrade(FileVersion version, DataFile& from, DataFile& to
     }
     return out.empty() || to.Write(written, out.data(), out.size());
 }
+
+}  // namespace ondapost::data

@@ -3,6 +3,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/versioned_file.h"
 
+namespace ondapost::data {
+
 std::int64_t SlotIndex::SlotCount() const {
     std::int64_t size = file_.Size();
     if (size < static_cast<std::int64_t>(kFileHeaderSize)) {
@@ -50,3 +52,5 @@ void SlotIndex::NoteWritten(std::int64_t n, bool live) {
         firstFree_ = n;
     }
 }
+
+}  // namespace ondapost::data

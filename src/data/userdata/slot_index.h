@@ -12,6 +12,8 @@
 
 #include "data/userdata/data_file.h"
 
+namespace ondapost::data {
+
 class SlotIndex {
   public:
     SlotIndex(DataFile& file, std::size_t slotSize) : file_(file), slotSize_(slotSize) {}
@@ -32,3 +34,5 @@ class SlotIndex {
     std::size_t slotSize_;
     std::int64_t firstFree_ = 0;  // 0: unknown
 };
+
+}  // namespace ondapost::data

@@ -1,5 +1,7 @@
 #include "data/userdata/text_compare.h"
 
+namespace ondapost::data {
+
 unsigned char FoldCase1252(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
         return static_cast<unsigned char>(c + 0x20);
@@ -28,3 +30,5 @@ bool EqualsIgnoringCase1252(const char* a, const char* b) {
         }
     }
 }
+
+}  // namespace ondapost::data

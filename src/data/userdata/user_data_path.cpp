@@ -10,6 +10,10 @@
 
 #include "platform/registry.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::data {
+
 namespace {
 
 std::string WithSlashes(std::string path) {
@@ -82,3 +86,5 @@ std::string UserDataPath(const std::string& name) {
     }
     return folder + "/" + WithSlashes(name);
 }
+
+}  // namespace ondapost::data

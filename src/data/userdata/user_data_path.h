@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace ondapost::data {
+
 inline constexpr const char kConfigFileName[] = "_Ondapost.sms";
 inline constexpr const char kDirectoryFileName[] = "_Directory.sms";
 inline constexpr const char kSendReportFileName[] = "_SendReport.sms";
@@ -23,3 +25,5 @@ std::string CreateDataFolder();
 // placed in the data folder. A "\" separator becomes "/". Without a documents folder the name
 // is returned as it is, relative to the current directory.
 std::string UserDataPath(const std::string& name);
+
+}  // namespace ondapost::data

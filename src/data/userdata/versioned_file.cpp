@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace ondapost::data {
+
 namespace {
 
 bool ConvertToTemporary(const VersionedFormat& format, FileVersion version, DataFile& backup,
@@ -105,3 +107,5 @@ bool CreateVersionedFile(DataFile& file, const std::string& path, const Versione
     }
     return true;
 }
+
+}  // namespace ondapost::data

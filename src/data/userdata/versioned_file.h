@@ -12,6 +12,8 @@
 
 #include "data/userdata/data_file.h"
 
+namespace ondapost::data {
+
 inline constexpr std::size_t kFileHeaderSize = 72;
 inline constexpr std::size_t kKeywordOffset = 2;
 inline constexpr std::size_t kKeywordSize = 20;
@@ -56,3 +58,5 @@ bool OpenVersionedFile(DataFile& file, const std::string& path, FileAccess acces
 
 // Creates or truncates `path` for reading and writing and writes the current header.
 bool CreateVersionedFile(DataFile& file, const std::string& path, const VersionedFormat& format);
+
+}  // namespace ondapost::data

@@ -5,6 +5,10 @@
 
 #include "platform/report.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::data {
+
 namespace {
 
 bool IsBlank(char c) {
@@ -148,3 +152,5 @@ XmlToken XmlTokenizer::ValueToken(const char* valueStart) {
     }
     return token;
 }
+
+}  // namespace ondapost::data

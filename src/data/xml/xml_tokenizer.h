@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace ondapost::data {
+
 // Read buffer size; a file line arrives in pieces of at most kXmlLinePiece characters.
 inline constexpr std::size_t kXmlReadBufferSize = 501;
 inline constexpr std::size_t kXmlLinePiece = 499;
@@ -47,3 +49,5 @@ class XmlTokenizer {
 
 // ASCII upper case; other bytes (Windows-1252 accented letters) are kept as they are.
 char XmlUpper(char c);
+
+}  // namespace ondapost::data

@@ -5,6 +5,10 @@
 
 #include "platform/report.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::data {
+
 namespace {
 
 bool IsOpen(const XmlToken& token) {
@@ -210,3 +214,5 @@ XMLElement* CXMLTree::Search(XMLElement* list, std::size_t segmentStart) {
     }
     return nullptr;
 }
+
+}  // namespace ondapost::data

@@ -12,6 +12,8 @@
 
 #include "data/xml/xml_tokenizer.h"
 
+namespace ondapost::data {
+
 // One element per opening tag. Names are stored in upper case, so callers walking the children
 // compare them with upper-case literals.
 struct XMLElement {
@@ -61,3 +63,5 @@ class CXMLTree {
     std::string query_;            // upper-cased path of the last Find
     std::string rememberedQuery_;  // what FindNext searches for
 };
+
+}  // namespace ondapost::data

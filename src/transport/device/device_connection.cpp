@@ -20,6 +20,10 @@
 #include "platform/pump.h"
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -550,3 +554,5 @@ void DeviceConnection::Trace(std::string_view line) {
 void DeviceConnection::TraceError(const char* prefix, int error_code, int line) {
     Trace(FormatTraceLine(prefix, error_code, kSourceName, line));
 }
+
+}  // namespace ondapost::transport

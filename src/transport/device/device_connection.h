@@ -23,6 +23,8 @@
 #include "transport/device/ring_buffer.h"
 #include "transport/device/serial_settings.h"
 
+namespace ondapost::transport {
+
 // The thread message that carries a write request (the first user message plus one).
 inline constexpr unsigned kWriteRequestMessage = 0x0401;
 
@@ -126,3 +128,5 @@ class DeviceConnection {
     std::mutex trace_mutex_;
     DeviceTraceSink trace_sink_;
 };
+
+}  // namespace ondapost::transport

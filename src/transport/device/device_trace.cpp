@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+namespace ondapost::transport {
+
 namespace {
 
 constexpr std::size_t kMessageTextSize = 512;
@@ -110,3 +112,5 @@ DeviceTraceSink TraceToFile(const std::filesystem::path& path) {
         std::fflush(sink->file.get());
     };
 }
+
+}  // namespace ondapost::transport

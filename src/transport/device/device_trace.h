@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace ondapost::transport {
+
 // Receives one complete trace line, line end included. Called from the connection's threads
 // one line at a time (the connection serialises the calls).
 using DeviceTraceSink = std::function<void(std::string_view line)>;
@@ -42,3 +44,5 @@ struct LineErrors {
 
 // The text of a line-error report: the names found joined by " and ", "NULL Error" for none.
 std::string LineErrorText(const LineErrors& errors);
+
+}  // namespace ondapost::transport

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+namespace ondapost::transport {
+
 bool RingBuffer::Allocate(std::size_t capacity) {
     Release();
     if (capacity == 0)
@@ -45,3 +47,5 @@ std::size_t RingBuffer::Take(std::uint8_t* out, std::size_t count) {
     held_ -= taken;
     return taken;
 }
+
+}  // namespace ondapost::transport

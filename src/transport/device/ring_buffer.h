@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace ondapost::transport {
+
 class RingBuffer {
   public:
     // Allocates room for capacity octets; false when the memory cannot be had or capacity is 0.
@@ -32,3 +34,5 @@ class RingBuffer {
     std::size_t read_index_ = 0;
     std::size_t held_ = 0;
 };
+
+}  // namespace ondapost::transport

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <iterator>
 
+namespace ondapost::transport {
+
 namespace {
 
 struct SpeedCode {
@@ -158,3 +160,5 @@ int ApplySerialSettings(int fd, const SerialSettings& settings) {
         return errno;
     return 0;
 }
+
+}  // namespace ondapost::transport

@@ -4,6 +4,8 @@
 // trace reads the same whichever port it came from.
 #pragma once
 
+namespace ondapost::transport {
+
 enum class Parity : int { None = 0, Odd = 1, Even = 2, Mark = 3, Space = 4 };
 enum class StopBits : int { One = 0, OneAndHalf = 1, Two = 2 };
 
@@ -29,3 +31,5 @@ int ApplySerialSettings(int fd, const SerialSettings& settings);
 
 // Whether the settings name a speed, character size and parity a terminal can be given.
 bool SerialSettingsSupported(const SerialSettings& settings);
+
+}  // namespace ondapost::transport

@@ -8,13 +8,20 @@
 
 #include "protocol/gateway_connection.h"
 #include "protocol/gateway_requests.h"
+#include "protocol/message_states.h"
 #include "transport/gateway/result_messages.h"
 #include "vostel.h"
+
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
 
 namespace {
 
 bool IsLoggedInResult(int result) {
-    return result == kGatewayOk || result == kGatewayLoginSecondKind;
+    return result == kResultOk || result == kResultLoginSecondKind;
 }
 
 void CopyText(char* out, std::size_t size, const char* text) {
@@ -74,9 +81,9 @@ void GatewayClient::ReleaseConnection() {
 
 int GatewayClient::ConnectInternet(const char* host, int port, bool& proxyFlag) {
     if (unusable_)
-        return kGatewayFailed;
+        return kResultFailed;
     if (connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     busy_ = true;
     transport_ = kTransportInternet;
     useHttp_ = proxyFlag;
@@ -89,15 +96,15 @@ int GatewayClient::ConnectInternet(const char* host, int port, bool& proxyFlag) 
             GatewayConnection* opened = nullptr;
             const int hostLength = host != nullptr ? static_cast<int>(std::strlen(host)) : 0;
             result = SMS_ConnectGateway(&opened, host, hostLength, port);
-            if (result == kGatewayOk)
+            if (result == kResultOk)
                 connection_ = opened;
         }
         if (!busy_) {
             // Cancelled meanwhile: nothing more is tried and nothing stays open.
             ReleaseConnection();
-            return result == kGatewayOk ? kGatewayFailed : result;
+            return result == kResultOk ? kResultFailed : result;
         }
-        if (result == kGatewayOk)
+        if (result == kResultOk)
             break;
         useHttp_ = !useHttp_;
         if (useHttp_ == proxyFlag) {
@@ -109,7 +116,7 @@ int GatewayClient::ConnectInternet(const char* host, int port, bool& proxyFlag) 
     connected_ = true;
     loggedIn_ = false;
     busy_ = false;
-    return kGatewayOk;
+    return kResultOk;
 }
 
 int GatewayClient::Disconnect() {
@@ -122,20 +129,20 @@ int GatewayClient::Disconnect() {
         if (useHttp_)
             http_.Abort();
         if (!connected_)
-            return kGatewayFailed;
+            return kResultFailed;
         if (!useHttp_)
             ReleaseConnection();
     }
     connected_ = false;
     loggedIn_ = false;
-    return kGatewayOk;
+    return kResultOk;
 }
 
 int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountDetails* details) {
     if (!connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     if (loggedIn_)
-        return kGatewayFailed;
+        return kResultFailed;
     int* creditsOut = credits != nullptr ? credits : &spareCredits_;
     AccountDetails* detailsOut = details != nullptr ? details : &spareDetails_;
     if (OnTeletel()) {
@@ -185,12 +192,12 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
 
 int GatewayClient::Logout() {
     if (!connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     if (!loggedIn_)
-        return kGatewayFailed;
-    int result = kGatewayOk;
+        return kResultFailed;
+    int result = kResultOk;
     if (OnTeletel()) {
-        result = kGatewayOk;  // the line has no logout
+        result = kResultOk;  // the line has no logout
     } else if (useHttp_) {
         result = http_.Logout();
     } else {
@@ -209,7 +216,7 @@ int GatewayClient::Send(int messageType, const char* destinationNumber, const ch
     SendOutcome& out = outcome != nullptr ? *outcome : local;
     out = SendOutcome{};
     if (!connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     int result;
     if (OnTeletel()) {
         result = TeletelSend(messageType, destinationNumber, options, noticeEmail, text,
@@ -229,7 +236,7 @@ int GatewayClient::Send(int messageType, const char* destinationNumber, const ch
         args.privateReference = privateReference;
         SendAnswer answer;
         result = http_.Send(args, &answer);
-        if (result == kGatewayOk)
+        if (result == kResultOk)
             out.reference = answer.reference;
         out.state = answer.state;
         out.errorCode = answer.errorCode;
@@ -239,8 +246,9 @@ int GatewayClient::Send(int messageType, const char* destinationNumber, const ch
                          noticeEmail, text, privateReference, &out);
     }
     if (out.state == 0)
-        out.state = result == kGatewayOk ? 12 : 2;
-    if (out.errorCode == 0 && (result == kGatewayFailed || result == 24 || result == 1006))
+        out.state = result == kResultOk ? kStateHandedOver : kStateFailed;
+    if (out.errorCode == 0 && (result == kResultFailed || result == kResultOperatorNotConnected ||
+                               result == kResultNotEnoughCredits))
         out.errorCode = result;
     return result;
 }
@@ -250,14 +258,14 @@ int GatewayClient::ReadStatus(int reference, StatusOutcome* outcome) {
     StatusOutcome& out = outcome != nullptr ? *outcome : local;
     out = StatusOutcome{};
     if (!connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     if (OnTeletel())
         return TeletelReadStatus(reference, &out);
     if (!useHttp_)
         return TcpReadStatus(reference, &out);
     StatusAnswer answer;
     const int result = http_.ReadStatus(reference, &answer);
-    if (result == kGatewayOk) {
+    if (result == kResultOk) {
         out.state = answer.state;
         out.errorCode = answer.errorCode;
         out.finalDate = answer.finalDate;
@@ -279,9 +287,9 @@ int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* crea
     CreatedAccount local;
     CreatedAccount& out = created != nullptr ? *created : local;
     if (!connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     if (loggedIn_)
-        return kGatewayFailed;
+        return kResultFailed;
     AccountIdentity company;
     company.companyId = account.companyId;
     company.companyPassword = account.companyPassword;
@@ -325,7 +333,7 @@ int GatewayClient::GetAccountInfo(const AccountIdentity& identity, int* credits,
     AccountDetails local;
     AccountDetails& out = details != nullptr ? *details : local;
     if (!connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     const int login = Login(identity, credits, &out);
     if (!IsLoggedInResult(login))
         return login;
@@ -335,7 +343,7 @@ int GatewayClient::GetAccountInfo(const AccountIdentity& identity, int* credits,
         return login;
     }
     const int result = useHttp_ ? http_.GetAccountInfo(&out) : TcpGetAccountInfo(identity, &out);
-    if (result != kGatewayOk)
+    if (result != kResultOk)
         return result;  // still logged in: the caller's Disconnect ends the session
     Logout();
     return login;
@@ -343,9 +351,9 @@ int GatewayClient::GetAccountInfo(const AccountIdentity& identity, int* credits,
 
 int GatewayClient::ModifyAccount(const AccountChanges& changes) {
     if (!connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     if (!loggedIn_)
-        return kGatewayFailed;
+        return kResultFailed;
     if (OnTeletel())
         return TeletelModifyAccount(changes);
     if (!useHttp_)
@@ -359,3 +367,5 @@ int GatewayClient::ModifyAccount(const AccountChanges& changes) {
     args.language = changes.language;
     return http_.ModifyAccount(args);
 }
+
+}  // namespace ondapost::transport

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <memory>
 
+#include "data/transport_kind.h"
 #include "platform/progress.h"
 #include "program_version.h"
 #include "transport/gateway/send_options.h"
@@ -23,8 +24,7 @@
 
 struct GatewayConnection;
 
-inline constexpr int kTransportInternet = 1;
-inline constexpr int kTransportTeletel = 2;
+namespace ondapost::transport {
 
 // The program's company account, sent with every login and account creation.
 inline constexpr char kCompanyId[] = "ETUJFAOJBCL";
@@ -110,7 +110,7 @@ class GatewayClient {
     // led to the service or the user cancelled. Notices go to `progress` (may be empty).
     int ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
                        const char* networkFilePath, int& accessPointIndex,
-                       const ProgressSink& progress);
+                       const platform::ProgressSink& progress);
     int Disconnect();
 
     // `credits` and `details` may be null. Over the Internet the details come back empty;
@@ -121,7 +121,7 @@ class GatewayClient {
     // `messageType` 2 SMS or 12 fax. All outcomes are set, 0 first.
     int Send(int messageType, const char* destinationNumber, const char* destinationName,
              const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
-             const char* text, long privateReference, const ProgressSink& progress,
+             const char* text, long privateReference, const platform::ProgressSink& progress,
              SendOutcome* outcome);
     int ReadStatus(int reference, StatusOutcome* outcome);
 
@@ -141,6 +141,7 @@ class GatewayClient {
     // The language id that picks the gateway's web site (12 French, else international).
     void SetLanguage(int languageId) { http_.SetLanguage(languageId); }
 
+    // data::kTransportInternet or data::kTransportTeletel.
     int transport() const { return transport_; }
     bool connected() const { return connected_; }
     bool busy() const { return busy_; }
@@ -169,7 +170,7 @@ class GatewayClient {
         GatewayClient& client_;
     };
 
-    bool OnTeletel() const { return transport_ == kTransportTeletel; }
+    bool OnTeletel() const { return transport_ == data::kTransportTeletel; }
     void ReleaseConnection();
     int TcpSend(int messageType, const char* destinationNumber, const char* destinationName,
                 const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
@@ -181,13 +182,13 @@ class GatewayClient {
     int TeletelLogin(const AccountIdentity& identity, int* credits, AccountDetails* details);
     int TeletelSend(int messageType, const char* destinationNumber, const SendOptions& options,
                     const char* noticeEmail, const char* text, long privateReference,
-                    const ProgressSink& progress, SendOutcome* outcome);
+                    const platform::ProgressSink& progress, SendOutcome* outcome);
     int TeletelReadStatus(int reference, StatusOutcome* outcome);
     int TeletelGetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
     int TeletelCreateAccount(const NewAccount& account, CreatedAccount* created);
     int TeletelModifyAccount(const AccountChanges& changes);
 
-    int transport_ = kTransportInternet;
+    int transport_ = data::kTransportInternet;
     bool connected_ = false;
     bool busy_ = false;
     bool loggedIn_ = false;
@@ -205,3 +206,5 @@ class GatewayClient {
     HttpGateway http_;
     CTapiConnection modem_;
 };
+
+}  // namespace ondapost::transport

@@ -10,6 +10,10 @@
 #include "transport/gateway/result_messages.h"
 #include "vostel.h"
 
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
+
 namespace {
 
 // Copies at most Size - 1 octets of `text` and NUL-terminates; returns the length copied.
@@ -85,7 +89,7 @@ int GatewayClient::TcpReadStatus(int reference, StatusOutcome* outcome) {
         TcpCall call(*this);
         result = SMS_ReadStatus(connection_, &record, privateReference, destinationName);
     }
-    if (result != kGatewayOk)
+    if (result != kResultOk)
         return result;
     outcome->state = record.state;
     outcome->errorCode = record.errorCode;
@@ -130,7 +134,7 @@ int GatewayClient::TcpGetAccountInfo(const AccountIdentity& identity, AccountDet
         result = GatewayGetAccountInfo(connection_, identity.companyId, identity.companyPassword,
                                        identity.userId, identity.userPassword, &record);
     }
-    if (result == kGatewayOk)
+    if (result == kResultOk)
         DetailsFromRecord(record, details);
     return result;
 }
@@ -142,7 +146,7 @@ int GatewayClient::TcpModifyAccount(const AccountChanges& changes) {
     const AccountIdentity& identity = changes.identity;
     int result = GatewayGetAccountInfo(connection_, identity.companyId, identity.companyPassword,
                                        identity.userId, identity.userPassword, &record);
-    if (result != kGatewayOk)
+    if (result != kResultOk)
         return result;
     SetAccountField(record.lastName, changes.lastName);
     SetAccountField(record.firstName, changes.firstName);
@@ -152,3 +156,5 @@ int GatewayClient::TcpModifyAccount(const AccountChanges& changes) {
     record.language = changes.language;
     return GatewayModifyAccount(connection_, &record);
 }
+
+}  // namespace ondapost::transport

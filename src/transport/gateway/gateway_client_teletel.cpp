@@ -9,6 +9,12 @@
 #include "transport/line/line_commands.h"
 #include "transport/modem/connect_teletel.h"
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
+
 namespace {
 
 std::string_view Text(const char* text) {
@@ -28,9 +34,9 @@ int GatewayClient::ConnectTeletel(const char* modemName, const char* outsideLine
                                   const char* networkFilePath, int& accessPointIndex,
                                   const ProgressSink& progress) {
     if (unusable_)
-        return kGatewayFailed;
+        return kResultFailed;
     if (connected_)
-        return kGatewayNotConnected;
+        return kResultNotConnected;
     busy_ = true;
     transport_ = kTransportTeletel;
     const int result = ConnectTeletelLink(modem_, networkFilePath, modemName, outsideLinePrefix,
@@ -38,14 +44,14 @@ int GatewayClient::ConnectTeletel(const char* modemName, const char* outsideLine
     if (result == kTeletelLinkConnected && !busy_) {
         // Cancelled as the handshake ended: nothing stays open.
         modem_.HangUp();
-        return kGatewayUnreachable;
+        return kResultUnreachable;
     }
     busy_ = false;
     if (result != kTeletelLinkConnected)
-        return kGatewayUnreachable;
+        return kResultUnreachable;
     connected_ = true;
     loggedIn_ = false;
-    return kGatewayOk;
+    return kResultOk;
 }
 
 int GatewayClient::TeletelLogin(const AccountIdentity& identity, int* credits,
@@ -59,7 +65,7 @@ int GatewayClient::TeletelLogin(const AccountIdentity& identity, int* credits,
     request.userPassword = Text(identity.userPassword);
     IdentReply reply;
     const int result = LineIdent(modem_, request, reply);
-    if (result != kGatewayOk)
+    if (result != kResultOk)
         return result;
     *credits = reply.credits;
     *details = AccountDetails{};
@@ -101,10 +107,10 @@ int GatewayClient::TeletelSend(int messageType, const char* destinationNumber,
 
 int GatewayClient::TeletelReadStatus(int reference, StatusOutcome* outcome) {
     if (reference < 0)
-        return kGatewayBadArgument;  // "%u" would ask for another message
+        return kResultBadArgument;  // "%u" would ask for another message
     InquireReply reply;
     const int result = LineInquire(modem_, static_cast<std::uint32_t>(reference), reply);
-    if (result == kGatewayOk) {
+    if (result == kResultOk) {
         outcome->state = reply.state;
         outcome->errorCode = reply.errorCode;
         outcome->finalDate = reply.finalDate;
@@ -116,7 +122,7 @@ int GatewayClient::TeletelGetFile(int fileNumber, char* buffer, std::size_t size
                                   std::size_t* length) {
     std::size_t received = 0;
     const int result = LineGetFile(modem_, fileNumber, buffer, size, received);
-    if (result != kGatewayOk) {
+    if (result != kResultOk) {
         // A file cut short is no file: nothing is kept, as over the Internet.
         if (buffer != nullptr && size > 0)
             buffer[0] = '\0';
@@ -143,7 +149,7 @@ int GatewayClient::TeletelCreateAccount(const NewAccount& account, CreatedAccoun
     request.companyId = Text(account.companyId);
     request.referrerCode = Text(account.referrerCode);
     request.promotionCode = Text(account.promotionCode);
-    CreateAccountReply reply;
+    LineCreateAccountReply reply;
     const int result = LineCreateAccount(modem_, request, reply);
     CopyText(created->password, reply.password);
     CopyText(created->message, reply.message);
@@ -164,3 +170,5 @@ int GatewayClient::TeletelModifyAccount(const AccountChanges& changes) {
     request.accountOption2 = changes.accountOption2;
     return LineModifyAccount(modem_, request);
 }
+
+}  // namespace ondapost::transport

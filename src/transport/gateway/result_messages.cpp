@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace ondapost::transport {
+
 namespace {
 
 // Generated once from the French texts; literals are split where a hexadecimal escape would
@@ -131,3 +133,5 @@ const char* MessageStateText(int state) {
     }
     return "?";
 }
+
+}  // namespace ondapost::transport

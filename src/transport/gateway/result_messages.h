@@ -5,16 +5,9 @@
 
 #include <span>
 
-// Codes the client produces itself; the gateway's own codes arrive in its answers.
-inline constexpr int kGatewayOk = 1;
-inline constexpr int kGatewayFailed = 2;
-inline constexpr int kGatewayLoginSecondKind = 3;
-inline constexpr int kGatewayBadArgument = 6;
-inline constexpr int kGatewayNotConnected = 8;
-inline constexpr int kGatewayUnreachable = 10;
-inline constexpr int kGatewayNoAnswer = 12;
-inline constexpr int kGatewayLinkLost = 22;
-inline constexpr int kGatewayOutOfMemory = 6000;
+#include "protocol/result_codes.h"
+
+namespace ondapost::transport {
 
 struct ResultMessage {
     int code;
@@ -31,3 +24,5 @@ std::span<const ResultMessage> ResultMessages();
 // The text a message state is shown with in the journal (Windows-1252); "?" for a state
 // without its own text.
 const char* MessageStateText(int state);
+
+}  // namespace ondapost::transport

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+namespace ondapost::transport {
+
 struct SendOptions {
     bool deferred = false;
     bool emailOnSuccess = false;
@@ -13,3 +15,5 @@ struct SendOptions {
     bool flash = false;
     bool confidential = false;
 };
+
+}  // namespace ondapost::transport

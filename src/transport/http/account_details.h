@@ -2,6 +2,8 @@
 // them (each text NUL-terminated).
 #pragma once
 
+namespace ondapost::transport {
+
 struct AccountDetails {
     char lastName[21] = "";
     char firstName[21] = "";
@@ -12,3 +14,5 @@ struct AccountDetails {
     int accountOption1 = 0;
     int accountOption2 = 0;
 };
+
+}  // namespace ondapost::transport

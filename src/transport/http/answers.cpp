@@ -5,6 +5,13 @@
 
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
+#include "protocol/result_codes.h"
+
+using namespace ondapost::protocol;
+
+using namespace ondapost::data;
+
+namespace ondapost::transport {
 
 namespace {
 
@@ -81,10 +88,10 @@ int ReadResultAnswer(const char* reply) {
 int ReadLoginAnswer(const char* reply, LoginAnswer* out) {
     Answer answer(reply);
     const int result = answer.Result();
-    if (result != 1 && result != 3)
+    if (result != kResultOk && result != kResultLoginSecondKind)
         return result;
     if (!answer.Has("SESSIONID"))
-        return 2;
+        return kResultFailed;
     answer.Text("SESSIONID", out->sessionId, sizeof out->sessionId);
     out->credits = answer.Number("CREDITS");
     return result;
@@ -95,7 +102,7 @@ int ReadSendAnswer(const char* reply, SendAnswer* out) {
     const int result = answer.Result();
     if (!answer.Has("SMSRESULT"))
         return result;
-    if (result == 1)
+    if (result == kResultOk)
         out->reference = answer.Number("MSGREF");
     out->state = answer.Number("MSGSTATE");
     out->errorCode = answer.Number("MSGERROR");
@@ -106,7 +113,7 @@ int ReadSendAnswer(const char* reply, SendAnswer* out) {
 int ReadStatusAnswer(const char* reply, StatusAnswer* out) {
     Answer answer(reply);
     const int result = answer.Result();
-    if (result != 1)
+    if (result != kResultOk)
         return result;
     out->state = answer.Number("MSGSTATE");
     out->errorCode = answer.Number("MSGERROR");
@@ -122,7 +129,7 @@ int ReadStatusAnswer(const char* reply, StatusAnswer* out) {
 int ReadCreateAccountAnswer(const char* reply, char (&proposedUserId)[kProposedUserIdSize]) {
     Answer answer(reply);
     const int result = answer.Result();
-    if (result == 40)
+    if (result == kResultAccountExists)
         answer.Text("PROPOSEDUSERID", proposedUserId, sizeof proposedUserId);
     return result;
 }
@@ -130,7 +137,7 @@ int ReadCreateAccountAnswer(const char* reply, char (&proposedUserId)[kProposedU
 int ReadAccountInfoAnswer(const char* reply, AccountDetails* out) {
     Answer answer(reply);
     const int result = answer.Result();
-    if (result != 1)
+    if (result != kResultOk)
         return result;
     answer.Text("CLIENTNAME", out->lastName, sizeof out->lastName);
     answer.Text("CLIENTSURNAME", out->firstName, sizeof out->firstName);
@@ -142,3 +149,5 @@ int ReadAccountInfoAnswer(const char* reply, AccountDetails* out) {
     out->accountOption2 = 0;
     return result;
 }
+
+}  // namespace ondapost::transport

@@ -11,6 +11,8 @@
 
 #include "transport/http/account_details.h"
 
+namespace ondapost::transport {
+
 inline constexpr int kHttpNoAnswer = 10;
 inline constexpr int kHttpProbeAnswer = 6;  // what the script answers a bare probe
 inline constexpr std::size_t kSessionIdSize = 101;
@@ -52,3 +54,5 @@ int ReadCreateAccountAnswer(const char* reply, char (&proposedUserId)[kProposedU
 
 // On 1: the account's details (the two account numbers are not given: 0).
 int ReadAccountInfoAnswer(const char* reply, AccountDetails* details);
+
+}  // namespace ondapost::transport

@@ -2,8 +2,13 @@
 
 #include <cstring>
 
+#include "protocol/result_codes.h"
 #include "transport/http/http_get.h"
 #include "transport/http/web_site.h"
+
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
 
 std::string HttpGateway::Script() const {
     return GatewayWebSite(languageId_) + kCommandScriptPath;
@@ -33,7 +38,7 @@ int HttpGateway::Login(const LoginQueryArgs& args, int* credits) {
     LoginAnswer answer;
     const int result =
         ReadLoginAnswer(Exchange(LoginQuery(script.c_str(), args, NextRandomArg())), &answer);
-    if (result == 1 || result == 3) {
+    if (result == kResultOk || result == kResultLoginSecondKind) {
         std::memcpy(sessionId_, answer.sessionId, sizeof sessionId_);
         if (credits != nullptr)
             *credits = answer.credits;
@@ -81,7 +86,7 @@ int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::s
     if (length != nullptr)
         *length = 0;
     if (buffer == nullptr || size == 0)
-        return 2;
+        return kResultFailed;
     const std::string root = GatewayWebSite(languageId_);
     lastQuery_ = DownloadUrl(root.c_str(), fileNumber);
     aborted_ = false;
@@ -89,9 +94,11 @@ int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::s
     if (!body.opened || !body.complete) {
         // A cut file must never pass for the whole one.
         buffer[0] = '\0';
-        return 2;
+        return kResultFailed;
     }
     if (length != nullptr)
         *length = body.length;
-    return 1;
+    return kResultOk;
 }
+
+}  // namespace ondapost::transport

@@ -13,6 +13,8 @@
 #include "transport/http/queries.h"
 #include "transport/http/random_argument.h"
 
+namespace ondapost::transport {
+
 inline constexpr std::size_t kReplyBufferSize = 3000;
 // Room the program gives a downloaded runtime file; a larger file is refused.
 inline constexpr std::size_t kDownloadBufferSize = 1024 * 1024;
@@ -65,3 +67,5 @@ class HttpGateway {
     std::string lastQuery_;
     bool aborted_ = false;
 };
+
+}  // namespace ondapost::transport

@@ -12,6 +12,10 @@
 #include "platform/pump.h"
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -197,3 +201,5 @@ HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* ab
     body.complete = !sink.overflowed;
     return body;
 }
+
+}  // namespace ondapost::transport

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 
+namespace ondapost::transport {
+
 struct HttpBody {
     // The server answered with a success status, 2xx (an empty body still counts).
     bool opened = false;
@@ -31,3 +33,5 @@ bool MayFollowRedirect(const char* from, const char* to);
 // followed leaves the URL unopened, and so does `*aborted` becoming true (set from the pump
 // hook).
 HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* aborted = nullptr);
+
+}  // namespace ondapost::transport

@@ -5,6 +5,8 @@
 
 #include "transport/http/url_encoding.h"
 
+namespace ondapost::transport {
+
 namespace {
 
 // Argument limits of the command script.
@@ -190,3 +192,5 @@ std::string DownloadUrl(const char* webSiteRoot, int fileNumber) {
         url += std::to_string(fileNumber) + ".sms";
     return url;
 }
+
+}  // namespace ondapost::transport

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <string>
 
+namespace ondapost::transport {
+
 inline constexpr char kCommandScriptPath[] = "/cgi-bin/sendsms.cgi";
 inline constexpr char kCommandVersion[] = "1.0";
 // Program identifier of the HTTP requests: this prefix and the version in three digits.
@@ -87,3 +89,5 @@ const char* DownloadFileName(int fileNumber);
 // The address of a runtime file under the web site's "/download" folder; a number without a
 // name is asked for as "<number>.sms".
 std::string DownloadUrl(const char* webSiteRoot, int fileNumber);
+
+}  // namespace ondapost::transport

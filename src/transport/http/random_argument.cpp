@@ -1,5 +1,7 @@
 #include "transport/http/random_argument.h"
 
+namespace ondapost::transport {
+
 RandomArgumentSource::RandomArgumentSource() : engine_(std::random_device{}()) {}
 
 void RandomArgumentSource::Next(char (&out)[kRandomArgumentSize]) {
@@ -15,3 +17,5 @@ void RandomArgumentSource::Next(char (&out)[kRandomArgumentSize]) {
     }
     out[kRandomArgumentLength] = '\0';
 }
+
+}  // namespace ondapost::transport

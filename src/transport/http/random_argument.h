@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <random>
 
+namespace ondapost::transport {
+
 inline constexpr std::size_t kRandomArgumentLength = 9;
 inline constexpr std::size_t kRandomArgumentSize = kRandomArgumentLength + 1;
 
@@ -20,3 +22,5 @@ class RandomArgumentSource {
   private:
     std::minstd_rand engine_;
 };
+
+}  // namespace ondapost::transport

@@ -1,5 +1,7 @@
 #include "transport/http/url_encoding.h"
 
+namespace ondapost::transport {
+
 namespace {
 
 bool IsAsciiAlphanumeric(unsigned char octet) {
@@ -35,3 +37,5 @@ std::string EncodeArgument(const char* text, std::size_t limit) {
     AppendEncodedArgument(out, text, limit);
     return out;
 }
+
+}  // namespace ondapost::transport

@@ -2,6 +2,10 @@
 
 #include "platform/registry.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 std::string GatewayWebSite(int languageId) {
     const bool french = languageId == kFrenchLanguageId;
     char configured[512];
@@ -16,3 +20,5 @@ std::string GatewayWebSite(int languageId) {
         root.pop_back();
     return root;
 }
+
+}  // namespace ondapost::transport

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace ondapost::transport {
+
 inline constexpr char kFrenchWebSite[] = "http://www.orvel.fr";
 inline constexpr char kInternationalWebSite[] = "http://www.orvel.com";
 inline constexpr char kFrenchWebSiteValue[] = "WebSiteFR";
@@ -16,3 +18,5 @@ inline constexpr int kFrenchLanguageId = 12;
 
 // The root of the web site for the language (no trailing "/").
 std::string GatewayWebSite(int languageId);
+
+}  // namespace ondapost::transport

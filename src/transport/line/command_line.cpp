@@ -2,7 +2,12 @@
 
 #include <charconv>
 
+#include "protocol/result_codes.h"
 #include "transport/line/videotex.h"
+
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
 
 namespace line_detail {
 
@@ -39,7 +44,7 @@ void CommandLine::Append(std::string_view text) {
 }
 
 int WriteCommand(TextLink& link, std::string_view line) {
-    return link.WriteTexts(line, "A\r") ? 1 : 22;
+    return link.WriteTexts(line, "A\r") ? kResultOk : kResultLinkLost;
 }
 
 std::string_view VideotexField(std::string_view text, char* out, std::size_t size) {
@@ -47,3 +52,5 @@ std::string_view VideotexField(std::string_view text, char* out, std::size_t siz
 }
 
 }  // namespace line_detail
+
+}  // namespace ondapost::transport

@@ -9,6 +9,8 @@
 
 #include "transport/line/line_commands.h"
 
+namespace ondapost::transport {
+
 namespace line_detail {
 
 class CommandLine {
@@ -41,3 +43,5 @@ int WriteCommand(TextLink& link, std::string_view line);
 std::string_view VideotexField(std::string_view text, char* out, std::size_t size);
 
 }  // namespace line_detail
+
+}  // namespace ondapost::transport

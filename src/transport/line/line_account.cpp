@@ -1,9 +1,14 @@
 // MODACC and CREATE: modify the account, create an account.
 #include <algorithm>
 
+#include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
+
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
 
 using line_detail::CopyBounded;
 
@@ -41,8 +46,8 @@ int LineModifyAccount(TextLink& link, const ModifyAccountRequest& request) {
         line.Text(request.extraTexts[i]);
     line.Number(request.extraNumber);
     if (!line.Usable())
-        return 6;
-    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+        return kResultBadArgument;
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
@@ -50,8 +55,8 @@ int LineModifyAccount(TextLink& link, const ModifyAccountRequest& request) {
 }
 
 int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
-                      CreateAccountReply& reply) {
-    reply = CreateAccountReply{};
+                      LineCreateAccountReply& reply) {
+    reply = LineCreateAccountReply{};
     char lastName[kNameFieldSize];
     char firstName[kNameFieldSize];
     line_detail::CommandLine line("CREATE");
@@ -73,15 +78,15 @@ int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
     line.Text(request.referrerCode);
     line.Text(request.promotionCode);
     if (!line.Usable())
-        return 6;
-    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+        return kResultBadArgument;
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
     const line_detail::ReplyKind kind = answer.Read(link, "CREATEOK", "CREATEERR");
     if (kind == line_detail::ReplyKind::Success || kind == line_detail::ReplyKind::Failure) {
         if (answer.FieldCount() != kCreateFields)
-            return 12;
+            return kResultNoAnswer;
         CopyMessageText(answer.Field(2), reply.message);
     }
     if (kind == line_detail::ReplyKind::Success)
@@ -90,3 +95,5 @@ int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
         CopyBounded(answer.Field(1), reply.proposedUserId, sizeof reply.proposedUserId);
     return line_detail::ReplyResult(kind, answer);
 }
+
+}  // namespace ondapost::transport

@@ -18,6 +18,8 @@
 #include "program_version.h"
 #include "transport/link/text_link.h"
 
+namespace ondapost::transport {
+
 // Room for one command line and for one reply line.
 inline constexpr std::size_t kLineBufferSize = 3000;
 
@@ -89,7 +91,7 @@ long SendOptionBits(const SendRequest& request);
 
 // Writes the line in pieces, posting its notices to `progress` (which may be empty).
 int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
-             const ProgressSink& progress);
+             const platform::ProgressSink& progress);
 
 // ---- INQUIRE: the state of one message ----
 
@@ -153,11 +155,13 @@ struct CreateAccountRequest {
     std::string_view promotionCode{};
 };
 
-struct CreateAccountReply {
+struct LineCreateAccountReply {
     char password[11] = {};        // on success
     char message[81] = {};         // the service's text, "\" turned back into "/"
     char proposedUserId[21] = {};  // on refusal
 };
 
 int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
-                      CreateAccountReply& reply);
+                      LineCreateAccountReply& reply);
+
+}  // namespace ondapost::transport

@@ -1,5 +1,7 @@
 #include "transport/line/line_dates.h"
 
+namespace ondapost::transport {
+
 namespace {
 
 bool InRange(long value, long low, long high) {
@@ -77,3 +79,5 @@ std::time_t LineDateTime(std::string_view text) {
     const std::time_t time = std::mktime(&when);
     return time == static_cast<std::time_t>(-1) ? 0 : time;
 }
+
+}  // namespace ondapost::transport

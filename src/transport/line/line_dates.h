@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string_view>
 
+namespace ondapost::transport {
+
 // Room for one date text and its NUL.
 inline constexpr std::size_t kLineDateSize = 15;
 
@@ -21,3 +23,5 @@ bool ParseLineDate(std::string_view text, std::tm& when);
 
 // The local time of a date text; 0 when it cannot be read.
 std::time_t LineDateTime(std::string_view text);
+
+}  // namespace ondapost::transport

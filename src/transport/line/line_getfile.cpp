@@ -5,9 +5,14 @@
 #include <cctype>
 #include <string>
 
+#include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
+
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
 
 namespace {
 
@@ -44,22 +49,22 @@ int ReadFileText(TextLink& link, std::string_view opening, std::string_view clos
     std::string first(kLineBufferSize, '\0');
     const int firstLength = link.ReadLine(first.data(), first.size());
     if (firstLength <= 0 || static_cast<std::size_t>(firstLength) >= first.size())
-        return 12;
+        return kResultNoAnswer;
     first.resize(static_cast<std::size_t>(firstLength));
     if (!UpperCase(first).starts_with(opening))
-        return 2;
+        return kResultFailed;
     line_detail::CopyBounded(first, buffer, size);
     length = std::min(first.size(), size - 1);
     bool closed = HoldsTag({buffer, length}, closing);
     while (!closed && length + 1 < size) {
         const int read = link.ReadLine(buffer + length, size - length);
         if (read <= 0 || static_cast<std::size_t>(read) >= size - length)
-            return 12;
+            return kResultNoAnswer;
         closed = HoldsTag({buffer + length, static_cast<std::size_t>(read)}, closing);
         length += static_cast<std::size_t>(read);
     }
     // A file cut at the buffer's end must not pass for the whole file.
-    return closed ? 1 : 2;
+    return closed ? kResultOk : kResultFailed;
 }
 
 }  // namespace
@@ -83,13 +88,13 @@ int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
     std::string_view opening;
     std::string_view closing;
     if (!LineFileTags(fileNumber, opening, closing))
-        return 2;
+        return kResultFailed;
     if (buffer == nullptr || size < 2)
-        return 6;
+        return kResultBadArgument;
     buffer[0] = '\0';
     line_detail::CommandLine line("GETFILE");
     line.Number(fileNumber);
-    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
@@ -98,3 +103,5 @@ int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
         return line_detail::ReplyResult(kind, answer);
     return ReadFileText(link, opening, closing, buffer, size, length);
 }
+
+}  // namespace ondapost::transport

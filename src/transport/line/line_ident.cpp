@@ -1,8 +1,13 @@
 // IDENT: logs in and reads the account's details.
+#include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
 #include "transport/line/videotex.h"
+
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
 
 using line_detail::CopyBounded;
 using line_detail::Int32OrZero;
@@ -37,8 +42,8 @@ int LineIdent(TextLink& link, const IdentRequest& request, IdentReply& reply) {
     line.Text(request.userId);
     line.Text(request.userPassword);
     if (!line.Usable())
-        return 6;
-    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+        return kResultBadArgument;
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
@@ -46,7 +51,9 @@ int LineIdent(TextLink& link, const IdentRequest& request, IdentReply& reply) {
     if (kind != line_detail::ReplyKind::Success)
         return line_detail::ReplyResult(kind, answer);
     if (answer.FieldCount() != kIdentFields)
-        return 12;
+        return kResultNoAnswer;
     ReadAccount(answer, reply);
-    return 1;
+    return kResultOk;
 }
+
+}  // namespace ondapost::transport

@@ -1,8 +1,13 @@
 // INQUIRE: reads the state of one message.
+#include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/line_dates.h"
 #include "transport/line/reply_line.h"
+
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
 
 namespace {
 
@@ -15,7 +20,7 @@ int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply& reply) {
     reply = InquireReply{};
     line_detail::CommandLine line("INQUIRE");
     line.Number(messageRef);
-    if (const int written = line_detail::WriteCommand(link, line.View()); written != 1)
+    if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
@@ -23,9 +28,11 @@ int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply& reply) {
     if (kind != line_detail::ReplyKind::Success)
         return line_detail::ReplyResult(kind, answer);
     if (answer.FieldCount() != kInquireFields)
-        return 12;
+        return kResultNoAnswer;
     reply.state = line_detail::Int32OrZero(answer.Field(1));
     reply.errorCode = line_detail::Int32OrZero(answer.Field(2));
     reply.finalDate = LineDateTime(answer.Field(3));
-    return 1;
+    return kResultOk;
 }
+
+}  // namespace ondapost::transport

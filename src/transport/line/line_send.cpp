@@ -2,11 +2,18 @@
 // progress notice, so that the status bar moves during a slow modem write.
 #include <string>
 
+#include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/line_dates.h"
 #include "transport/line/reply_line.h"
 #include "transport/line/videotex.h"
+
+using namespace ondapost::protocol;
+
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
 
 namespace {
 
@@ -45,7 +52,7 @@ int WriteInPieces(TextLink& link, std::string_view line, Notices& notices) {
     notices.Post(kSendNoticeFirst);
     while (line.size() > kSendPieceLength) {
         if (!link.WriteTexts(line.substr(0, kSendPieceLength), {}))
-            return 22;
+            return kResultLinkLost;
         line.remove_prefix(kSendPieceLength);
         notices.Next();
     }
@@ -74,10 +81,10 @@ int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
     reply = SendReply{};
     const char* letter = TypeLetter(request.messageType);
     if (letter == nullptr)
-        return 6;
+        return kResultBadArgument;
     char deferredDate[kLineDateSize] = {};
     if (request.deferred && !FormatLineDate(request.deferredTime, deferredDate))
-        return 6;
+        return kResultBadArgument;
     // Room for every character in its longest form, so no text is ever cut.
     std::string text(request.text.size() * kVideotexGrowth + 1, '\0');
     text.resize(ToVideotex(request.text, text.data(), text.size()));
@@ -91,9 +98,9 @@ int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
     line.Text(request.noticeEmail);
     line.Text(letter);
     if (!line.Usable())
-        return 6;
+        return kResultBadArgument;
     Notices notices(progress);
-    if (const int written = WriteInPieces(link, line.View(), notices); written != 1)
+    if (const int written = WriteInPieces(link, line.View(), notices); written != kResultOk)
         return written;
 
     line_detail::Reply answer;
@@ -104,15 +111,17 @@ int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
         if (answer.FieldCount() < 2 || !line_detail::ReadInt32(answer.Field(0), reply.messageRef) ||
             !line_detail::ReadInt32(answer.Field(1), reply.state)) {
             reply = SendReply{};
-            return 2;
+            return kResultFailed;
         }
-        return 1;
+        return kResultOk;
     }
     if (kind == line_detail::ReplyKind::Failure) {
         // The refusal's number is the error code; the send itself failed.
         if (answer.FieldCount() == 0 || !line_detail::ReadInt32(answer.Field(0), reply.errorCode))
-            reply.errorCode = 2;
-        return 2;
+            reply.errorCode = kResultFailed;
+        return kResultFailed;
     }
     return line_detail::ReplyResult(kind, answer);
 }
+
+}  // namespace ondapost::transport

@@ -2,6 +2,12 @@
 
 #include <limits>
 
+#include "protocol/result_codes.h"
+
+using namespace ondapost::protocol;
+
+namespace ondapost::transport {
+
 namespace line_detail {
 
 namespace {
@@ -57,24 +63,24 @@ std::string_view Reply::Field(std::size_t index) const {
 int Reply::ErrorResult() const {
     std::int32_t number = 0;
     if (count_ == 0 || !ReadInt32(Field(0), number))
-        return 12;
-    if (number == 0 || number == 1 || number == 3)
-        return 2;
+        return kResultNoAnswer;
+    if (number == 0 || number == kResultOk || number == kResultLoginSecondKind)
+        return kResultFailed;
     return number;
 }
 
 int ReplyResult(ReplyKind kind, const Reply& reply) {
     switch (kind) {
         case ReplyKind::Success:
-            return 1;
+            return kResultOk;
         case ReplyKind::Failure:
             return reply.ErrorResult();
         case ReplyKind::Error:
-            return 6;
+            return kResultBadArgument;
         case ReplyKind::None:
             break;
     }
-    return 12;
+    return kResultNoAnswer;
 }
 
 bool ReadInt32(std::string_view text, std::int32_t& value) {
@@ -116,3 +122,5 @@ void CopyBounded(std::string_view text, char* out, std::size_t size) {
 }
 
 }  // namespace line_detail
+
+}  // namespace ondapost::transport

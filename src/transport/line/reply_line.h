@@ -11,6 +11,8 @@
 
 #include "transport/line/line_commands.h"
 
+namespace ondapost::transport {
+
 namespace line_detail {
 
 enum class ReplyKind {
@@ -64,3 +66,5 @@ std::int32_t Int32OrZero(std::string_view text);
 void CopyBounded(std::string_view text, char* out, std::size_t size);
 
 }  // namespace line_detail
+
+}  // namespace ondapost::transport

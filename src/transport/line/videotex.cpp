@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace ondapost::transport {
+
 // Looked up in this order: the symbols, then A grave, B acute, C circumflex, H diaeresis and
 // K cedilla followed by the base letter.
 const VideotexEntry kVideotexTable[kVideotexEntryCount] = {
@@ -89,3 +91,5 @@ std::size_t FromVideotex(std::string_view text, char* out, std::size_t size) {
     out[length] = '\0';
     return length;
 }
+
+}  // namespace ondapost::transport

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace ondapost::transport {
+
 // The single-shift octet that opens every sequence.
 inline constexpr char kVideotexSS2 = '\x19';
 
@@ -33,3 +35,5 @@ std::size_t ToVideotex(std::string_view text, char* out, std::size_t size);
 // into its character; other octets are kept. Always NUL-terminated when `size` > 0. Returns
 // the length written.
 std::size_t FromVideotex(std::string_view text, char* out, std::size_t size);
+
+}  // namespace ondapost::transport

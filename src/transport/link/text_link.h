@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace ondapost::transport {
+
 class TextLink {
   public:
     virtual ~TextLink() = default;
@@ -18,3 +20,5 @@ class TextLink {
     // and LF and NUL-terminates. Returns the length; 0 means no line (failure or timeout).
     virtual int ReadLine(char* buffer, std::size_t size) = 0;
 };
+
+}  // namespace ondapost::transport

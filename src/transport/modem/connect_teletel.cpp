@@ -5,6 +5,11 @@
 #include <cstring>
 #include <string_view>
 
+using namespace ondapost::platform;
+using namespace ondapost::data;
+
+namespace ondapost::transport {
+
 namespace {
 
 // A field of a fixed-size record, up to its NUL or its end.
@@ -83,3 +88,5 @@ int ConnectTeletelLink(CTapiConnection& modem, const char* networkFilePath, cons
     return ConnectTeletelLink(modem, points, modemName, outsideLinePrefix, accessPointIndex,
                               progress, busy);
 }
+
+}  // namespace ondapost::transport

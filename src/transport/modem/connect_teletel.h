@@ -9,6 +9,8 @@
 #include "platform/progress.h"
 #include "transport/modem/tapi_connection.h"
 
+namespace ondapost::transport {
+
 // Progress notices of the connection.
 inline constexpr std::uint32_t kNoticeDialling = 0x40000000;  // carries the dial string
 inline constexpr std::uint32_t kNoticeCallConnected = 0x40000001;
@@ -33,11 +35,14 @@ inline constexpr int kTeletelLinkUnreachable = 10;  // no access number led to t
 // stays up for the line protocol and `accessPointIndex` names the access point that answered.
 // `busy` is read after each failed attempt: once it is false (the user cancelled) no further
 // number is tried. Notices go to `progress` when it is set.
-int ConnectTeletelLink(CTapiConnection& modem, std::span<const TeletelAccessPoint> accessPoints,
+int ConnectTeletelLink(CTapiConnection& modem,
+                       std::span<const data::TeletelAccessPoint> accessPoints,
                        const char* modemName, const char* outsideLinePrefix, int& accessPointIndex,
-                       const ProgressSink& progress, const bool& busy);
+                       const platform::ProgressSink& progress, const bool& busy);
 
 // The same with the access points of the network file at `networkFilePath`.
 int ConnectTeletelLink(CTapiConnection& modem, const char* networkFilePath, const char* modemName,
                        const char* outsideLinePrefix, int& accessPointIndex,
-                       const ProgressSink& progress, const bool& busy);
+                       const platform::ProgressSink& progress, const bool& busy);
+
+}  // namespace ondapost::transport

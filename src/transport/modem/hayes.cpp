@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ondapost::transport {
+
 namespace {
 
 bool StartsWithWord(std::string_view line, std::string_view word) {
@@ -39,3 +41,5 @@ bool IsDialableString(std::string_view dial_string) {
         return kAllowed.find(c) != std::string_view::npos;
     });
 }
+
+}  // namespace ondapost::transport

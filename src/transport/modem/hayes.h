@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace ondapost::transport {
+
 // What a modem's result line says (verbose results, ATV1).
 enum class HayesResult {
     Other,  // an echoed command, RING, or anything this link does not act on
@@ -22,3 +24,5 @@ HayesResult ClassifyResultLine(std::string_view line);
 // separators people write in numbers. Control characters and ";" (which would end the command or
 // keep the modem in command mode) are refused, and so is the empty text.
 bool IsDialableString(std::string_view dial_string);
+
+}  // namespace ondapost::transport

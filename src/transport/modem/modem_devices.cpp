@@ -9,6 +9,10 @@
 
 #include "platform/registry.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,3 +74,5 @@ std::vector<ModemDevice> FindModemDevices(std::size_t limit) {
     }
     return usable;
 }
+
+}  // namespace ondapost::transport

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace ondapost::transport {
+
 inline constexpr const char kModemsKey[] = "Software\\ORVEL\\Modems";
 
 struct ModemDevice {
@@ -23,3 +25,5 @@ struct ModemDevice {
 // then the detected ones): a modem is usable when it has a name and its path is a character
 // device. Candidates that are not usable still count towards the limit.
 std::vector<ModemDevice> FindModemDevices(std::size_t limit);
+
+}  // namespace ondapost::transport

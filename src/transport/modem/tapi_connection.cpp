@@ -21,6 +21,10 @@
 #include "transport/modem/hayes.h"
 #include "transport/modem/modem_devices.h"
 
+using namespace ondapost::platform;
+
+namespace ondapost::transport {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -537,3 +541,5 @@ void CTapiConnection::Trace(std::string_view line) {
 void CTapiConnection::TraceError(const char* prefix, int error_code, int line) {
     Trace(FormatTraceLine(prefix, error_code, kSourceName, line));
 }
+
+}  // namespace ondapost::transport

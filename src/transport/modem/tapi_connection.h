@@ -25,6 +25,8 @@
 #include "transport/device/device_connection.h"
 #include "transport/link/text_link.h"
 
+namespace ondapost::transport {
+
 // Size of one slot filled by ListModems: a name of at most 49 characters and its NUL.
 inline constexpr std::size_t kModemNameSize = 50;
 // Devices examined by ListModems and Dial.
@@ -137,3 +139,5 @@ class CTapiConnection : public TextLink {
     std::mutex trace_mutex_;
     DeviceTraceSink trace_sink_;
 };
+
+}  // namespace ondapost::transport

@@ -16,6 +16,8 @@
 #include "gateway-sim/web/web_commands.h"
 #include "gateway-sim/web/web_sessions.h"
 
+using namespace ondapost::data;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace gateway_sim;
     if (size == 0)

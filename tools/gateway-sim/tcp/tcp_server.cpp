@@ -15,6 +15,8 @@
 
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+
 namespace gateway_sim {
 namespace {
 

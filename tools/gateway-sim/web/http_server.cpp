@@ -12,6 +12,8 @@
 #include "gateway-sim/web/web_commands.h"
 #include "platform/waits.h"
 
+using namespace ondapost::platform;
+
 #ifndef GATEWAY_SIM_RUNTIME_FOLDER
 #define GATEWAY_SIM_RUNTIME_FOLDER "resources/RuntimeRes"
 #endif
