@@ -9,6 +9,7 @@
 #include "app/text_boundary.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
+#include "platform/bounded_text.h"
 #include "platform/registry.h"
 #include "platform/waits.h"
 #include "transport/gateway/result_messages.h"
@@ -27,14 +28,6 @@ constexpr char kDefaultCountryCode[] = "33";
 constexpr char kResendPasswordPath[] = "/websms/resendpwd.html";
 constexpr char kAccountCreatedPage[] = "Help_%1/AccountCreated.html";
 constexpr std::size_t kReferrerCodeSize = 21;
-
-// Copies at most N - 1 bytes and always ends the field.
-template <std::size_t N>
-void CopyField(char (&field)[N], const std::string& text) {
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
-    std::memset(field + length, 0, N - length);
-}
 
 bool IsLoggedIn(int result) {
     return result == kResultOk || result == kResultLoginSecondKind;
@@ -321,8 +314,8 @@ void AccountDialog::OnCreate() {
         }
         config.transport = static_cast<std::int16_t>(
             choice->transport == kTransportTeletel ? kTransportTeletel : kTransportInternet);
-        CopyField(config.modemName, modem);
-        CopyField(config.outsideLinePrefix, prefix);
+        platform::CopyBounded(config.modemName, modem);
+        platform::CopyBounded(config.outsideLinePrefix, prefix);
         config.proxyMode = 0;
 
         EndExchange();
@@ -362,15 +355,15 @@ void AccountDialog::OnCreate() {
     }
 
     if (result == kResultOk) {
-        CopyField(config.lastName, fields.lastName);
-        CopyField(config.firstNames, fields.firstNames);
-        CopyField(config.userId, fields.userId);
-        CopyField(config.creationReply, created.password);
-        CopyField(config.password, std::string());
-        CopyField(config.email, fields.email);
-        CopyField(config.mobileNumber, fields.mobile);
-        CopyField(config.countryCode, fields.countryCode);
-        CopyField(config.language, std::to_string(CurrentLanguage()));
+        platform::CopyBounded(config.lastName, fields.lastName);
+        platform::CopyBounded(config.firstNames, fields.firstNames);
+        platform::CopyBounded(config.userId, fields.userId);
+        platform::CopyBounded(config.creationReply, created.password);
+        platform::CopyBounded(config.password, std::string());
+        platform::CopyBounded(config.email, fields.email);
+        platform::CopyBounded(config.mobileNumber, fields.mobile);
+        platform::CopyBounded(config.countryCode, fields.countryCode);
+        platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
         program_.SaveConfig();
         createdMessage_ = FromWindows1252(created.message);
         person.MessageBox(Text(ids::kAccountCreated), BoxIcon::Information, BoxButtons::Ok);
@@ -438,7 +431,7 @@ void AccountDialog::OnActivate() {
     if (!program_.AfterResultCheck(gateway.Disconnect()))
         return;
     config.credits = credits;
-    CopyField(config.password, password);
+    platform::CopyBounded(config.password, password);
     program_.SaveConfig();
     person.MessageBox(Text(ids::kAccountActivated), BoxIcon::Information, BoxButtons::Ok);
 

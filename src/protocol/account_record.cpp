@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/bounded_text.h"
+
 namespace ondapost::protocol {
 
 namespace {
@@ -50,11 +52,7 @@ void SetAccountField(char* field, std::size_t width, const char* text) {
 }
 
 void CopyAccountField(char* out, std::size_t size, const char* field, std::size_t width) {
-    if (size == 0)
-        return;
-    const std::size_t length = strnlen(field, width < size - 1 ? width : size - 1);
-    std::memcpy(out, field, length);
-    out[length] = '\0';
+    platform::CopyBounded(out, size, platform::FieldText(field, width));
 }
 
 void PadAccountRecordForSending(AccountRecord& record) {

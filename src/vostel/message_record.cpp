@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "platform/bounded_text.h"
+
 using namespace ondapost::protocol;
+using namespace ondapost::platform;
 
 namespace ondapost::vostel {
 
@@ -28,14 +31,6 @@ std::uint32_t RecordTime(std::time_t when) {
 }
 
 }  // namespace
-
-void CopyText(char* out, std::size_t size, const char* text) {
-    if (size == 0)
-        return;
-    const std::size_t length = strnlen(text, size - 1);
-    std::memcpy(out, text, length);
-    out[length] = '\0';
-}
 
 SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int type, int dataCoding,
                               const char* privateReference, const char* destinationName) {
@@ -66,11 +61,11 @@ SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int type, int dat
 }
 
 void FillRecord(const ProcessedMessage& processed, SmsMessageRecord& message) {
-    CopyText(message.originator, sizeof message.originator, processed.originator);
-    CopyText(message.destination, sizeof message.destination, processed.destination);
+    CopyBounded(message.originator, sizeof message.originator, processed.originator);
+    CopyBounded(message.destination, sizeof message.destination, processed.destination);
     message.deferredTime = RecordTime(processed.scheduleTime);
     message.validityEndTime = RecordTime(processed.validityEnd);
-    CopyText(message.finalDate, sizeof message.finalDate, processed.finalDate);
+    CopyBounded(message.finalDate, sizeof message.finalDate, processed.finalDate);
     message.messageReference = static_cast<std::int32_t>(processed.reference);
     message.state = processed.state;
     message.errorCode = processed.errorCode;
@@ -88,7 +83,7 @@ void FillRecord(const ProcessedMessage& processed, SmsMessageRecord& message) {
     message.textLength = processed.textLength;
     if (processed.hasCost)
         message.cost = processed.cost;
-    CopyText(message.noticeAddress, sizeof message.noticeAddress, processed.noticeAddress);
+    CopyBounded(message.noticeAddress, sizeof message.noticeAddress, processed.noticeAddress);
 }
 
 }  // namespace ondapost::vostel

@@ -15,7 +15,4 @@ protocol::SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int typ
 // Fills a cleared record from a processed message.
 void FillRecord(const protocol::ProcessedMessage& processed, SmsMessageRecord& message);
 
-// Bounded copy that always leaves `out` NUL-terminated.
-void CopyText(char* out, std::size_t size, const char* text);
-
 }  // namespace ondapost::vostel

@@ -2,12 +2,14 @@
 #include <cstring>
 
 #include "message_record.h"
+#include "platform/bounded_text.h"
 #include "protocol/gateway_requests.h"
 #include "protocol/result_codes.h"
 #include "vostel.h"
 
 using namespace ondapost::protocol;
 using namespace ondapost::vostel;
+using namespace ondapost::platform;
 
 extern "C" {
 
@@ -47,13 +49,13 @@ VOSTEL_API int SMS_ReadStatus(GatewayConnection* connection, SmsMessageRecord* m
     const int result = GatewayReadStatus(connection, message->messageReference, &reply);
     if (result != kResultOk)
         return result;
-    CopyText(message->finalDate, sizeof message->finalDate, reply.finalDate);
+    CopyBounded(message->finalDate, sizeof message->finalDate, reply.finalDate);
     message->state = reply.state;
     message->errorCode = reply.errorCode;
     if (reply.hasCost)
         message->cost = reply.cost;
-    CopyText(privateReference, SMS_PRIVATE_REFERENCE_SIZE, reply.privateReference);
-    CopyText(destinationName, SMS_DESTINATION_NAME_SIZE, reply.destinationName);
+    CopyBounded(privateReference, SMS_PRIVATE_REFERENCE_SIZE, reply.privateReference);
+    CopyBounded(destinationName, SMS_DESTINATION_NAME_SIZE, reply.destinationName);
     return result;
 }
 
@@ -73,8 +75,8 @@ VOSTEL_API int SMS_GetProcessedMessage(GatewayConnection* connection, int kind, 
     if (result != kResultOk)
         return result;
     FillRecord(processed, *message);
-    CopyText(privateReference, SMS_PRIVATE_REFERENCE_SIZE, processed.privateReference);
-    CopyText(destinationName, SMS_DESTINATION_NAME_SIZE, processed.destinationName);
+    CopyBounded(privateReference, SMS_PRIVATE_REFERENCE_SIZE, processed.privateReference);
+    CopyBounded(destinationName, SMS_DESTINATION_NAME_SIZE, processed.destinationName);
     return result;
 }
 

@@ -11,9 +11,11 @@
 #include "data/runtime/network_file.h"
 #include "data/runtime/operators_file.h"
 #include "data/runtime/runtime_values.h"
+#include "platform/bounded_text.h"
 #include "runtime_test_folder.h"
 
 using namespace ondapost::data;
+using namespace ondapost::platform;
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include "data/numbers/mobile_rule.h"
 #include "data/runtime/operators_file.h"
 #include "data/runtime/runtime_values.h"
+#include "platform/bounded_text.h"
+
+using namespace ondapost::platform;
 
 namespace ondapost::data {
 

@@ -2,6 +2,9 @@
 
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
+#include "platform/bounded_text.h"
+
+using namespace ondapost::platform;
 
 namespace ondapost::data {
 

@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "data/runtime/runtime_values.h"
+#include "platform/bounded_text.h"
+
+using namespace ondapost::platform;
 
 namespace ondapost::data {
 

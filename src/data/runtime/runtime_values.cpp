@@ -34,13 +34,4 @@ int ReadInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
-void CopyBounded(char* destination, std::size_t size, std::string_view text) {
-    if (destination == nullptr || size == 0) {
-        return;
-    }
-    std::size_t length = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(destination, text.data(), length);
-    destination[length] = '\0';
-}
-
 }  // namespace ondapost::data

@@ -4,6 +4,8 @@
 
 #include "data/userdata/byte_fields.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::data {
 
 using namespace userdata;
@@ -40,16 +42,16 @@ void UnscramblePassword(const std::uint8_t field[kPasswordFieldSize],
 
 void EncodeAppConfig(const AppConfig& c, std::uint8_t bytes[kAppConfigSize]) {
     std::uint8_t* b = bytes;
-    PutText(b + 0, 21, c.lastName);
-    PutText(b + 21, 21, c.firstNames);
-    PutText(b + 42, 21, c.userId);
+    CopyBounded(b + 0, 21, c.lastName);
+    CopyBounded(b + 21, 21, c.firstNames);
+    CopyBounded(b + 42, 21, c.userId);
     ScramblePassword(c.password, b + 63);
-    PutText(b + 74, 21, c.signature);
-    PutText(b + 95, 51, c.email);
-    PutText(b + 146, 17, c.mobileNumber);
+    CopyBounded(b + 74, 21, c.signature);
+    CopyBounded(b + 95, 51, c.email);
+    CopyBounded(b + 146, 17, c.mobileNumber);
     std::memcpy(b + 163, c.reserved163, 17);
     std::memcpy(b + 180, c.reserved180, 17);
-    PutText(b + 197, 10, c.creationReply);
+    CopyBounded(b + 197, 10, c.creationReply);
     std::memcpy(b + 207, c.reserved207, 401);
     PutI32(b + 608, c.credits);
     PutI32(b + 612, c.reserved612);
@@ -63,21 +65,21 @@ void EncodeAppConfig(const AppConfig& c, std::uint8_t bytes[kAppConfigSize]) {
     PutI32(b + 648, c.accountOption2);
     PutI32(b + 652, c.reserved652);
     PutI16(b + 656, c.transport);
-    PutText(b + 658, 40, c.gatewayHost);
+    CopyBounded(b + 658, 40, c.gatewayHost);
     PutI16(b + 698, c.gatewayPort);
-    PutText(b + 700, 40, c.gatewayHost2);
+    CopyBounded(b + 700, 40, c.gatewayHost2);
     PutI16(b + 740, c.gatewayPort2);
     PutU8(b + 742, c.proxyMode);
     std::memcpy(b + 743, c.reserved743, 45);
-    PutText(b + 788, 30, c.modemName);
-    PutText(b + 818, 5, c.outsideLinePrefix);
+    CopyBounded(b + 788, 30, c.modemName);
+    CopyBounded(b + 818, 5, c.outsideLinePrefix);
     std::memcpy(b + 823, c.reserved823, 17);
     PutI16(b + 840, c.accessPointIndex);
     std::memcpy(b + 842, c.reserved842, 2);
-    PutText(b + 844, 5, c.countryCode);
+    CopyBounded(b + 844, 5, c.countryCode);
     std::memcpy(b + 849, c.reserved849, 51);
     PutU8(b + 900, c.reserved900);
-    PutText(b + 901, 4, c.language);
+    CopyBounded(b + 901, 4, c.language);
     std::memcpy(b + 905, c.reserved905, 208);
     PutU8(b + 1113, c.showOutlook);
     std::memcpy(b + 1114, c.reserved1114, 2);

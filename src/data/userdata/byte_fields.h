@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/bounded_text.h"
+
 namespace ondapost::data {
 
 namespace userdata {
@@ -58,38 +60,6 @@ inline std::uint64_t GetU64(const std::uint8_t* at) {
 inline void GetText(char* field, std::size_t width, const std::uint8_t* at) {
     std::memcpy(field, at, width);
     field[width - 1] = '\0';
-}
-
-// Writes a text into a `width`-byte field: at most width - 1 characters, then NUL padding.
-inline void PutText(std::uint8_t* at, std::size_t width, const char* text) {
-    std::size_t length = 0;
-    while (length + 1 < width && text[length] != '\0') {
-        ++length;
-    }
-    std::memcpy(at, text, length);
-    std::memset(at + length, 0, width - length);
-}
-
-// Bounded copy between two text buffers of `width` bytes at most: stays NUL-terminated.
-inline void CopyText(char* field, std::size_t width, const char* text) {
-    PutText(reinterpret_cast<std::uint8_t*>(field), width, text);
-}
-
-template <std::size_t N>
-void CopyText(char (&field)[N], const char* text) {
-    CopyText(field, N, text);
-}
-
-// Copies a text of at most `length` bytes (up to its NUL) into a field; the rest of the
-// field's `width` bytes are zero, so the result always ends with a NUL.
-inline void MoveText(std::uint8_t* to, std::size_t width, const std::uint8_t* from,
-                     std::size_t length) {
-    std::size_t used = 0;
-    while (used < length && used + 1 < width && from[used] != 0) {
-        ++used;
-    }
-    std::memcpy(to, from, used);
-    std::memset(to + used, 0, width - used);
 }
 
 }  // namespace userdata

@@ -5,20 +5,22 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/user_data_path.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::data {
 
 using namespace userdata;
 
 void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address) {
     if (!address.loaded) {
-        CopyText(config.gatewayHost, kDefaultGatewayHost);
-        CopyText(config.gatewayHost2, kDefaultGatewayHost);
+        CopyBounded(config.gatewayHost, kDefaultGatewayHost);
+        CopyBounded(config.gatewayHost2, kDefaultGatewayHost);
         config.gatewayPort = config.gatewayPort2 = static_cast<std::int16_t>(kDefaultGatewayPort);
         return;
     }
     if (address.host) {
-        CopyText(config.gatewayHost, address.host->c_str());
-        CopyText(config.gatewayHost2, address.host->c_str());
+        CopyBounded(config.gatewayHost, address.host->c_str());
+        CopyBounded(config.gatewayHost2, address.host->c_str());
     }
     if (address.port && *address.port > 0 && *address.port <= 0xFFFF) {
         // Ports above 32767 keep their 16 bits in the signed field.
@@ -29,7 +31,7 @@ void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address) {
 
 void ClearAppConfig(AppConfig& config, const NetworkAddress& address) {
     config = AppConfig{};
-    CopyText(config.countryCode, "33");
+    CopyBounded(config.countryCode, "33");
     ApplyGatewayAddress(config, address);
 }
 

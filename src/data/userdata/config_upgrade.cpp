@@ -4,6 +4,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/config_file.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::data {
 
 using namespace userdata;
@@ -35,31 +37,31 @@ void ConvertFrom11(const std::uint8_t* old, std::uint8_t* image) {
 }
 
 void ConvertFrom10(const std::uint8_t* old, std::uint8_t* image) {
-    MoveText(image + 0, 21, old + 0, 20);
-    MoveText(image + 21, 21, old + 20, 20);
-    MoveText(image + 42, 21, old + 40, 20);
+    CopyBounded(image + 0, 21, FieldText(old + 0, 20));
+    CopyBounded(image + 21, 21, FieldText(old + 20, 20));
+    CopyBounded(image + 42, 21, FieldText(old + 40, 20));
     // The password is already scrambled the same way: its bytes move as they are.
     std::memcpy(image + 63, old + 60, 10);
     image[73] = 0;
-    MoveText(image + 74, 21, old + 70, 20);
-    MoveText(image + 95, 51, old + 90, 50);
-    MoveText(image + 146, 17, old + 140, 16);
-    MoveText(image + 163, 17, old + 156, 16);
-    MoveText(image + 180, 17, old + 172, 16);
-    MoveText(image + 197, 10, old + 188, 9);
+    CopyBounded(image + 74, 21, FieldText(old + 70, 20));
+    CopyBounded(image + 95, 51, FieldText(old + 90, 50));
+    CopyBounded(image + 146, 17, FieldText(old + 140, 16));
+    CopyBounded(image + 163, 17, FieldText(old + 156, 16));
+    CopyBounded(image + 180, 17, FieldText(old + 172, 16));
+    CopyBounded(image + 197, 10, FieldText(old + 188, 9));
     std::memcpy(image + 608, old + 198, 36);
     std::memcpy(image + 644, old + 228, 12);
     std::memcpy(image + 656, old + 240, 2);
-    MoveText(image + 788, 30, old + 372, 29);
-    MoveText(image + 818, 5, old + 402, 4);
-    MoveText(image + 823, 17, old + 407, 15);
+    CopyBounded(image + 788, 30, FieldText(old + 372, 29));
+    CopyBounded(image + 818, 5, FieldText(old + 402, 4));
+    CopyBounded(image + 823, 17, FieldText(old + 407, 15));
     if (old[424] == 0) {
-        MoveText(image + 844, 5, reinterpret_cast<const std::uint8_t*>("33"), 2);
+        CopyBounded(image + 844, 5, "33");
     } else {
-        MoveText(image + 844, 5, old + 424, 4);
+        CopyBounded(image + 844, 5, FieldText(old + 424, 4));
     }
     image[900] = old[448];
-    MoveText(image + 901, 4, old + 449, 3);
+    CopyBounded(image + 901, 4, FieldText(old + 449, 3));
     image[742] = 0;
 }
 

@@ -7,17 +7,19 @@
 #include "data/userdata/text_compare.h"
 #include "data/userdata/user_data_path.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::data {
 
 using namespace userdata;
 
 void EncodeDirectoryEntry(const DirectoryEntry& e, std::uint8_t slot[kDirectoryEntrySize]) {
     PutI32(slot + 0, e.id);
-    PutText(slot + 4, 21, e.lastName);
-    PutText(slot + 25, 21, e.firstName);
-    PutText(slot + 46, 17, e.mobileNumber);
-    PutText(slot + 63, 51, e.email);
-    PutText(slot + 114, 17, e.faxNumber);
+    CopyBounded(slot + 4, 21, e.lastName);
+    CopyBounded(slot + 25, 21, e.firstName);
+    CopyBounded(slot + 46, 17, e.mobileNumber);
+    CopyBounded(slot + 63, 51, e.email);
+    CopyBounded(slot + 114, 17, e.faxNumber);
     std::memcpy(slot + 131, e.reserved131, 41);
     PutI16(slot + 172, e.sentCount);
     PutI16(slot + 174, e.acceptedCount);

@@ -6,6 +6,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/directory.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::data {
 
 using namespace userdata;
@@ -13,15 +15,6 @@ using namespace userdata;
 namespace {
 
 constexpr std::size_t kOldSlotSize = 152;
-
-void MoveText(char* field, std::size_t width, const std::uint8_t* from, std::size_t length) {
-    std::size_t used = 0;
-    while (used < length && used + 1 < width && from[used] != 0) {
-        ++used;
-    }
-    std::memcpy(field, from, used);
-    std::memset(field + used, 0, width - used);
-}
 
 }  // namespace
 
@@ -49,11 +42,11 @@ bool DirectoryFormat::Upgrade(FileVersion version, DataFile& from, DataFile& to)
         }
         DirectoryEntry entry{};
         entry.id = GetI32(old + 0);
-        MoveText(entry.lastName, 21, old + 4, 20);
-        MoveText(entry.firstName, 21, old + 24, 20);
-        MoveText(entry.mobileNumber, 17, old + 44, 16);
-        MoveText(entry.email, 51, old + 60, 50);
-        MoveText(entry.faxNumber, 17, old + 110, 16);
+        CopyBounded(entry.lastName, 21, FieldText(old + 4, 20));
+        CopyBounded(entry.firstName, 21, FieldText(old + 24, 20));
+        CopyBounded(entry.mobileNumber, 17, FieldText(old + 44, 16));
+        CopyBounded(entry.email, 51, FieldText(old + 60, 50));
+        CopyBounded(entry.faxNumber, 17, FieldText(old + 110, 16));
         if (entry.id >= 1 && normalize_) {
             // Room for a longer result; one that does not fit the field is not taken (cut, it
             // would name someone else).
@@ -61,7 +54,7 @@ bool DirectoryFormat::Upgrade(FileVersion version, DataFile& from, DataFile& to)
             std::memcpy(number, entry.mobileNumber, sizeof entry.mobileNumber);
             if (normalize_(number, sizeof number) &&
                 std::strlen(number) < sizeof entry.mobileNumber) {
-                CopyText(entry.mobileNumber, number);
+                CopyBounded(entry.mobileNumber, number);
             }
         }
         EncodeDirectoryEntry(entry, slot);

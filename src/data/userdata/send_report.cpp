@@ -8,6 +8,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/user_data_path.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::data {
 
 using namespace userdata;
@@ -47,11 +49,11 @@ void EncodeSendReportEntry(const SendReportEntry& e, std::uint8_t slot[kSendRepo
     PutU8(slot + 32, e.flags);
     PutU8(slot + 33, e.state);
     PutI16(slot + 34, e.detail);
-    PutText(slot + 36, 60, e.recipientLabel);
-    PutText(slot + 96, 17, e.recipientNumber);
+    CopyBounded(slot + 36, 60, e.recipientLabel);
+    CopyBounded(slot + 96, 17, e.recipientNumber);
     PutU8(slot + 113, e.reserved113);
     PutI16(slot + 114, e.cost);
-    PutText(slot + 116, 624, e.messageText);
+    CopyBounded(slot + 116, 624, e.messageText);
     std::memcpy(slot + 740, e.reserved740, 100);
 }
 

@@ -5,6 +5,8 @@
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/send_report.h"
 
+using namespace ondapost::platform;
+
 namespace ondapost::data {
 
 using namespace userdata;
@@ -16,10 +18,10 @@ constexpr std::size_t kSlotSize10 = 820;
 void ConvertSlot10(const std::uint8_t* old, std::uint8_t* slot) {
     std::memset(slot, 0, kSendReportEntrySize);
     std::memcpy(slot, old, 36);  // numbers, times, flags, state, detail
-    MoveText(slot + 36, 60, old + 36, 40);
-    MoveText(slot + 96, 17, old + 76, 16);
+    CopyBounded(slot + 36, 60, FieldText(old + 36, 40));
+    CopyBounded(slot + 96, 17, FieldText(old + 76, 16));
     std::memcpy(slot + 114, old + 92, 2);
-    MoveText(slot + 116, 624, old + 94, 624);
+    CopyBounded(slot + 116, 624, FieldText(old + 94, 624));
     if (old[33] == 0) {
         std::memcpy(slot + 24, old + 16, 8);  // final time = sent time
         PutI16(slot + 34, 1);

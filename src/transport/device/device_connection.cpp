@@ -91,15 +91,15 @@ void CloseDescriptor(int& fd) {
 }  // namespace
 
 DeviceConnection::DeviceConnection(DeviceTraceSink trace_sink)
-    : trace_sink_(std::move(trace_sink)) {}
+    : traceSink_(std::move(trace_sink)) {}
 
 DeviceConnection::~DeviceConnection() {
     Close();
 }
 
 void DeviceConnection::SetTraceSink(DeviceTraceSink trace_sink) {
-    const std::lock_guard lock(trace_mutex_);
-    trace_sink_ = std::move(trace_sink);
+    const std::lock_guard lock(traceMutex_);
+    traceSink_ = std::move(trace_sink);
 }
 
 bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_enabled,
@@ -167,9 +167,9 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
 
     bool allocated = false;
     {
-        const std::lock_guard lock(buffer_mutex_);
-        allocated = ring_buffer_.Allocate(buffer_capacity);
-        dropped_octets_ = 0;
+        const std::lock_guard lock(bufferMutex_);
+        allocated = ringBuffer_.Allocate(buffer_capacity);
+        droppedOctets_ = 0;
     }
     if (!allocated) {
         TraceError("LocalAlloc: ", ENOMEM, __LINE__);
@@ -177,15 +177,15 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
         return false;
     }
 
-    stop_event_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    message_event_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (stop_event_ < 0 || message_event_ < 0) {
+    stopEvent_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    messageEvent_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stopEvent_ < 0 || messageEvent_ < 0) {
         TraceError("Unable to CreateEvent: ", errno, __LINE__);
     }
-    if (stop_event_ < 0 || message_event_ < 0 || !StartThreads(port)) {
+    if (stopEvent_ < 0 || messageEvent_ < 0 || !StartThreads(port)) {
         ReleaseEvents();
-        const std::lock_guard lock(buffer_mutex_);
-        ring_buffer_.Release();
+        const std::lock_guard lock(bufferMutex_);
+        ringBuffer_.Release();
         give_back();
         return false;
     }
@@ -196,21 +196,21 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
 
 bool DeviceConnection::StartThreads(int port) {
     try {
-        read_running_ = true;
-        read_thread_ = std::thread(&DeviceConnection::ReadThreadMain, this, port);
+        readRunning_ = true;
+        readThread_ = std::thread(&DeviceConnection::ReadThreadMain, this, port);
     } catch (const std::system_error& failure) {
-        read_running_ = false;
+        readRunning_ = false;
         TraceError("Unable to create Read thread", failure.code().value(), __LINE__);
         return false;
     }
     try {
-        write_running_ = true;
-        write_thread_ = std::thread(&DeviceConnection::WriteThreadMain, this, port);
+        writeRunning_ = true;
+        writeThread_ = std::thread(&DeviceConnection::WriteThreadMain, this, port);
     } catch (const std::system_error& failure) {
-        write_running_ = false;
+        writeRunning_ = false;
         TraceError("Unable to create Write thread", failure.code().value(), __LINE__);
-        SignalEvent(stop_event_);
-        read_thread_.join();
+        SignalEvent(stopEvent_);
+        readThread_.join();
         return false;
     }
     return true;
@@ -220,17 +220,17 @@ void DeviceConnection::Close() {
     if (port_ < 0)
         return;
     closing_ = true;
-    SignalEvent(stop_event_);
-    StopThread(read_thread_, read_running_, TCIFLUSH, "Read");
-    StopThread(write_thread_, write_running_, TCOFLUSH, "Write");
+    SignalEvent(stopEvent_);
+    StopThread(readThread_, readRunning_, TCIFLUSH, "Read");
+    StopThread(writeThread_, writeRunning_, TCOFLUSH, "Write");
     ReleaseEvents();
     CloseDescriptor(port_);
     {
-        const std::lock_guard lock(buffer_mutex_);
-        ring_buffer_.Release();
+        const std::lock_guard lock(bufferMutex_);
+        ringBuffer_.Release();
     }
     {
-        const std::lock_guard lock(queue_mutex_);
+        const std::lock_guard lock(queueMutex_);
         queue_.clear();
     }
     closing_ = false;
@@ -242,9 +242,9 @@ void DeviceConnection::StopThread(std::thread& thread, const std::atomic<bool>& 
     // Each thread blocks only in poll() with the stop event among the descriptors it watches,
     // so it ends as soon as the event is signalled; the bound only guards against a trace
     // sink that never returns.
-    std::unique_lock lock(state_mutex_);
-    if (!state_changed_.wait_for(lock, ScaledWait(kThreadStopTimeout),
-                                 [&running] { return !running.load(); })) {
+    std::unique_lock lock(stateMutex_);
+    if (!stateChanged_.wait_for(lock, ScaledWait(kThreadStopTimeout),
+                                [&running] { return !running.load(); })) {
         lock.unlock();
         char line[96] = {};
         std::snprintf(line, sizeof line, "%s thread did not stop within 10 seconds\r\n", name);
@@ -257,13 +257,13 @@ void DeviceConnection::StopThread(std::thread& thread, const std::atomic<bool>& 
 }
 
 void DeviceConnection::ReleaseEvents() {
-    CloseDescriptor(stop_event_);
-    CloseDescriptor(message_event_);
+    CloseDescriptor(stopEvent_);
+    CloseDescriptor(messageEvent_);
 }
 
 void DeviceConnection::SignalStateChange() {
-    { const std::lock_guard lock(state_mutex_); }
-    state_changed_.notify_all();
+    { const std::lock_guard lock(stateMutex_); }
+    stateChanged_.notify_all();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -275,13 +275,13 @@ void DeviceConnection::ReadThreadMain(int port) {
         if (FreeRoom() == 0) {
             // The reader is behind: what arrives waits in the port (whose own buffer holds the
             // sender back) instead of being lost, until the reader has taken some octets out.
-            pollfd stop{stop_event_, POLLIN, 0};
+            pollfd stop{stopEvent_, POLLIN, 0};
             const int stopped = ::poll(&stop, 1, static_cast<int>(kFullBufferRecheck.count()));
             if (stopped > 0)
                 break;
             continue;
         }
-        std::array<pollfd, 2> watch{{{stop_event_, POLLIN, 0}, {port, POLLIN, 0}}};
+        std::array<pollfd, 2> watch{{{stopEvent_, POLLIN, 0}, {port, POLLIN, 0}}};
         if (::poll(watch.data(), watch.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -297,10 +297,10 @@ void DeviceConnection::ReadThreadMain(int port) {
     }
     ::tcflush(port, TCIFLUSH);
     {
-        const std::lock_guard lock(buffer_mutex_);
-        read_running_ = false;
+        const std::lock_guard lock(bufferMutex_);
+        readRunning_ = false;
     }
-    octets_arrived_.notify_all();
+    octetsArrived_.notify_all();
     SignalStateChange();
 }
 
@@ -315,11 +315,11 @@ bool DeviceConnection::ReadAvailable(int port, short events) {
     if (got > 0) {
         const auto size = static_cast<std::size_t>(got);
         {
-            const std::lock_guard lock(buffer_mutex_);
-            dropped_octets_ += size - ring_buffer_.Append(block.data(), size);
+            const std::lock_guard lock(bufferMutex_);
+            droppedOctets_ += size - ringBuffer_.Append(block.data(), size);
         }
-        octets_arrived_.notify_all();
-        if (line_errors_watched_)
+        octetsArrived_.notify_all();
+        if (lineErrorsWatched_)
             WatchLineErrors(port, true);
         return true;
     }
@@ -343,32 +343,32 @@ void DeviceConnection::WatchLineErrors(int port, bool report) {
     if (::ioctl(port, TIOCGICOUNT, &counters) != 0) {
         const int error = errno;
         if (!report) {
-            line_errors_watched_ = false;
+            lineErrorsWatched_ = false;
             // A device without counters (a pseudo-terminal) simply has no line errors to show.
             if (error != ENOTTY && error != EINVAL)
                 TraceError("  R:  Unable to SetCommMask: ", error, __LINE__);
         } else {
             TraceError("ClearCommError: ", error, __LINE__);
-            line_errors_watched_ = false;
+            lineErrorsWatched_ = false;
         }
         return;
     }
     const int other = counters.brk + counters.buf_overrun;
     if (report) {
         LineErrors found;
-        found.framing = counters.frame != last_frame_;
-        found.overrun = counters.overrun != last_overrun_;
-        found.parity = counters.parity != last_parity_;
-        found.other = other != last_other_;
+        found.framing = counters.frame != lastFrame_;
+        found.overrun = counters.overrun != lastOverrun_;
+        found.parity = counters.parity != lastParity_;
+        found.other = other != lastOther_;
         if (found.framing || found.overrun || found.parity || found.other) {
             Trace("  R:  " + LineErrorText(found) + "\r\n");
         }
     }
-    line_errors_watched_ = true;
-    last_frame_ = counters.frame;
-    last_overrun_ = counters.overrun;
-    last_parity_ = counters.parity;
-    last_other_ = other;
+    lineErrorsWatched_ = true;
+    lastFrame_ = counters.frame;
+    lastOverrun_ = counters.overrun;
+    lastParity_ = counters.parity;
+    lastOther_ = other;
 }
 
 bool DeviceConnection::Read(void* buffer, std::size_t count) {
@@ -384,13 +384,13 @@ bool DeviceConnection::Read(void* buffer, std::size_t count) {
         std::size_t taken = 0;
         bool dead = false;
         {
-            std::unique_lock lock(buffer_mutex_);
-            taken = ring_buffer_.Take(out + delivered, count - delivered);
-            dead = taken == 0 && !read_running_;
+            std::unique_lock lock(bufferMutex_);
+            taken = ringBuffer_.Take(out + delivered, count - delivered);
+            dead = taken == 0 && !readRunning_;
             if (taken == 0 && !dead) {
                 const auto slice_end = std::min(steady_clock::now() + kPumpSlice, deadline);
-                octets_arrived_.wait_until(
-                    lock, slice_end, [this] { return ring_buffer_.held() > 0 || !read_running_; });
+                octetsArrived_.wait_until(
+                    lock, slice_end, [this] { return ringBuffer_.held() > 0 || !readRunning_; });
             }
         }
         delivered += taken;
@@ -404,37 +404,37 @@ bool DeviceConnection::Read(void* buffer, std::size_t count) {
 }
 
 std::size_t DeviceConnection::FreeRoom() const {
-    const std::lock_guard lock(buffer_mutex_);
-    return ring_buffer_.capacity() - ring_buffer_.held();
+    const std::lock_guard lock(bufferMutex_);
+    return ringBuffer_.capacity() - ringBuffer_.held();
 }
 
 std::size_t DeviceConnection::HeldOctets() const {
-    const std::lock_guard lock(buffer_mutex_);
-    return ring_buffer_.held();
+    const std::lock_guard lock(bufferMutex_);
+    return ringBuffer_.held();
 }
 
 std::size_t DeviceConnection::DroppedOctets() const {
-    const std::lock_guard lock(buffer_mutex_);
-    return dropped_octets_;
+    const std::lock_guard lock(bufferMutex_);
+    return droppedOctets_;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Write side
 
 bool DeviceConnection::PostThreadMessage(unsigned message, std::vector<std::uint8_t> octets) {
-    if (!IsOpen() || closing_ || !write_running_)
+    if (!IsOpen() || closing_ || !writeRunning_)
         return false;
-    const std::uint64_t ticket = message == kWriteRequestMessage ? ++posted_writes_ : 0;
+    const std::uint64_t ticket = message == kWriteRequestMessage ? ++postedWrites_ : 0;
     {
-        const std::lock_guard lock(queue_mutex_);
+        const std::lock_guard lock(queueMutex_);
         queue_.push_back(ThreadMessage{message, std::move(octets), ticket});
     }
-    SignalEvent(message_event_);
+    SignalEvent(messageEvent_);
     return true;
 }
 
 bool DeviceConnection::Write(const void* octets, std::size_t count) {
-    if (!IsOpen() || closing_ || !write_running_ || (octets == nullptr && count > 0))
+    if (!IsOpen() || closing_ || !writeRunning_ || (octets == nullptr && count > 0))
         return false;
     if (count == 0)
         return true;
@@ -448,22 +448,22 @@ bool DeviceConnection::Write(const void* octets, std::size_t count) {
     }
     if (!PostThreadMessage(kWriteRequestMessage, std::move(copy)))
         return false;
-    const std::uint64_t ticket = posted_writes_;
+    const std::uint64_t ticket = postedWrites_;
     for (;;) {
-        if (written_writes_ >= ticket)
+        if (writtenWrites_ >= ticket)
             return true;
         // Not written: the connection closed meanwhile, or the write thread ended on an error.
-        if (!IsOpen() || closing_ || !write_running_)
+        if (!IsOpen() || closing_ || !writeRunning_)
             return false;
         RunPumpHook();
-        std::unique_lock lock(state_mutex_);
-        state_changed_.wait_for(lock, ScaledWait(kWriteCheckInterval),
-                                [&] { return written_writes_ >= ticket || !write_running_; });
+        std::unique_lock lock(stateMutex_);
+        stateChanged_.wait_for(lock, ScaledWait(kWriteCheckInterval),
+                               [&] { return writtenWrites_ >= ticket || !writeRunning_; });
     }
 }
 
 bool DeviceConnection::TakeMessage(ThreadMessage& message) {
-    const std::lock_guard lock(queue_mutex_);
+    const std::lock_guard lock(queueMutex_);
     if (queue_.empty())
         return false;
     message = std::move(queue_.front());
@@ -473,11 +473,11 @@ bool DeviceConnection::TakeMessage(ThreadMessage& message) {
 
 void DeviceConnection::WriteThreadMain(int port) {
     for (;;) {
-        if (EventSignalled(stop_event_))
+        if (EventSignalled(stopEvent_))
             break;
         ThreadMessage message;
         if (!TakeMessage(message)) {
-            std::array<pollfd, 2> watch{{{stop_event_, POLLIN, 0}, {message_event_, POLLIN, 0}}};
+            std::array<pollfd, 2> watch{{{stopEvent_, POLLIN, 0}, {messageEvent_, POLLIN, 0}}};
             if (::poll(watch.data(), watch.size(), -1) < 0) {
                 if (errno == EINTR)
                     continue;
@@ -487,7 +487,7 @@ void DeviceConnection::WriteThreadMain(int port) {
             if (watch[0].revents != 0)
                 break;
             if (watch[1].revents != 0)
-                DrainEvent(message_event_);
+                DrainEvent(messageEvent_);
             continue;
         }
         if (message.id != kWriteRequestMessage) {
@@ -499,11 +499,11 @@ void DeviceConnection::WriteThreadMain(int port) {
         }
         if (!WriteRequest(port, message.octets))
             break;
-        written_writes_ = message.ticket;
+        writtenWrites_ = message.ticket;
         SignalStateChange();
     }
     ::tcflush(port, TCOFLUSH);
-    write_running_ = false;
+    writeRunning_ = false;
     SignalStateChange();
 }
 
@@ -525,7 +525,7 @@ bool DeviceConnection::WriteRequest(int port, const std::vector<std::uint8_t>& o
             return false;
         }
         // The port's output queue is full: wait until it drains or we are told to stop.
-        std::array<pollfd, 2> watch{{{stop_event_, POLLIN, 0}, {port, POLLOUT, 0}}};
+        std::array<pollfd, 2> watch{{{stopEvent_, POLLIN, 0}, {port, POLLOUT, 0}}};
         if (::poll(watch.data(), watch.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -546,9 +546,9 @@ bool DeviceConnection::WriteRequest(int port, const std::vector<std::uint8_t>& o
 // Traces
 
 void DeviceConnection::Trace(std::string_view line) {
-    const std::lock_guard lock(trace_mutex_);
-    if (trace_sink_)
-        trace_sink_(line);
+    const std::lock_guard lock(traceMutex_);
+    if (traceSink_)
+        traceSink_(line);
 }
 
 void DeviceConnection::TraceError(const char* prefix, int error_code, int line) {

@@ -69,8 +69,8 @@ class DeviceConnection {
     // room left off the port, so this stays 0: a full buffer holds the sender back instead.
     std::size_t DroppedOctets() const;
     // Whether the read thread still takes octets off the port (it ends on a hang-up or error).
-    bool ReadThreadRunning() const { return read_running_.load(); }
-    bool WriteThreadRunning() const { return write_running_.load(); }
+    bool ReadThreadRunning() const { return readRunning_.load(); }
+    bool WriteThreadRunning() const { return writeRunning_.load(); }
 
   private:
     struct ThreadMessage {
@@ -97,36 +97,36 @@ class DeviceConnection {
     void TraceError(const char* prefix, int error_code, int line);
 
     int port_ = -1;
-    int stop_event_ = -1;     // eventfd, never drained once signalled: a manual-reset event
-    int message_event_ = -1;  // eventfd raised for each message posted to the write thread
+    int stopEvent_ = -1;     // eventfd, never drained once signalled: a manual-reset event
+    int messageEvent_ = -1;  // eventfd raised for each message posted to the write thread
     std::atomic<bool> closing_{false};
 
-    std::thread read_thread_;
-    std::thread write_thread_;
-    std::atomic<bool> read_running_{false};
-    std::atomic<bool> write_running_{false};
+    std::thread readThread_;
+    std::thread writeThread_;
+    std::atomic<bool> readRunning_{false};
+    std::atomic<bool> writeRunning_{false};
     // Signalled when a thread ends or a write request has been written.
-    std::mutex state_mutex_;
-    std::condition_variable state_changed_;
+    std::mutex stateMutex_;
+    std::condition_variable stateChanged_;
 
     // Write requests posted and written, by number: a Write is done once the write thread has
     // written through its own number, whatever happens to the connection afterwards.
-    std::uint64_t posted_writes_ = 0;  // owner thread only
-    std::atomic<std::uint64_t> written_writes_{0};
-    std::mutex queue_mutex_;
+    std::uint64_t postedWrites_ = 0;  // owner thread only
+    std::atomic<std::uint64_t> writtenWrites_{0};
+    std::mutex queueMutex_;
     std::deque<ThreadMessage> queue_;
 
-    mutable std::mutex buffer_mutex_;
-    std::condition_variable octets_arrived_;
-    RingBuffer ring_buffer_;
-    std::size_t dropped_octets_ = 0;
+    mutable std::mutex bufferMutex_;
+    std::condition_variable octetsArrived_;
+    RingBuffer ringBuffer_;
+    std::size_t droppedOctets_ = 0;
 
     // Cumulative line-error counters of the port, when the device keeps them.
-    bool line_errors_watched_ = false;
-    int last_frame_ = 0, last_overrun_ = 0, last_parity_ = 0, last_other_ = 0;
+    bool lineErrorsWatched_ = false;
+    int lastFrame_ = 0, lastOverrun_ = 0, lastParity_ = 0, lastOther_ = 0;
 
-    std::mutex trace_mutex_;
-    DeviceTraceSink trace_sink_;
+    std::mutex traceMutex_;
+    DeviceTraceSink traceSink_;
 };
 
 }  // namespace ondapost::transport

@@ -7,6 +7,10 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/bounded_text.h"
+
+using namespace ondapost::platform;
+
 namespace ondapost::transport {
 
 namespace {
@@ -21,15 +25,6 @@ constexpr std::size_t kMessageTextSize = 512;
     return result == 0 ? buffer : nullptr;
 }
 
-std::size_t CopyBounded(const char* text, char* buffer, std::size_t size) {
-    if (buffer == nullptr || size == 0)
-        return 0;
-    const std::size_t length = std::min(std::strlen(text), size - 1);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-    return length;
-}
-
 struct FileSink {
     std::mutex mutex;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
@@ -42,7 +37,7 @@ std::size_t SystemMessageText(int error_code, char* buffer, std::size_t size) {
     errno = 0;
     const char* found = TextOf(strerror_r(error_code, text, sizeof text), text);
     if (found != nullptr && *found != '\0')
-        return CopyBounded(found, buffer, size);
+        return CopyBounded(buffer, size, found);
 
     const int failure = errno != 0 ? errno : EINVAL;
     char reason[kMessageTextSize] = {};
@@ -52,7 +47,7 @@ std::size_t SystemMessageText(int error_code, char* buffer, std::size_t size) {
                   "FormatMessage failed on error 0x%lx for the following reason: %s",
                   static_cast<unsigned long>(static_cast<unsigned>(error_code)),
                   reason_text != nullptr ? reason_text : "");
-    return CopyBounded(composed, buffer, size);
+    return CopyBounded(buffer, size, composed);
 }
 
 std::string SystemMessageText(int error_code) {

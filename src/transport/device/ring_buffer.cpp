@@ -19,16 +19,16 @@ bool RingBuffer::Allocate(std::size_t capacity) {
 
 void RingBuffer::Release() {
     storage_.reset();
-    capacity_ = write_index_ = read_index_ = held_ = 0;
+    capacity_ = writeIndex_ = readIndex_ = held_ = 0;
 }
 
 std::size_t RingBuffer::Append(const std::uint8_t* octets, std::size_t count) {
     const std::size_t stored = std::min(count, capacity_ - held_);
     std::size_t done = 0;
     while (done < stored) {
-        const std::size_t run = std::min(stored - done, capacity_ - write_index_);
-        std::memcpy(storage_.get() + write_index_, octets + done, run);
-        write_index_ = (write_index_ + run) % capacity_;
+        const std::size_t run = std::min(stored - done, capacity_ - writeIndex_);
+        std::memcpy(storage_.get() + writeIndex_, octets + done, run);
+        writeIndex_ = (writeIndex_ + run) % capacity_;
         done += run;
     }
     held_ += stored;
@@ -39,9 +39,9 @@ std::size_t RingBuffer::Take(std::uint8_t* out, std::size_t count) {
     const std::size_t taken = std::min(count, held_);
     std::size_t done = 0;
     while (done < taken) {
-        const std::size_t run = std::min(taken - done, capacity_ - read_index_);
-        std::memcpy(out + done, storage_.get() + read_index_, run);
-        read_index_ = (read_index_ + run) % capacity_;
+        const std::size_t run = std::min(taken - done, capacity_ - readIndex_);
+        std::memcpy(out + done, storage_.get() + readIndex_, run);
+        readIndex_ = (readIndex_ + run) % capacity_;
         done += run;
     }
     held_ -= taken;

@@ -30,8 +30,8 @@ class RingBuffer {
   private:
     std::unique_ptr<std::uint8_t[]> storage_;
     std::size_t capacity_ = 0;
-    std::size_t write_index_ = 0;
-    std::size_t read_index_ = 0;
+    std::size_t writeIndex_ = 0;
+    std::size_t readIndex_ = 0;
     std::size_t held_ = 0;
 };
 

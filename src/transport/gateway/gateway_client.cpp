@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/bounded_text.h"
 #include "protocol/gateway_connection.h"
 #include "protocol/gateway_requests.h"
 #include "protocol/message_states.h"
@@ -22,23 +23,6 @@ namespace {
 
 bool IsLoggedInResult(int result) {
     return result == kResultOk || result == kResultLoginSecondKind;
-}
-
-void CopyText(char* out, std::size_t size, const char* text) {
-    if (size == 0)
-        return;
-    std::size_t length = 0;
-    if (text != nullptr) {
-        while (length + 1 < size && text[length] != '\0')
-            ++length;
-        std::memcpy(out, text, length);
-    }
-    out[length] = '\0';
-}
-
-template <std::size_t Size>
-void CopyText(char (&out)[Size], const char* text) {
-    CopyText(out, Size, text);
 }
 
 }  // namespace
@@ -320,7 +304,7 @@ int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* crea
         args.promotionCode = account.promotionCode;
         char proposed[kProposedUserIdSize] = "";
         result = http_.CreateAccount(args, proposed);
-        CopyText(out.proposedUserId, proposed);
+        CopyBounded(out.proposedUserId, proposed);
     } else {
         result = TcpCreateAccount(account, &out);
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/bounded_text.h"
 #include "protocol/account_record.h"
 #include "protocol/date_text.h"
 #include "protocol/gateway_requests.h"
@@ -11,23 +12,11 @@
 #include "vostel.h"
 
 using namespace ondapost::protocol;
+using namespace ondapost::platform;
 
 namespace ondapost::transport {
 
 namespace {
-
-// Copies at most Size - 1 octets of `text` and NUL-terminates; returns the length copied.
-template <std::size_t Size>
-std::size_t CopyField(char (&out)[Size], const char* text) {
-    std::size_t length = 0;
-    if (text != nullptr) {
-        while (length + 1 < Size && text[length] != '\0')
-            ++length;
-        std::memcpy(out, text, length);
-    }
-    out[length] = '\0';
-    return length;
-}
 
 void DetailsFromRecord(const AccountRecord& record, AccountDetails* details) {
     CopyAccountField(details->lastName, record.lastName);
@@ -48,10 +37,10 @@ int GatewayClient::TcpSend(int messageType, const char* destinationNumber,
                            long privateReference, SendOutcome* outcome) {
     SmsMessageRecord record{};
     record.messageType = messageType;
-    CopyField(record.destination, destinationNumber);
-    CopyField(record.originator, originatorNumber);
-    record.textLength = static_cast<std::int32_t>(CopyField(record.text, text));
-    CopyField(record.noticeAddress, noticeEmail);
+    CopyBounded(record.destination, destinationNumber);
+    CopyBounded(record.originator, originatorNumber);
+    record.textLength = static_cast<std::int32_t>(CopyBounded(record.text, text));
+    CopyBounded(record.noticeAddress, noticeEmail);
     std::uint32_t flags = 0;
     if (options.deferred) {
         flags |= SMS_OPTION_DEFERRED;
@@ -121,8 +110,8 @@ int GatewayClient::TcpCreateAccount(const NewAccount& account, CreatedAccount* c
         result = GatewayCreateAccount(connection_, &record, &reply);
     }
     CopyAccountField(created->password, record.userPassword);
-    CopyField(created->message, reply.message);
-    CopyField(created->proposedUserId, reply.proposedUserId);
+    CopyBounded(created->message, reply.message);
+    CopyBounded(created->proposedUserId, reply.proposedUserId);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/bounded_text.h"
 #include "transport/gateway/gateway_client.h"
 #include "transport/gateway/result_messages.h"
 #include "transport/line/line_commands.h"
@@ -19,13 +20,6 @@ namespace {
 
 std::string_view Text(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
-}
-
-template <std::size_t Size>
-void CopyText(char (&out)[Size], const char* text) {
-    const std::size_t length = ::strnlen(text, Size - 1);
-    std::memcpy(out, text, length);
-    out[length] = '\0';
 }
 
 }  // namespace
@@ -69,11 +63,11 @@ int GatewayClient::TeletelLogin(const AccountIdentity& identity, int* credits,
         return result;
     *credits = reply.credits;
     *details = AccountDetails{};
-    CopyText(details->lastName, reply.lastName);
-    CopyText(details->firstName, reply.firstName);
-    CopyText(details->email, reply.email);
-    CopyText(details->mobileNumber, reply.mobileNumber);
-    CopyText(details->countryPrefix, reply.countryPrefix);
+    CopyBounded(details->lastName, reply.lastName);
+    CopyBounded(details->firstName, reply.firstName);
+    CopyBounded(details->email, reply.email);
+    CopyBounded(details->mobileNumber, reply.mobileNumber);
+    CopyBounded(details->countryPrefix, reply.countryPrefix);
     details->language = reply.language;
     details->accountOption1 = reply.accountNumber1;
     details->accountOption2 = reply.accountNumber2;
@@ -151,9 +145,9 @@ int GatewayClient::TeletelCreateAccount(const NewAccount& account, CreatedAccoun
     request.promotionCode = Text(account.promotionCode);
     LineCreateAccountReply reply;
     const int result = LineCreateAccount(modem_, request, reply);
-    CopyText(created->password, reply.password);
-    CopyText(created->message, reply.message);
-    CopyText(created->proposedUserId, reply.proposedUserId);
+    CopyBounded(created->password, reply.password);
+    CopyBounded(created->message, reply.message);
+    CopyBounded(created->proposedUserId, reply.proposedUserId);
     return result;
 }
 

@@ -5,11 +5,13 @@
 
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
+#include "platform/bounded_text.h"
 #include "protocol/result_codes.h"
 
 using namespace ondapost::protocol;
 
 using namespace ondapost::data;
+using namespace ondapost::platform;
 
 namespace ondapost::transport {
 

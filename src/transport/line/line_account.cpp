@@ -1,16 +1,16 @@
 // MODACC and CREATE: modify the account, create an account.
 #include <algorithm>
 
+#include "platform/bounded_text.h"
 #include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
 
 using namespace ondapost::protocol;
+using namespace ondapost::platform;
 
 namespace ondapost::transport {
-
-using line_detail::CopyBounded;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::size_t kCreateFields = 3;
 
 // The service writes "\" for every "/" of its message text, "/" being its field separator.
 void CopyMessageText(std::string_view text, char (&out)[81]) {
-    CopyBounded(text, out, sizeof out);
+    CopyBounded(out, text);
     std::replace(out, out + sizeof out, '\\', '/');
 }
 
@@ -90,9 +90,9 @@ int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
         CopyMessageText(answer.Field(2), reply.message);
     }
     if (kind == line_detail::ReplyKind::Success)
-        CopyBounded(answer.Field(0), reply.password, sizeof reply.password);
+        CopyBounded(reply.password, answer.Field(0));
     if (kind == line_detail::ReplyKind::Failure)
-        CopyBounded(answer.Field(1), reply.proposedUserId, sizeof reply.proposedUserId);
+        CopyBounded(reply.proposedUserId, answer.Field(1));
     return line_detail::ReplyResult(kind, answer);
 }
 

@@ -5,12 +5,14 @@
 #include <cctype>
 #include <string>
 
+#include "platform/bounded_text.h"
 #include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
 #include "transport/line/reply_line.h"
 
 using namespace ondapost::protocol;
+using namespace ondapost::platform;
 
 namespace ondapost::transport {
 
@@ -53,8 +55,7 @@ int ReadFileText(TextLink& link, std::string_view opening, std::string_view clos
     first.resize(static_cast<std::size_t>(firstLength));
     if (!UpperCase(first).starts_with(opening))
         return kResultFailed;
-    line_detail::CopyBounded(first, buffer, size);
-    length = std::min(first.size(), size - 1);
+    length = CopyBounded(buffer, size, first);
     bool closed = HoldsTag({buffer, length}, closing);
     while (!closed && length + 1 < size) {
         const int read = link.ReadLine(buffer + length, size - length);

@@ -1,4 +1,5 @@
 // IDENT: logs in and reads the account's details.
+#include "platform/bounded_text.h"
 #include "protocol/result_codes.h"
 #include "transport/line/command_line.h"
 #include "transport/line/line_commands.h"
@@ -6,10 +7,10 @@
 #include "transport/line/videotex.h"
 
 using namespace ondapost::protocol;
+using namespace ondapost::platform;
 
 namespace ondapost::transport {
 
-using line_detail::CopyBounded;
 using line_detail::Int32OrZero;
 
 namespace {
@@ -22,9 +23,9 @@ void ReadAccount(const line_detail::Reply& reply, IdentReply& out) {
     out.credits = Int32OrZero(reply.Field(0));
     FromVideotex(reply.Field(3), out.lastName, sizeof out.lastName);
     FromVideotex(reply.Field(4), out.firstName, sizeof out.firstName);
-    CopyBounded(reply.Field(5), out.email, sizeof out.email);
-    CopyBounded(reply.Field(6), out.mobileNumber, sizeof out.mobileNumber);
-    CopyBounded(reply.Field(7), out.countryPrefix, sizeof out.countryPrefix);
+    CopyBounded(out.email, reply.Field(5));
+    CopyBounded(out.mobileNumber, reply.Field(6));
+    CopyBounded(out.countryPrefix, reply.Field(7));
     out.language = Int32OrZero(reply.Field(8));
     out.accountNumber1 = Int32OrZero(reply.Field(9));
     out.accountNumber2 = Int32OrZero(reply.Field(10));

@@ -114,13 +114,6 @@ std::int32_t Int32OrZero(std::string_view text) {
     return ReadInt32(text, value) ? value : 0;
 }
 
-void CopyBounded(std::string_view text, char* out, std::size_t size) {
-    if (out == nullptr || size == 0)
-        return;
-    const std::size_t length = text.copy(out, size - 1);
-    out[length] = '\0';
-}
-
 }  // namespace line_detail
 
 }  // namespace ondapost::transport

@@ -62,9 +62,6 @@ bool ReadInt32(std::string_view text, std::int32_t& value);
 // The number at the start of `text`, 0 when there is none.
 std::int32_t Int32OrZero(std::string_view text);
 
-// Copies at most `size` - 1 octets of `text` into `out`, NUL-terminated.
-void CopyBounded(std::string_view text, char* out, std::size_t size);
-
 }  // namespace line_detail
 
 }  // namespace ondapost::transport

@@ -91,7 +91,7 @@ void CloseDescriptor(int& fd) {
 }  // namespace
 
 CTapiConnection::CTapiConnection(DeviceTraceSink trace_sink)
-    : link_(trace_sink), trace_sink_(std::move(trace_sink)) {}
+    : link_(trace_sink), traceSink_(std::move(trace_sink)) {}
 
 CTapiConnection::~CTapiConnection() {
     // No call can follow this one, and DTR stays down once dropped: no need to hold it.
@@ -100,8 +100,8 @@ CTapiConnection::~CTapiConnection() {
 
 void CTapiConnection::SetTraceSink(DeviceTraceSink trace_sink) {
     link_.SetTraceSink(trace_sink);
-    const std::lock_guard lock(trace_mutex_);
-    trace_sink_ = std::move(trace_sink);
+    const std::lock_guard lock(traceMutex_);
+    traceSink_ = std::move(trace_sink);
 }
 
 void CTapiConnection::SetCallEventCallback(CallEventCallback callback) {
@@ -121,7 +121,7 @@ bool CTapiConnection::Initialise() {
 }
 
 int CTapiConnection::ListModems(char (*slots)[kModemNameSize], std::size_t slot_count) {
-    if (in_use_ || slots == nullptr || (!initialised_ && !Initialise()))
+    if (inUse_ || slots == nullptr || (!initialised_ && !Initialise()))
         return 0;
     int filled = 0;
     for (const ModemDevice& modem : FindModemDevices(kMaxModemDevices)) {
@@ -141,7 +141,7 @@ int CTapiConnection::ListModems(char (*slots)[kModemNameSize], std::size_t slot_
 
 bool CTapiConnection::Dial(const char* dial_string, const char* country_code,
                            const char* modem_name) {
-    if (in_use_)
+    if (inUse_)
         return false;
     if (!initialised_ && !Initialise())
         return false;
@@ -152,10 +152,10 @@ bool CTapiConnection::Dial(const char* dial_string, const char* country_code,
     // A Hayes modem dials the digits as given; the country code has no part to play.
     [[maybe_unused]] const long country = country_code != nullptr ? std::atol(country_code) : 0;
 
-    in_use_ = true;
-    std::snprintf(dial_string_, sizeof dial_string_, "%s", dial_string);
+    inUse_ = true;
+    std::snprintf(dialString_, sizeof dialString_, "%s", dial_string);
     const auto deadline = steady_clock::now() + ScaledWait(kCallSetUpBound);
-    const std::string dial_command = std::string("ATDT") + dial_string_ + "\r";
+    const std::string dial_command = std::string("ATDT") + dialString_ + "\r";
     const bool placed = OpenModem(modem_name != nullptr ? modem_name : "") &&
                         SendCommand("ATZ\r") && AwaitCommandReply(deadline) &&
                         SendCommand("ATE0\r") && AwaitCommandReply(deadline) &&
@@ -164,7 +164,7 @@ bool CTapiConnection::Dial(const char* dial_string, const char* country_code,
         HangUp();
         return false;
     }
-    return in_use_;
+    return inUse_;
 }
 
 bool CTapiConnection::OpenModem(const char* modem_name) {
@@ -172,22 +172,22 @@ bool CTapiConnection::OpenModem(const char* modem_name) {
     for (const ModemDevice& modem : FindModemDevices(kMaxModemDevices)) {
         if (!modem.name.starts_with(wanted))
             continue;
-        modem_fd_ = ::open(modem.path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (modem_fd_ < 0) {
+        modemFd_ = ::open(modem.path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (modemFd_ < 0) {
             TraceError("open: ", errno, __LINE__);
             return false;
         }
-        if (const int error = SetCommandMode(modem_fd_); error != 0) {
+        if (const int error = SetCommandMode(modemFd_); error != 0) {
             TraceError("tcsetattr: ", error, __LINE__);
             return false;
         }
         int lines = TIOCM_DTR | TIOCM_RTS;
         // A pseudo-terminal has no modem lines; the speed above stands for DTR there.
-        if (::ioctl(modem_fd_, TIOCMBIS, &lines) != 0 && errno != ENOTTY && errno != EINVAL)
+        if (::ioctl(modemFd_, TIOCMBIS, &lines) != 0 && errno != ENOTTY && errno != EINVAL)
             TraceError("TIOCMBIS: ", errno, __LINE__);
         // Whatever the modem said before this call is no answer to our commands.
-        ::tcflush(modem_fd_, TCIOFLUSH);
-        modem_input_.clear();
+        ::tcflush(modemFd_, TCIOFLUSH);
+        modemInput_.clear();
         return true;
     }
     char line[128] = {};
@@ -199,9 +199,9 @@ bool CTapiConnection::OpenModem(const char* modem_name) {
 bool CTapiConnection::SendCommand(std::string_view command) {
     std::size_t done = 0;
     while (done < command.size()) {
-        if (modem_fd_ < 0)
+        if (modemFd_ < 0)
             return false;
-        const ssize_t written = ::write(modem_fd_, command.data() + done, command.size() - done);
+        const ssize_t written = ::write(modemFd_, command.data() + done, command.size() - done);
         if (written > 0) {
             done += static_cast<std::size_t>(written);
             continue;
@@ -209,10 +209,10 @@ bool CTapiConnection::SendCommand(std::string_view command) {
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0 && errno == EAGAIN) {
-            pollfd watch{modem_fd_, POLLOUT, 0};
+            pollfd watch{modemFd_, POLLOUT, 0};
             ::poll(&watch, 1, static_cast<int>(kPumpSlice.count()));
             RunPumpHook();
-            if (!in_use_ || hanging_up_)
+            if (!inUse_ || hangingUp_)
                 return false;
             continue;
         }
@@ -243,7 +243,7 @@ bool CTapiConnection::AwaitCommandReply(steady_clock::time_point deadline) {
 // or the set-up bound passes.
 bool CTapiConnection::AwaitCall(steady_clock::time_point deadline) {
     std::string line;
-    while (in_use_ && !hanging_up_ && !call_connected_) {
+    while (inUse_ && !hangingUp_ && !callConnected_) {
         if (!ReadModemLine(line, deadline))
             break;
         switch (ClassifyResultLine(line)) {
@@ -269,49 +269,49 @@ bool CTapiConnection::AwaitCall(steady_clock::time_point deadline) {
         }
         DeliverCallEvents();
     }
-    if (!call_connected_ && in_use_ && !hanging_up_ && steady_clock::now() >= deadline)
+    if (!callConnected_ && inUse_ && !hangingUp_ && steady_clock::now() >= deadline)
         Trace("The call was not answered within 40 seconds\r\n");
-    return in_use_ && !hanging_up_ && call_connected_;
+    return inUse_ && !hangingUp_ && callConnected_;
 }
 
 // One result line from the modem in command mode, waiting in slices and running the pump
 // between them. False when the bound passes, the call is given up meanwhile, or the device fails.
 bool CTapiConnection::ReadModemLine(std::string& line, steady_clock::time_point deadline) {
     for (;;) {
-        const std::size_t end = modem_input_.find_first_of("\r\n");
+        const std::size_t end = modemInput_.find_first_of("\r\n");
         if (end != std::string::npos) {
-            line = modem_input_.substr(0, end);
-            const bool ended_by_cr = modem_input_[end] == '\r';
-            modem_input_.erase(0, end + 1);
+            line = modemInput_.substr(0, end);
+            const bool ended_by_cr = modemInput_[end] == '\r';
+            modemInput_.erase(0, end + 1);
             if (line.empty())
                 continue;
             // What follows "CONNECT" is the start of the call's data.
             if (ClassifyResultLine(line) == HayesResult::Connect) {
-                if (ended_by_cr && !modem_input_.empty() && modem_input_.front() == '\n')
-                    modem_input_.erase(0, 1);
+                if (ended_by_cr && !modemInput_.empty() && modemInput_.front() == '\n')
+                    modemInput_.erase(0, 1);
                 else
-                    skip_line_feed_ = ended_by_cr && modem_input_.empty();
-                carried_octets_ = std::move(modem_input_);
-                modem_input_.clear();
+                    skipLineFeed_ = ended_by_cr && modemInput_.empty();
+                carriedOctets_ = std::move(modemInput_);
+                modemInput_.clear();
             }
             return true;
         }
-        if (modem_input_.size() > kMaxModemLine)
-            modem_input_.clear();
-        if (modem_fd_ < 0 || !in_use_ || hanging_up_)
+        if (modemInput_.size() > kMaxModemLine)
+            modemInput_.clear();
+        if (modemFd_ < 0 || !inUse_ || hangingUp_)
             return false;
         const auto now = steady_clock::now();
         if (now >= deadline)
             return false;
         const auto left =
             std::chrono::duration_cast<milliseconds>(deadline - now) + milliseconds(1);
-        pollfd watch{modem_fd_, POLLIN, 0};
+        pollfd watch{modemFd_, POLLIN, 0};
         const int ready = ::poll(&watch, 1, static_cast<int>(std::min(left, kPumpSlice).count()));
         if (ready > 0) {
             std::array<char, 128> block{};
-            const ssize_t got = ::read(modem_fd_, block.data(), block.size());
+            const ssize_t got = ::read(modemFd_, block.data(), block.size());
             if (got > 0) {
-                modem_input_.append(block.data(), static_cast<std::size_t>(got));
+                modemInput_.append(block.data(), static_cast<std::size_t>(got));
                 continue;
             }
             if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
@@ -328,12 +328,12 @@ bool CTapiConnection::ReadModemLine(std::string& line, steady_clock::time_point 
 }
 
 bool CTapiConnection::OpenDataStream() {
-    if (!link_.Open(modem_fd_, kTeletelBaudRate, kTeletelDataBits, true, Parity::Even,
-                    StopBits::One, kTeletelBufferCapacity)) {
+    if (!link_.Open(modemFd_, kTeletelBaudRate, kTeletelDataBits, true, Parity::Even, StopBits::One,
+                    kTeletelBufferCapacity)) {
         Trace("Unable to open the call's data stream\r\n");
         return false;
     }
-    link_owns_fd_ = true;
+    linkOwnsFd_ = true;
     return true;
 }
 
@@ -345,27 +345,27 @@ void CTapiConnection::HangUp() {
 }
 
 void CTapiConnection::EndCall(bool hold_dtr_down) {
-    if (hanging_up_ || !in_use_)
+    if (hangingUp_ || !inUse_)
         return;
-    hanging_up_ = true;
-    const bool line_held = modem_fd_ >= 0;
+    hangingUp_ = true;
+    const bool line_held = modemFd_ >= 0;
     if (line_held)
-        DropDtr(modem_fd_);
+        DropDtr(modemFd_);
     link_.Close();
-    if (link_owns_fd_)
-        modem_fd_ = -1;
-    CloseDescriptor(modem_fd_);
-    link_owns_fd_ = false;
+    if (linkOwnsFd_)
+        modemFd_ = -1;
+    CloseDescriptor(modemFd_);
+    linkOwnsFd_ = false;
     // The modem must see DTR down, even when the next Dial follows at once.
     if (line_held && hold_dtr_down)
         WaitPumping(ScaledWait(kDtrDropHold));
-    modem_input_.clear();
-    carried_octets_.clear();
-    skip_line_feed_ = false;
-    dial_string_[0] = '\0';
-    call_connected_ = false;
-    in_use_ = false;
-    hanging_up_ = false;
+    modemInput_.clear();
+    carriedOctets_.clear();
+    skipLineFeed_ = false;
+    dialString_[0] = '\0';
+    callConnected_ = false;
+    inUse_ = false;
+    hangingUp_ = false;
 }
 
 void CTapiConnection::DropDtr(int fd) {
@@ -385,7 +385,7 @@ void CTapiConnection::DropDtr(int fd) {
 void CTapiConnection::Shutdown() {
     HangUp();
     initialised_ = false;
-    const std::lock_guard lock(events_mutex_);
+    const std::lock_guard lock(eventsMutex_);
     events_.clear();
 }
 
@@ -393,19 +393,19 @@ void CTapiConnection::Shutdown() {
 // Call events
 
 void CTapiConnection::PostCallEvent(CallEvent event) {
-    const std::lock_guard lock(events_mutex_);
+    const std::lock_guard lock(eventsMutex_);
     events_.push_back(event);
 }
 
 void CTapiConnection::DeliverCallEvents() {
     // A callback that pumps may come back here; the outer call goes on with the queue.
-    if (delivering_events_)
+    if (deliveringEvents_)
         return;
-    delivering_events_ = true;
+    deliveringEvents_ = true;
     for (;;) {
         CallEvent event;
         {
-            const std::lock_guard lock(events_mutex_);
+            const std::lock_guard lock(eventsMutex_);
             if (events_.empty())
                 break;
             event = events_.front();
@@ -415,21 +415,21 @@ void CTapiConnection::DeliverCallEvents() {
         if (callback_)
             callback_(event);
     }
-    delivering_events_ = false;
+    deliveringEvents_ = false;
 }
 
 void CTapiConnection::OnCallEvent(CallEvent event) {
     switch (event) {
         case CallEvent::Connected:
-            if (in_use_ && !hanging_up_)
-                call_connected_ = true;
+            if (inUse_ && !hangingUp_)
+                callConnected_ = true;
             break;
         case CallEvent::Disconnected:
         case CallEvent::Busy:
         case CallEvent::NoAnswer:
         case CallEvent::NoDialTone:
         case CallEvent::LineClosed:
-            call_connected_ = false;
+            callConnected_ = false;
             HangUp();
             break;
     }
@@ -459,15 +459,15 @@ bool CTapiConnection::WriteTexts(std::string_view first, std::string_view second
 
 bool CTapiConnection::ReadOctet(std::uint8_t& octet) {
     for (;;) {
-        if (!carried_octets_.empty()) {
-            octet = static_cast<std::uint8_t>(carried_octets_.front());
-            carried_octets_.erase(0, 1);
+        if (!carriedOctets_.empty()) {
+            octet = static_cast<std::uint8_t>(carriedOctets_.front());
+            carriedOctets_.erase(0, 1);
         } else if (!link_.IsOpen() || !link_.Read(&octet, 1)) {
             NoticeDeadLink();
             return false;
         }
-        const bool skip = skip_line_feed_ && octet == '\n';
-        skip_line_feed_ = false;
+        const bool skip = skipLineFeed_ && octet == '\n';
+        skipLineFeed_ = false;
         if (!skip)
             return true;
     }
@@ -533,9 +533,9 @@ int CTapiConnection::ReadLine(char* buffer, std::size_t size) {
 // Traces
 
 void CTapiConnection::Trace(std::string_view line) {
-    const std::lock_guard lock(trace_mutex_);
-    if (trace_sink_)
-        trace_sink_(line);
+    const std::lock_guard lock(traceMutex_);
+    if (traceSink_)
+        traceSink_(line);
 }
 
 void CTapiConnection::TraceError(const char* prefix, int error_code, int line) {

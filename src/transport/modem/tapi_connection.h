@@ -97,9 +97,9 @@ class CTapiConnection : public TextLink {
     void DeliverCallEvents();
 
     bool IsInitialised() const { return initialised_; }
-    bool IsInUse() const { return in_use_; }
-    bool IsCallConnected() const { return call_connected_; }
-    const char* DialString() const { return dial_string_; }
+    bool IsInUse() const { return inUse_; }
+    bool IsCallConnected() const { return callConnected_; }
+    const char* DialString() const { return dialString_; }
 
   private:
     bool OpenModem(const char* modem_name);
@@ -118,26 +118,26 @@ class CTapiConnection : public TextLink {
 
     bool initialised_ = false;
     bool initialising_ = false;
-    bool in_use_ = false;
-    bool hanging_up_ = false;
-    bool call_connected_ = false;
-    bool delivering_events_ = false;
-    char dial_string_[kDialStringSize] = {};
+    bool inUse_ = false;
+    bool hangingUp_ = false;
+    bool callConnected_ = false;
+    bool deliveringEvents_ = false;
+    char dialString_[kDialStringSize] = {};
 
-    int modem_fd_ = -1;            // the open modem device during a call
-    bool link_owns_fd_ = false;    // the serial link closes the device from now on
-    std::string modem_input_;      // received in command mode, not yet split into lines
-    std::string carried_octets_;   // data that came right behind "CONNECT", read first
-    bool skip_line_feed_ = false;  // "CONNECT" ended with CR: its LF may follow in the data
+    int modemFd_ = -1;           // the open modem device during a call
+    bool linkOwnsFd_ = false;    // the serial link closes the device from now on
+    std::string modemInput_;     // received in command mode, not yet split into lines
+    std::string carriedOctets_;  // data that came right behind "CONNECT", read first
+    bool skipLineFeed_ = false;  // "CONNECT" ended with CR: its LF may follow in the data
 
     DeviceConnection link_;
 
-    std::mutex events_mutex_;
+    std::mutex eventsMutex_;
     std::deque<CallEvent> events_;
     CallEventCallback callback_;
 
-    std::mutex trace_mutex_;
-    DeviceTraceSink trace_sink_;
+    std::mutex traceMutex_;
+    DeviceTraceSink traceSink_;
 };
 
 }  // namespace ondapost::transport
