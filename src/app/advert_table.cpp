@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/runtime/runtime_values.h"
+#include "platform/bounded_text.h"
 #include "transport/http/web_site.h"
 
 using namespace ondapost::data;
@@ -47,15 +48,16 @@ void AdvertTable::LoadAdverts(int languageId) {
             ++count_;
         const std::string_view picture = entry.picture;
         if (StartsWith(picture, "http://"))
-            CopyBounded(slot.picture, picture);
+            platform::CopyBounded(slot.picture, picture);
         else
-            CopyBounded(slot.picture, std::string(kRuntimeImgFolder) + std::string(picture));
-        CopyBounded(slot.link, entry.link);
+            platform::CopyBounded(slot.picture,
+                                  std::string(kRuntimeImgFolder) + std::string(picture));
+        platform::CopyBounded(slot.link, entry.link);
         slot.weight = static_cast<std::int16_t>(std::min(entry.weight, 0x7FFF));
     }
     if (count_ == 0) {
-        CopyBounded(slots_[0].picture, kBuiltInAdvertPicture);
-        CopyBounded(slots_[0].link, GatewayWebSite(0) + "/");
+        platform::CopyBounded(slots_[0].picture, kBuiltInAdvertPicture);
+        platform::CopyBounded(slots_[0].link, GatewayWebSite(0) + "/");
         slots_[0].weight = 1;
         count_ = 1;
     }

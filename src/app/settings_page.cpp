@@ -12,6 +12,7 @@
 #include "data/numbers/text_checks.h"
 #include "data/runtime/network_file.h"
 #include "data/runtime/runtime_values.h"
+#include "platform/bounded_text.h"
 #include "transport/gateway/result_messages.h"
 
 using namespace ondapost::data;
@@ -23,13 +24,6 @@ namespace {
 
 constexpr char kDefaultCountryCode[] = "33";
 constexpr std::size_t kGatewayHostMaxLength = 39;
-
-template <std::size_t N>
-void CopyField(char (&field)[N], const std::string& text) {
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
-    std::memset(field + length, 0, N - length);
-}
 
 bool IsLoggedIn(int result) {
     return result == kResultOk || result == kResultLoginSecondKind;
@@ -277,8 +271,8 @@ void SettingsPage::Restore() {
     if (network.hasAddress) {
         const std::string host(network.address,
                                std::min(std::strlen(network.address), kGatewayHostMaxLength));
-        CopyField(config.gatewayHost, host);
-        CopyField(config.gatewayHost2, host);
+        platform::CopyBounded(config.gatewayHost, host);
+        platform::CopyBounded(config.gatewayHost2, host);
     }
     if (network.hasPort) {
         config.gatewayPort = static_cast<std::int16_t>(network.port);
@@ -372,8 +366,8 @@ bool SettingsPage::ReadTransport(bool fromPage, TransportChoice* choice) {
 void SettingsPage::StoreTransport(const TransportChoice& choice) {
     AppConfig& config = program_.Config();
     config.transport = static_cast<std::int16_t>(choice.transport);
-    CopyField(config.modemName, choice.modemName);
-    CopyField(config.outsideLinePrefix, choice.prefix);
+    platform::CopyBounded(config.modemName, choice.modemName);
+    platform::CopyBounded(config.outsideLinePrefix, choice.prefix);
     config.proxyMode = choice.proxy ? 1 : 0;
 }
 
@@ -474,7 +468,7 @@ bool SettingsPage::Save() {
         program_.SetProgress(10);
         config.credits = credits;
         if (ReadInteger(config.language) == 0)
-            CopyField(config.language, std::to_string(CurrentLanguage()));
+            platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
 
         program_.SetStatus(settings_ids::kModifyingAccount);
         AccountChanges changes;
@@ -498,22 +492,22 @@ bool SettingsPage::Save() {
         if (!program_.AfterResultCheck(gateway.Disconnect()))
             return false;
         if (modifyResult == kResultOk) {
-            CopyField(config.lastName, account.lastName);
-            CopyField(config.firstNames, account.firstNames);
-            CopyField(config.email, account.email);
+            platform::CopyBounded(config.lastName, account.lastName);
+            platform::CopyBounded(config.firstNames, account.firstNames);
+            platform::CopyBounded(config.email, account.email);
             numberChanged =
                 account.mobile != config.mobileNumber || account.countryCode != config.countryCode;
-            CopyField(config.mobileNumber, account.mobile);
-            CopyField(config.countryCode, account.countryCode);
+            platform::CopyBounded(config.mobileNumber, account.mobile);
+            platform::CopyBounded(config.countryCode, account.countryCode);
         }
     }
     if (signatureChanged_)
-        CopyField(config.signature, signature);
+        platform::CopyBounded(config.signature, signature);
     if (transportChanged_)
         StoreTransport(choice);
     // A new number gets a new password from the gateway: the account is no longer active.
     if (numberChanged)
-        CopyField(config.password, std::string());
+        platform::CopyBounded(config.password, std::string());
     program_.SaveConfig();
     ShowCredits();
     accountChanged_ = accountChanged_ && modifyResult != kResultOk;
@@ -612,21 +606,21 @@ void SettingsPage::RunIdentification() {
     if (!program_.AfterResultCheck(gateway.Disconnect()))
         return;
     program_.SetProgress(100);
-    CopyField(config.userId, account);
-    CopyField(config.password, password);
-    CopyField(config.lastName, details.lastName);
-    CopyField(config.firstNames, details.firstName);
-    CopyField(config.email, details.email);
-    CopyField(config.mobileNumber, details.mobileNumber);
-    CopyField(config.countryCode, details.countryPrefix);
-    CopyField(config.signature, std::string());
+    platform::CopyBounded(config.userId, account);
+    platform::CopyBounded(config.password, password);
+    platform::CopyBounded(config.lastName, details.lastName);
+    platform::CopyBounded(config.firstNames, details.firstName);
+    platform::CopyBounded(config.email, details.email);
+    platform::CopyBounded(config.mobileNumber, details.mobileNumber);
+    platform::CopyBounded(config.countryCode, details.countryPrefix);
+    platform::CopyBounded(config.signature, std::string());
     config.accountOption1 = details.accountOption1;
     config.accountOption2 = details.accountOption2;
-    CopyField(config.language, std::to_string(details.language));
+    platform::CopyBounded(config.language, std::to_string(details.language));
     // The page's transport and modem (the proxy flag is the one the connection found).
     config.transport = static_cast<std::int16_t>(choice.transport);
-    CopyField(config.modemName, choice.modemName);
-    CopyField(config.outsideLinePrefix, choice.prefix);
+    platform::CopyBounded(config.modemName, choice.modemName);
+    platform::CopyBounded(config.outsideLinePrefix, choice.prefix);
     config.credits = credits;
     program_.SaveConfig();
     ShowCredits();

@@ -22,7 +22,8 @@ IdentificationDialog::IdentificationDialog(const QString& account, const QString
     connect(form_->passwordEdit, &QLineEdit::textEdited, this, &IdentificationDialog::OnEdited);
     connect(form_->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(form_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    (password.isEmpty() ? form_->passwordEdit : form_->accountEdit)->setFocus();
+    (account.isEmpty() || !password.isEmpty() ? form_->accountEdit : form_->passwordEdit)
+        ->setFocus();
 }
 
 IdentificationDialog::~IdentificationDialog() = default;

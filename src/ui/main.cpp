@@ -92,8 +92,11 @@ int main(int argc, char** argv) {
             return nullptr;
         });
     versions.SetBannersReloader([&frame] {
-        if (frame.bannerRow() != nullptr)
+        // The new adverts show at once.
+        if (frame.bannerRow() != nullptr) {
             frame.bannerRow()->LoadAdverts();
+            frame.bannerRow()->ChooseAdvert();
+        }
     });
     person.SetWindow(&frame);
     frame.show();
