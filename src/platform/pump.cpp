@@ -1,6 +1,8 @@
 #include "platform/pump.h"
 
+#include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace ondapost::platform {
 
@@ -15,6 +17,19 @@ PumpHook SetPumpHook(PumpHook hook) {
 void RunPumpHook() {
     if (PumpHook hook = current_hook.load())
         hook();
+}
+
+void PumpingSleep(std::chrono::milliseconds duration) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + duration;
+    for (;;) {
+        const Clock::duration left = deadline - Clock::now();
+        if (left > Clock::duration::zero())
+            std::this_thread::sleep_for(std::min<Clock::duration>(left, kPumpSlice));
+        RunPumpHook();
+        if (Clock::now() >= deadline)
+            return;
+    }
 }
 
 }  // namespace ondapost::platform

@@ -20,4 +20,8 @@ void RunPumpHook();
 // Length of one wait slice between two runs of the hook.
 inline constexpr std::chrono::milliseconds kPumpSlice{50};
 
+// Lets `duration` pass in slices of kPumpSlice, running the hook after each one (and at least
+// once), so the caller's window keeps answering while it waits.
+void PumpingSleep(std::chrono::milliseconds duration);
+
 }  // namespace ondapost::platform

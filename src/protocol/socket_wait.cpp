@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <thread>
 
 #include "platform/pump.h"
 
@@ -27,19 +26,6 @@ bool WaitForSocket(int fd, short events, std::chrono::milliseconds timeout) {
             return true;  // let the next call report the error
         if (left <= std::chrono::milliseconds(0))
             return false;
-        RunPumpHook();
-    }
-}
-
-void PumpingSleep(std::chrono::milliseconds duration) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + duration;
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left <= std::chrono::milliseconds(0))
-            return;
-        std::this_thread::sleep_for(std::min(left, kPumpSlice));
         RunPumpHook();
     }
 }

@@ -15,7 +15,4 @@ inline constexpr std::chrono::milliseconds kSocketWait{60000};
 // `timeout`. Returns false when the time ran out.
 bool WaitForSocket(int fd, short events, std::chrono::milliseconds timeout);
 
-// Sleeps for `duration`, running the pump hook after each slice.
-void PumpingSleep(std::chrono::milliseconds duration);
-
 }  // namespace ondapost::protocol

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -180,14 +181,30 @@ TEST_F(DataFileTest, OverlappingScansOnTwoThreadsKeepTheirProtection) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// How a child process ends when it raises a bus error now (killed by SIGBUS, or aborted when a
+// sanitizer reports it first).
+int StatusOfABusErrorNow() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::raise(SIGBUS);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
 // A bus error that no scan caused still ends the process as it would have without scans.
 TEST_F(DataFileTest, BusErrorsOutsideAScanKeepTheirDefaultAction) {
+    const int withoutScans = StatusOfABusErrorNow();
+    ASSERT_TRUE(WIFSIGNALED(withoutScans));
     MakeDataDir();
     Records().WriteTo(Data("scan.sms"));
     DataFile file;
     ASSERT_TRUE(file.Open(Data("scan.sms").string(), FileAccess::Read));
     ASSERT_EQ(file.ScanRecords(72, kStride, 2400, IsLive), 2400);  // the handler is in place
-    EXPECT_EXIT(::raise(SIGBUS), ::testing::KilledBySignal(SIGBUS), "");
+    EXPECT_EXIT(
+        ::raise(SIGBUS), [withoutScans](int status) { return status == withoutScans; }, "");
 }
 
 }  // namespace

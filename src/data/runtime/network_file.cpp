@@ -64,7 +64,7 @@ void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSi
     if (file.hasAddress) {
         CopyBounded(host, hostSize, file.address);
     }
-    if (file.hasPort && file.port > 0) {
+    if (file.hasPort && file.port > 0 && file.port <= kMaxGatewayPort) {
         port = file.port;
     }
 }

@@ -10,6 +10,7 @@ namespace ondapost::data {
 // Used when Network.sms cannot be loaded.
 inline constexpr const char kDefaultGatewayHost[] = "gateway.orvel.fr";
 inline constexpr int kDefaultGatewayPort = 80;
+inline constexpr int kMaxGatewayPort = 0xFFFF;
 
 inline constexpr int kMaxAccessPoints = 5;
 
@@ -33,9 +34,9 @@ struct NetworkFile {
 
 NetworkFile ReadNetworkFile(const char* path = kNetworkFilePath);
 
-// The configuration's gateway slot as the configuration holder fills it when it is built or
-// reset: without the file, the default host and port 80; with it, its address when given and
-// its port when positive, the slot's own values otherwise.
+// The one rule for a gateway slot of the configuration, applied when it is built or reset:
+// without the file, the default host and port 80; with it, its address when given and its port
+// when it is a port number (1 to 65535), the slot's own values otherwise.
 void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSize, int& port);
 
 }  // namespace ondapost::data

@@ -106,26 +106,16 @@ std::int32_t DirectoryFile::NextEntry() {
 }
 
 std::int32_t DirectoryFile::NextEntryAfter(std::int32_t start) {
-    // The size is asked again only when the walk reaches the end known so far.
-    std::int64_t& count = walkCount_;
-    std::int32_t n = start;
-    std::uint8_t slot[kDirectoryEntrySize];
     DirectoryEntry entry;
-    while (true) {
-        n = n == INT_MAX ? 1 : n + 1;
-        if (n > count) {
-            count = slots_.SlotCount();
-        }
-        if (n > count || !file_.ReadExact(slots_.SlotOffset(n), slot, sizeof slot)) {
-            return 0;
-        }
+    const std::int32_t n = slots_.NextLive(start, walkCount_, [&](const std::uint8_t* slot) {
         DecodeDirectoryEntry(slot, entry);
-        if (entry.id >= 1 && Matches(entry)) {
-            current_ = entry;
-            currentNumber_ = n;
-            return n;
-        }
+        return Matches(entry);
+    });
+    if (n != 0) {
+        current_ = entry;
+        currentNumber_ = n;
     }
+    return n;
 }
 
 std::int32_t DirectoryFile::FindEntryByMobile(const char* number) {

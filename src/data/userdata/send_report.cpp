@@ -228,25 +228,13 @@ std::int32_t SendReportFile::NextReport() {
 }
 
 std::int32_t SendReportFile::NextReportAfter(std::int32_t start) {
-    // The size is asked again only when the walk reaches the end known so far.
-    std::int64_t& count = walkCount_;
-    std::int32_t n = start;
-    while (true) {
-        n = n == INT_MAX ? 1 : n + 1;
-        if (n > count) {
-            count = slots_.SlotCount();
-        }
-        const std::uint8_t* slot = nullptr;
-        if (n > count ||
-            (slot = file_.View(slots_.SlotOffset(n), kSendReportEntrySize)) == nullptr) {
-            return 0;
-        }
-        if (GetI32(slot) >= 1) {
-            DecodeSendReportEntry(slot, current_);
-            currentNumber_ = n;
-            return n;
-        }
-    }
+    const std::int32_t n = slots_.NextLive(start, walkCount_, [this](const std::uint8_t* slot) {
+        DecodeSendReportEntry(slot, current_);
+        return true;
+    });
+    if (n != 0)
+        currentNumber_ = n;
+    return n;
 }
 
 bool SendReportFile::UpdateReport() {

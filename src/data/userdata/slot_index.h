@@ -7,9 +7,11 @@
 // handle are never overwritten.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
+#include "data/userdata/byte_fields.h"
 #include "data/userdata/data_file.h"
 
 namespace ondapost::data {
@@ -28,6 +30,25 @@ class SlotIndex {
     void NoteWritten(std::int64_t n, bool live);
     // Forgets what was learnt (the file was closed or replaced).
     void Forget() { firstFree_ = 0; }
+
+    // One step of a walk over the live slots (first int32 of 1 or more): from the slot after
+    // `start` (slot 1 after INT_MAX), gives each live slot's bytes to `take` until it returns
+    // true, and returns that slot's number; 0 at the end of the file. The file's size is asked
+    // again only when the walk passes `known`, the count the caller keeps between steps.
+    template <typename Take>
+    std::int32_t NextLive(std::int32_t start, std::int64_t& known, Take&& take) {
+        std::int32_t n = start;
+        while (true) {
+            n = n == INT_MAX ? 1 : n + 1;
+            if (n > known)
+                known = SlotCount();
+            const std::uint8_t* slot = n <= known ? file_.View(SlotOffset(n), slotSize_) : nullptr;
+            if (slot == nullptr)
+                return 0;
+            if (userdata::GetI32(slot) >= 1 && take(slot))
+                return n;
+        }
+    }
 
   private:
     DataFile& file_;

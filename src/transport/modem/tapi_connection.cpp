@@ -69,19 +69,6 @@ int SetCommandMode(int fd) {
     return usable ? 0 : error;
 }
 
-// Lets the time pass in slices, running the pump between them (at least once).
-void WaitPumping(milliseconds length) {
-    const auto end = steady_clock::now() + length;
-    for (;;) {
-        RunPumpHook();
-        const auto now = steady_clock::now();
-        if (now >= end)
-            return;
-        std::this_thread::sleep_for(
-            std::min(kPumpSlice, std::chrono::duration_cast<milliseconds>(end - now)));
-    }
-}
-
 void CloseDescriptor(int& fd) {
     if (fd >= 0)
         ::close(fd);
@@ -358,7 +345,7 @@ void CTapiConnection::EndCall(bool hold_dtr_down) {
     linkOwnsFd_ = false;
     // The modem must see DTR down, even when the next Dial follows at once.
     if (line_held && hold_dtr_down)
-        WaitPumping(ScaledWait(kDtrDropHold));
+        PumpingSleep(ScaledWait(kDtrDropHold));
     modemInput_.clear();
     carriedOctets_.clear();
     skipLineFeed_ = false;
