@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,12 @@ Program::Program(Person& person, RuntimeFiles files)
       exit_(EndProcess) {
     settings_ = defaultSettings_.get();
     gateway_.SetLanguage(CurrentLanguage());
+    // A modem line that ends between two operations reaches the program through its event loop.
+    modemEvents_ = std::make_unique<QObject>();
+    gateway_.modem().SetPendingEventsNotifier([this, context = modemEvents_.get()] {
+        QMetaObject::invokeMethod(
+            context, [this] { gateway_.modem().DeliverPendingEvents(); }, Qt::QueuedConnection);
+    });
 }
 
 Program::~Program() = default;

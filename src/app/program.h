@@ -26,6 +26,8 @@
 #include "platform/progress.h"
 #include "transport/gateway/gateway_client.h"
 
+class QObject;
+
 namespace ondapost::app {
 
 // Where the runtime files are read, relative to the program folder (the current directory).
@@ -145,6 +147,9 @@ class Program {
     data::ConfigHolder config_;
     data::DirectoryFile directory_;
     data::SendReportFile sendReport_;
+    // The context of the modem's queued call-event deliveries; it outlives gateway_, whose
+    // modem may still notify while it ends a call.
+    std::unique_ptr<QObject> modemEvents_;
     transport::GatewayClient gateway_;
     data::CXMLTree countries_;
     bool accountDialogOpen_ = false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -142,6 +143,30 @@ TEST_F(ModemLinkTest, FarEndHangingUpFailsTheNextReadAndEndsTheCall) {
     EXPECT_EQ(ReadLineFrom(tapi_), "");
     EXPECT_FALSE(tapi_.IsInUse());
     EXPECT_THAT(events_, ElementsAre(CallEvent::Connected, CallEvent::LineClosed));
+}
+
+TEST_F(ModemLinkTest, LineEndingBetweenOperationsIsNoticedFromTheEventLoop) {
+    std::atomic<int> notified{0};
+    tapi_.SetPendingEventsNotifier([&notified] { ++notified; });
+    modem_.Script("3612", {"CONNECT 1200", {}});
+    ASSERT_TRUE(tapi_.Dial("3612", "", kTestModemName));
+    ASSERT_TRUE(tapi_.IsCallConnected());
+    events_.clear();
+    const int beforeDrop = notified.load();
+
+    // No operation runs: only the notifier can tell the program that the line went.
+    modem_.HangUpFarEnd();
+    ASSERT_TRUE(WaitUntil([&] { return notified.load() > beforeDrop; }));
+    EXPECT_TRUE(tapi_.IsCallConnected()) << "nothing is acted on outside the owner's thread";
+
+    tapi_.DeliverPendingEvents();
+    EXPECT_THAT(events_, ElementsAre(CallEvent::LineClosed));
+    EXPECT_FALSE(tapi_.IsCallConnected());
+    EXPECT_FALSE(tapi_.IsInUse());
+
+    // With nothing pending, a delivery does nothing.
+    tapi_.DeliverPendingEvents();
+    EXPECT_THAT(events_, ElementsAre(CallEvent::LineClosed));
 }
 
 TEST_F(ModemLinkTest, EventPostedFromAnotherThreadIsActedOnByTheOwnersThread) {

@@ -271,13 +271,14 @@ void DeviceConnection::SignalStateChange() {
 
 void DeviceConnection::ReadThreadMain(int port) {
     WatchLineErrors(port, false);
+    bool stopped = false;
     for (;;) {
         if (FreeRoom() == 0) {
             // The reader is behind: what arrives waits in the port (whose own buffer holds the
             // sender back) instead of being lost, until the reader has taken some octets out.
             pollfd stop{stopEvent_, POLLIN, 0};
-            const int stopped = ::poll(&stop, 1, static_cast<int>(kFullBufferRecheck.count()));
-            if (stopped > 0)
+            stopped = ::poll(&stop, 1, static_cast<int>(kFullBufferRecheck.count())) > 0;
+            if (stopped)
                 break;
             continue;
         }
@@ -288,8 +289,10 @@ void DeviceConnection::ReadThreadMain(int port) {
             TraceError("  R:  Read WAIT_FAILED: ", errno, __LINE__);
             break;
         }
-        if (watch[0].revents != 0)
+        if (watch[0].revents != 0) {
+            stopped = true;
             break;
+        }
         if ((watch[1].revents & POLLNVAL) != 0)
             break;  // the port was closed under the thread
         if (watch[1].revents != 0 && !ReadAvailable(port, watch[1].revents))
@@ -302,6 +305,8 @@ void DeviceConnection::ReadThreadMain(int port) {
     }
     octetsArrived_.notify_all();
     SignalStateChange();
+    if (!stopped && readEnded_)
+        readEnded_();
 }
 
 // Takes what the port holds into the ring buffer; false when the read side must end.

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -42,6 +43,10 @@ class DeviceConnection {
 
     // Replaces the trace sink (an empty sink drops the lines).
     void SetTraceSink(DeviceTraceSink trace_sink);
+
+    // Called on the read thread when the read side ends by itself (a hang-up or an error of
+    // the port), not when Close stops it. Set it while the connection is closed.
+    void SetReadEndedHandler(std::function<void()> handler) { readEnded_ = std::move(handler); }
 
     // Takes the port, sets it up and starts both threads. The port must be a terminal
     // character device and no port may be open already. On success the connection owns the
@@ -127,6 +132,7 @@ class DeviceConnection {
 
     std::mutex traceMutex_;
     DeviceTraceSink traceSink_;
+    std::function<void()> readEnded_;
 };
 
 }  // namespace ondapost::transport

@@ -379,9 +379,30 @@ void CTapiConnection::Shutdown() {
 // ---------------------------------------------------------------------------------------------
 // Call events
 
+void CTapiConnection::SetPendingEventsNotifier(std::function<void()> notifier) {
+    {
+        const std::lock_guard lock(eventsMutex_);
+        pendingNotifier_ = std::move(notifier);
+    }
+    link_.SetReadEndedHandler([this] { NotifyPending(); });
+}
+
+void CTapiConnection::NotifyPending() {
+    std::function<void()> notifier;
+    {
+        const std::lock_guard lock(eventsMutex_);
+        notifier = pendingNotifier_;
+    }
+    if (notifier)
+        notifier();
+}
+
 void CTapiConnection::PostCallEvent(CallEvent event) {
-    const std::lock_guard lock(eventsMutex_);
-    events_.push_back(event);
+    {
+        const std::lock_guard lock(eventsMutex_);
+        events_.push_back(event);
+    }
+    NotifyPending();
 }
 
 void CTapiConnection::DeliverCallEvents() {

@@ -60,6 +60,17 @@ class CTapiConnection : public TextLink {
     void SetTraceSink(DeviceTraceSink trace_sink);
     void SetCallEventCallback(CallEventCallback callback);
 
+    // Between operations nothing waits on the line, so a call that ends then (the far end
+    // hangs up, the modem drops the line) would only be noticed by the next operation. The
+    // notifier is called from any thread when something waits for the owner's thread: a
+    // posted call event, or the line's read side ending. The program answers it by queueing a
+    // call of DeliverPendingEvents on its event loop. Set it before the first Dial.
+    void SetPendingEventsNotifier(std::function<void()> notifier);
+    // From the owner's event loop: notices a line that ended since the last operation (a
+    // LineClosed event, once every received octet has been read) and delivers the queued call
+    // events to the callback.
+    void DeliverPendingEvents() { NoticeDeadLink(); }
+
     // Opens the telephony session. True when already open; false while an initialisation runs
     // or when no modem is found (the next call looks again).
     bool Initialise();
@@ -112,6 +123,7 @@ class CTapiConnection : public TextLink {
     void EndCall(bool hold_dtr_down);
     void DropDtr(int fd);
     void NoticeDeadLink();
+    void NotifyPending();
     void OnCallEvent(CallEvent event);
     void Trace(std::string_view line);
     void TraceError(const char* prefix, int error_code, int line);
@@ -135,6 +147,7 @@ class CTapiConnection : public TextLink {
     std::mutex eventsMutex_;
     std::deque<CallEvent> events_;
     CallEventCallback callback_;
+    std::function<void()> pendingNotifier_;  // guarded by eventsMutex_
 
     std::mutex traceMutex_;
     DeviceTraceSink traceSink_;
