@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: gateway-sim [--tcp-port N] [--http-port N] [--modem] [--runtime-dir DIR]\n"
+    "                   [--files-update] [--newest-program N] [--minimum-program N]\n"
     "\n"
     "The local SMS gateway: accounts, credits and messages, served over TCP and,\n"
     "when asked for, over HTTP (the command script, runtime file downloads and the\n"
