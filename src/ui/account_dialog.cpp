@@ -121,6 +121,11 @@ void AccountDialog::EnableControls(const app::AccountControls& controls) {
 
 void AccountDialog::Focus(AccountField field) {
     QWidget* control = Control(field);
+    // The enabling by mode focuses the password field after every key typed into it: a field
+    // that already has the focus keeps its text unselected, or the next key would replace it.
+    if (control->hasFocus()) {
+        return;
+    }
     control->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->selectAll();

@@ -15,6 +15,7 @@
 #include "platform/instance_lock.h"
 #include "platform/program_hooks.h"
 #include "ui/banner_row.h"
+#include "ui/first_paint_probe.h"
 #include "ui/main_frame.h"
 #include "ui/settings_page.h"
 #include "ui/widget_person.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         }
     });
     person.SetWindow(&frame);
+    ondapost::ui::WatchFirstPaint(&frame);
     frame.show();
     const int result = QApplication::exec();
     person.SetWindow(nullptr);

@@ -199,8 +199,14 @@ TEST_F(TeletelClientTest, SendCarriesTheOptionsAndAppliesTheStateRules) {
     SendOutcome sent;
     sent.cost = 7;
     ASSERT_EQ(client_->Send(
-                  kMessageTypeSms, "+33611223344", "Ami", "+33612345678", options,
-                  "alerte@example.fr", text.c_str(), 42,
+                  {.messageType = kMessageTypeSms,
+                   .destinationNumber = "+33611223344",
+                   .destinationName = "Ami",
+                   .originatorNumber = "+33612345678",
+                   .options = options,
+                   .noticeEmail = "alerte@example.fr",
+                   .text = text.c_str(),
+                   .privateReference = 42},
                   [&](std::uint32_t code, std::string_view) { notices.push_back(code); }, &sent),
               1);
     EXPECT_EQ(sent.reference, 1001);
@@ -225,7 +231,10 @@ TEST_F(TeletelClientTest, SendCarriesTheOptionsAndAppliesTheStateRules) {
 
     // Refused for want of credits: the error line's number becomes the error code.
     ASSERT_TRUE(gateway_.SetCredits("demo", 0));
-    EXPECT_EQ(client_->Send(kMessageTypeSms, "+33611223344", "", "", SendOptions{}, "", "x", 43,
+    EXPECT_EQ(client_->Send({.messageType = kMessageTypeSms,
+                             .destinationNumber = "+33611223344",
+                             .text = "x",
+                             .privateReference = 43},
                             nullptr, &sent),
               2);
     EXPECT_EQ(sent.reference, 0);
@@ -233,7 +242,11 @@ TEST_F(TeletelClientTest, SendCarriesTheOptionsAndAppliesTheStateRules) {
     EXPECT_EQ(sent.errorCode, 1006);
 
     const std::size_t before = ModemLog().size();
-    EXPECT_EQ(client_->Send(7, "+33611223344", "", "", SendOptions{}, "", "x", 44, nullptr, &sent),
+    EXPECT_EQ(client_->Send({.messageType = 7,
+                             .destinationNumber = "+33611223344",
+                             .text = "x",
+                             .privateReference = 44},
+                            nullptr, &sent),
               6);
     EXPECT_EQ(sent.state, 2);
     EXPECT_EQ(sent.errorCode, 0);
@@ -244,7 +257,10 @@ TEST_F(TeletelClientTest, ReadStatusFollowsTheMessageToItsFinalState) {
     ASSERT_EQ(Connect(), 1);
     ASSERT_EQ(LoginDemo(), 1);
     SendOutcome sent;
-    ASSERT_EQ(client_->Send(kMessageTypeSms, "+33611223344", "", "", SendOptions{}, "", "Salut", 1,
+    ASSERT_EQ(client_->Send({.messageType = kMessageTypeSms,
+                             .destinationNumber = "+33611223344",
+                             .text = "Salut",
+                             .privateReference = 1},
                             nullptr, &sent),
               1);
     StatusOutcome status;

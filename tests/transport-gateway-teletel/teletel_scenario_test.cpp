@@ -83,10 +83,14 @@ TEST_F(TeletelClientTest, CreateActivateSendReadModifyDownload) {
     std::vector<int> references;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         SendOutcome sent;
-        EXPECT_EQ(
-            client_->Send(kMessageTypeSms, numbers[i].c_str(), "Ami", kMobile, SendOptions{}, "",
-                          "Rendez-vous \xE0 8h", static_cast<long>(i + 1), nullptr, &sent),
-            1);
+        EXPECT_EQ(client_->Send({.messageType = kMessageTypeSms,
+                                 .destinationNumber = numbers[i].c_str(),
+                                 .destinationName = "Ami",
+                                 .originatorNumber = kMobile,
+                                 .text = "Rendez-vous \xE0 8h",
+                                 .privateReference = static_cast<long>(i + 1)},
+                                nullptr, &sent),
+                  1);
         EXPECT_EQ(sent.state, 12);
         EXPECT_EQ(sent.errorCode, 0);
         const auto message = gateway_.FindMessage(static_cast<std::uint32_t>(sent.reference));

@@ -146,7 +146,12 @@ TEST_F(HttpSessionTest, SendFillsWhatTheGatewayLeftOut) {
     SendOutcome outcome;
 
     web_.Answer("SendSMS2", "<SMSRESULT>1006</SMSRESULT><MSGSTATE>0</MSGSTATE>");
-    EXPECT_EQ(client_.Send(kMessageTypeSms, "+33611223344", "Ami", "", options, "", "Salut", 7,
+    EXPECT_EQ(client_.Send({.messageType = kMessageTypeSms,
+                            .destinationNumber = "+33611223344",
+                            .destinationName = "Ami",
+                            .options = options,
+                            .text = "Salut",
+                            .privateReference = 7},
                            nullptr, &outcome),
               1006);
     EXPECT_EQ(outcome.errorCode, 1006);
@@ -154,7 +159,12 @@ TEST_F(HttpSessionTest, SendFillsWhatTheGatewayLeftOut) {
     EXPECT_EQ(outcome.reference, 0);
 
     web_.Answer("SendSMS2", "<SMSRESULT>1</SMSRESULT><MSGREF>1001</MSGREF><MSGCOST>1</MSGCOST>");
-    EXPECT_EQ(client_.Send(kMessageTypeSms, "+33611223344", "Ami", "", options, "", "Salut", 7,
+    EXPECT_EQ(client_.Send({.messageType = kMessageTypeSms,
+                            .destinationNumber = "+33611223344",
+                            .destinationName = "Ami",
+                            .options = options,
+                            .text = "Salut",
+                            .privateReference = 7},
                            nullptr, &outcome),
               1);
     EXPECT_EQ(outcome.reference, 1001);
@@ -164,16 +174,22 @@ TEST_F(HttpSessionTest, SendFillsWhatTheGatewayLeftOut) {
 
     // The gateway's own error code is kept; a refusal without a state is a final failure.
     web_.Answer("SendSMS2", "<SMSRESULT>24</SMSRESULT><MSGERROR>58</MSGERROR>");
-    EXPECT_EQ(client_.Send(kMessageTypeSms, "+33611223344", "", "", options, "", "x", 0, nullptr,
-                           &outcome),
+    EXPECT_EQ(client_.Send({.messageType = kMessageTypeSms,
+                            .destinationNumber = "+33611223344",
+                            .options = options,
+                            .text = "x"},
+                           nullptr, &outcome),
               24);
     EXPECT_EQ(outcome.errorCode, 58);
     EXPECT_EQ(outcome.state, 2);
 
     // No answer at all.
     web_.Answer("SendSMS2", "");
-    EXPECT_EQ(client_.Send(kMessageTypeSms, "+33611223344", "", "", options, "", "x", 0, nullptr,
-                           &outcome),
+    EXPECT_EQ(client_.Send({.messageType = kMessageTypeSms,
+                            .destinationNumber = "+33611223344",
+                            .options = options,
+                            .text = "x"},
+                           nullptr, &outcome),
               10);
     EXPECT_EQ(outcome.state, 2);
     EXPECT_EQ(outcome.errorCode, 0);
@@ -267,9 +283,11 @@ TEST(GatewayClientIdle, OperationsNeedAConnection) {
     EXPECT_EQ(client.Logout(), 8);
     SendOutcome outcome;
     outcome.cost = 9;
-    EXPECT_EQ(client.Send(kMessageTypeSms, "+33611223344", "", "", SendOptions{}, "", "x", 0,
-                          nullptr, &outcome),
-              8);
+    EXPECT_EQ(
+        client.Send(
+            {.messageType = kMessageTypeSms, .destinationNumber = "+33611223344", .text = "x"},
+            nullptr, &outcome),
+        8);
     EXPECT_EQ(outcome.cost, 0);
     EXPECT_EQ(client.ReadStatus(1, nullptr), 8);
     EXPECT_EQ(client.ModifyAccount(AccountChanges{}), 8);

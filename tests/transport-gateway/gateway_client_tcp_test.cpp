@@ -43,8 +43,13 @@ TEST_F(TcpClientTest, ASendWithoutCreditsFailsForGood) {
     EXPECT_STREQ(details.email, "") << "a TCP login gives no details";
 
     SendOutcome outcome;
-    EXPECT_EQ(client_.Send(kMessageTypeSms, "+33611223344", "Ami", "+33612345678", SendOptions{},
-                           "", "Bonjour", 5, nullptr, &outcome),
+    EXPECT_EQ(client_.Send({.messageType = kMessageTypeSms,
+                            .destinationNumber = "+33611223344",
+                            .destinationName = "Ami",
+                            .originatorNumber = "+33612345678",
+                            .text = "Bonjour",
+                            .privateReference = 5},
+                           nullptr, &outcome),
               1006);
     EXPECT_EQ(outcome.errorCode, 1006);
     EXPECT_EQ(outcome.state, 2);
@@ -59,8 +64,15 @@ TEST_F(TcpClientTest, SendCarriesTheOptions) {
     options.deferred = true;
     options.deferredTime = std::time(nullptr) + 3600;
     SendOutcome outcome;
-    ASSERT_EQ(client_.Send(kMessageTypeSms, "+33611223344", "Ami", "+33612345678", options,
-                           "me@example.fr", "Flash", 77, nullptr, &outcome),
+    ASSERT_EQ(client_.Send({.messageType = kMessageTypeSms,
+                            .destinationNumber = "+33611223344",
+                            .destinationName = "Ami",
+                            .originatorNumber = "+33612345678",
+                            .options = options,
+                            .noticeEmail = "me@example.fr",
+                            .text = "Flash",
+                            .privateReference = 77},
+                           nullptr, &outcome),
               1);
     EXPECT_EQ(outcome.state, 12);
     const auto message = gateway_.state().FindMessage(static_cast<uint32_t>(outcome.reference));
@@ -114,17 +126,20 @@ TEST_F(TcpClientTest, CancelDuringAWaitEndsTheCallAndTheConnection) {
             cancelled_client->Disconnect();
     });
     SendOutcome outcome;
-    const int result = client_.Send(kMessageTypeSms, "+33611223344", "", "", SendOptions{}, "", "x",
-                                    0, nullptr, &outcome);
+    const int result = client_.Send(
+        {.messageType = kMessageTypeSms, .destinationNumber = "+33611223344", .text = "x"}, nullptr,
+        &outcome);
     vostel_SetBlockingHook(previous);
     cancelled_client = nullptr;
     EXPECT_NE(result, 1);
     EXPECT_EQ(outcome.state, 2);
     EXPECT_FALSE(client_.connected());
     EXPECT_FALSE(client_.loggedIn());
-    EXPECT_EQ(client_.Send(kMessageTypeSms, "+33611223344", "", "", SendOptions{}, "", "x", 0,
-                           nullptr, &outcome),
-              8);
+    EXPECT_EQ(
+        client_.Send(
+            {.messageType = kMessageTypeSms, .destinationNumber = "+33611223344", .text = "x"},
+            nullptr, &outcome),
+        8);
 
     // The client connects again afterwards.
     gateway_.tcp().ClearFaults();

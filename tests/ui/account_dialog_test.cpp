@@ -107,8 +107,10 @@ TEST_F(AccountDialogTest, ActivationModeWaitsForThePassword) {
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(form.activateButton()->isEnabled()) << "no password typed yet";
 
-    QTest::keyClicks(password, QStringLiteral("k7"));
+    QTest::keyClicks(password, QStringLiteral("k7x"));
+    EXPECT_EQ(password->text(), QStringLiteral("k7x")) << "each key adds to what is typed";
     EXPECT_TRUE(form.activateButton()->isEnabled());
+    QTest::keyClick(password, Qt::Key_Backspace);
     QTest::keyClick(password, Qt::Key_Backspace);
     QTest::keyClick(password, Qt::Key_Backspace);
     EXPECT_FALSE(form.activateButton()->isEnabled());

@@ -192,10 +192,8 @@ int GatewayClient::Logout() {
     return result;
 }
 
-int GatewayClient::Send(int messageType, const char* destinationNumber, const char* destinationName,
-                        const char* originatorNumber, const SendOptions& options,
-                        const char* noticeEmail, const char* text, long privateReference,
-                        const ProgressSink& progress, SendOutcome* outcome) {
+int GatewayClient::Send(const OutgoingMessage& message, const ProgressSink& progress,
+                        SendOutcome* outcome) {
     SendOutcome local;
     SendOutcome& out = outcome != nullptr ? *outcome : local;
     out = SendOutcome{};
@@ -203,21 +201,21 @@ int GatewayClient::Send(int messageType, const char* destinationNumber, const ch
         return kResultNotConnected;
     int result;
     if (OnTeletel()) {
-        result = TeletelSend(messageType, destinationNumber, options, noticeEmail, text,
-                             privateReference, progress, &out);
+        result = TeletelSend(message, progress, &out);
     } else if (useHttp_) {
         SendQueryArgs args;
-        args.destinationNumber = destinationNumber;
-        args.destinationName = destinationName;
-        args.text = text;
+        const SendOptions& options = message.options;
+        args.destinationNumber = message.destinationNumber;
+        args.destinationName = message.destinationName;
+        args.text = message.text;
         args.deferred = options.deferred;
         args.deferredTime = options.deferredTime;
         args.emailOnSuccess = options.emailOnSuccess;
         args.emailOnError = options.emailOnFailure;
-        args.noticeEmail = noticeEmail;
+        args.noticeEmail = message.noticeEmail;
         args.flash = options.flash;
         args.confidential = options.confidential;
-        args.privateReference = privateReference;
+        args.privateReference = message.privateReference;
         SendAnswer answer;
         result = http_.Send(args, &answer);
         if (result == kResultOk)
@@ -226,8 +224,7 @@ int GatewayClient::Send(int messageType, const char* destinationNumber, const ch
         out.errorCode = answer.errorCode;
         out.cost = answer.cost;
     } else {
-        result = TcpSend(messageType, destinationNumber, destinationName, originatorNumber, options,
-                         noticeEmail, text, privateReference, &out);
+        result = TcpSend(message, &out);
     }
     if (out.state == 0)
         out.state = result == kResultOk ? kStateHandedOver : kStateFailed;

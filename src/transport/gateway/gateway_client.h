@@ -35,6 +35,18 @@ inline constexpr char kTcpProgramIdPrefix[] = "ZIROR";
 inline constexpr int kMessageTypeSms = 2;
 inline constexpr int kMessageTypeFax = 12;
 
+// One message for Send.
+struct OutgoingMessage {
+    int messageType = kMessageTypeSms;  // kMessageTypeSms or kMessageTypeFax
+    const char* destinationNumber = "";
+    const char* destinationName = "";
+    const char* originatorNumber = "";
+    SendOptions options{};
+    const char* noticeEmail = "";
+    const char* text = "";
+    long privateReference = 0;
+};
+
 struct SendOutcome {
     int reference = 0;
     int state = 0;
@@ -118,10 +130,8 @@ class GatewayClient {
     int Login(const AccountIdentity& identity, int* credits, AccountDetails* details = nullptr);
     int Logout();
 
-    // `messageType` 2 SMS or 12 fax. All outcomes are set, 0 first.
-    int Send(int messageType, const char* destinationNumber, const char* destinationName,
-             const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
-             const char* text, long privateReference, const platform::ProgressSink& progress,
+    // Sends one message. All outcomes are set, 0 first; `outcome` may be null.
+    int Send(const OutgoingMessage& message, const platform::ProgressSink& progress,
              SendOutcome* outcome);
     int ReadStatus(int reference, StatusOutcome* outcome);
 
@@ -172,17 +182,14 @@ class GatewayClient {
 
     bool OnTeletel() const { return transport_ == data::kTransportTeletel; }
     void ReleaseConnection();
-    int TcpSend(int messageType, const char* destinationNumber, const char* destinationName,
-                const char* originatorNumber, const SendOptions& options, const char* noticeEmail,
-                const char* text, long privateReference, SendOutcome* outcome);
+    int TcpSend(const OutgoingMessage& message, SendOutcome* outcome);
     int TcpReadStatus(int reference, StatusOutcome* outcome);
     int TcpCreateAccount(const NewAccount& account, CreatedAccount* created);
     int TcpGetAccountInfo(const AccountIdentity& identity, AccountDetails* details);
     int TcpModifyAccount(const AccountChanges& changes);
     int TeletelLogin(const AccountIdentity& identity, int* credits, AccountDetails* details);
-    int TeletelSend(int messageType, const char* destinationNumber, const SendOptions& options,
-                    const char* noticeEmail, const char* text, long privateReference,
-                    const platform::ProgressSink& progress, SendOutcome* outcome);
+    int TeletelSend(const OutgoingMessage& message, const platform::ProgressSink& progress,
+                    SendOutcome* outcome);
     int TeletelReadStatus(int reference, StatusOutcome* outcome);
     int TeletelGetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
     int TeletelCreateAccount(const NewAccount& account, CreatedAccount* created);

@@ -31,16 +31,14 @@ void DetailsFromRecord(const AccountRecord& record, AccountDetails* details) {
 
 }  // namespace
 
-int GatewayClient::TcpSend(int messageType, const char* destinationNumber,
-                           const char* destinationName, const char* originatorNumber,
-                           const SendOptions& options, const char* noticeEmail, const char* text,
-                           long privateReference, SendOutcome* outcome) {
+int GatewayClient::TcpSend(const OutgoingMessage& message, SendOutcome* outcome) {
+    const SendOptions& options = message.options;
     SmsMessageRecord record{};
-    record.messageType = messageType;
-    CopyBounded(record.destination, destinationNumber);
-    CopyBounded(record.originator, originatorNumber);
-    record.textLength = static_cast<std::int32_t>(CopyBounded(record.text, text));
-    CopyBounded(record.noticeAddress, noticeEmail);
+    record.messageType = message.messageType;
+    CopyBounded(record.destination, message.destinationNumber);
+    CopyBounded(record.originator, message.originatorNumber);
+    record.textLength = static_cast<std::int32_t>(CopyBounded(record.text, message.text));
+    CopyBounded(record.noticeAddress, message.noticeEmail);
     std::uint32_t flags = 0;
     if (options.deferred) {
         flags |= SMS_OPTION_DEFERRED;
@@ -54,12 +52,12 @@ int GatewayClient::TcpSend(int messageType, const char* destinationNumber,
     record.deliveryTarget = options.flash ? SMS_TARGET_DISPLAY : SMS_TARGET_MOBILE;
 
     char reference[32];
-    std::snprintf(reference, sizeof reference, "%ld", privateReference);
+    std::snprintf(reference, sizeof reference, "%ld", message.privateReference);
     int result;
     {
         TcpCall call(*this);
         result = SMS_Send(connection_, &record, reference,
-                          destinationName != nullptr ? destinationName : "");
+                          message.destinationName != nullptr ? message.destinationName : "");
     }
     outcome->reference = record.messageReference;
     outcome->state = record.state;

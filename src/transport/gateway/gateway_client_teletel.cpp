@@ -74,22 +74,21 @@ int GatewayClient::TeletelLogin(const AccountIdentity& identity, int* credits,
     return result;
 }
 
-int GatewayClient::TeletelSend(int messageType, const char* destinationNumber,
-                               const SendOptions& options, const char* noticeEmail,
-                               const char* text, long privateReference,
-                               const ProgressSink& progress, SendOutcome* outcome) {
+int GatewayClient::TeletelSend(const OutgoingMessage& message, const ProgressSink& progress,
+                               SendOutcome* outcome) {
+    const SendOptions& options = message.options;
     SendRequest request;
-    request.messageType = messageType;
-    request.privateReference = privateReference;
-    request.destination = Text(destinationNumber);
-    request.text = Text(text);
+    request.messageType = message.messageType;
+    request.privateReference = message.privateReference;
+    request.destination = Text(message.destinationNumber);
+    request.text = Text(message.text);
     request.deferred = options.deferred;
     request.deferredTime = options.deferredTime;
     request.flash = options.flash;
     request.noticeOnError = options.emailOnFailure;
     request.noticeOnSuccess = options.emailOnSuccess;
     request.confidential = options.confidential;
-    request.noticeEmail = Text(noticeEmail);
+    request.noticeEmail = Text(message.noticeEmail);
     SendReply reply;
     const int result = LineSend(modem_, request, reply, progress);
     // The line carries no cost.

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# A person's first session with the real program, under Xvfb against the local gateway, driven
+# from the keyboard: first start, account created over the Internet, password read in the phone
+# inbox page, account activated, help key, a second start refused, English and back to French,
+# the account's web page, and "&Quitter". Pages the program opens go to a stand-in xdg-open that
+# writes them down.
+#   walkthrough_test.sh <ondapost> <gateway-sim> <source folder>
+set -euo pipefail
+program=$1
+sim=$2
+source_dir=$3
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/ondapost-walkthrough-XXXXXX")
+gateway_pid=""
+cleanup() {
+    [ -n "$gateway_pid" ] && kill "$gateway_pid" 2>/dev/null && wait "$gateway_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export ORVEL_REGISTRY_ROOT=$work/registry
+export ORVEL_PROGRAM_ROOT=$work/program
+export ORVEL_TIME_SCALE=0.01
+mkdir -p "$work/documents" "$work/program/RuntimeRes" "$work/bin"
+cat >"$work/bin/xdg-open" <<OPEN
+#!/bin/sh
+printf '%s\n' "\$1" >>"$work/opened"
+OPEN
+chmod +x "$work/bin/xdg-open"
+touch "$work/opened"
+export PATH=$work/bin:$PATH
+
+set_registry_value() {
+    local folder="$ORVEL_REGISTRY_ROOT/$1/${2//\\//}"
+    mkdir -p "$folder"
+    printf '%s' "$4" >"$folder/$3"
+}
+
+"$sim" --tcp-port 0 --http-port 0 >"$work/ready" 2>"$work/gateway.log" &
+gateway_pid=$!
+for _ in $(seq 200); do
+    [ "$(wc -l <"$work/ready")" -ge 2 ] && break
+    sleep 0.05
+done
+tcp=$(awk '$1 == "tcp" {print $2}' "$work/ready")
+http=$(awk '$1 == "http" {print $2}' "$work/ready")
+[ -n "$tcp" ] && [ -n "$http" ] || { echo "walkthrough: the local gateway did not start" >&2; exit 1; }
+web=http://127.0.0.1:$http
+
+sed -e "s#<IPADDRESS>.*</IPADDRESS>#<IPADDRESS>127.0.0.1</IPADDRESS>#" \
+    -e "s#<IPPORT>.*</IPPORT>#<IPPORT>$tcp</IPPORT>#" \
+    "$source_dir/resources/RuntimeRes/Network.sms" >"$work/program/RuntimeRes/Network.sms"
+key='Software\ORVEL\Ondapost-PC'
+set_registry_value HKEY_CURRENT_USER "$key" Language 12
+set_registry_value HKEY_CURRENT_USER "$key" WebSiteFR "$web"
+set_registry_value HKEY_CURRENT_USER "$key" WebSiteINT "$web"
+set_registry_value HKEY_CURRENT_USER \
+    'Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Personal "$work/documents"
+
+cat >"$work/session.sh" <<'SESSION'
+set -euo pipefail
+program=$1 work=$2 web=$3
+language_value=$ORVEL_REGISTRY_ROOT/HKEY_CURRENT_USER/Software/ORVEL/Ondapost-PC/Language
+fail() {
+    echo "walkthrough: $*" >&2
+    xwininfo -root -tree | grep '("ondapost"' >&2 || true
+    kill "$pid" 2>/dev/null || true
+    exit 1
+}
+# The program's windows titled $1, one id a line (message boxes carry the main window's title).
+windows() { xwininfo -root -tree | awk -v t="\"$1\": (\"ondapost\"" 'index($0, t) {print $1}'; }
+await_window() {
+    for _ in $(seq 200); do [ -n "$(windows "$1")" ] && return 0; sleep 0.1; done
+    fail "no window titled \"$1\""
+}
+# Waits for a message box over the main window, presses `key` in it, waits until it is gone.
+answer_box() {
+    local box=""
+    for _ in $(seq 200); do
+        box=$(windows Ondapost-PC | grep -v -x "$main" | head -n 1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "no message box to answer ($1)"
+    xdotool windowfocus --sync "$box" key "$1"
+    for _ in $(seq 100); do windows Ondapost-PC | grep -q -x "$box" || return 0; sleep 0.1; done
+    fail "the message box stayed open after $1"
+}
+# Keys for the main window (no window manager gives it the focus back by itself).
+keys_to_main() {
+    xdotool windowfocus --sync "$main"
+    for k in "$@"; do xdotool key "$k"; sleep 0.3; done
+}
+await_opened() {
+    for _ in $(seq 50); do grep -q -- "$1" "$work/opened" && return 0; sleep 0.1; done
+    fail "the program did not open $1 (it opened: $(tr '\n' ' ' <"$work/opened"))"
+}
+
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+await_window Ondapost-PC
+main=$(windows Ondapost-PC | tail -n 1)  # the main window is made before the first notice
+answer_box Return                         # "Pour terminer la configuration..."
+
+# The account dialog in creation mode: identity, then "Créer mon compte".
+await_window "Compte client"
+dialog=$(windows "Compte client")
+xdotool windowfocus --sync "$dialog"
+for text in jdupont Dupont Jean jean.dupont@example.fr 0698765432; do
+    xdotool type --delay 10 "$text"
+    xdotool key Tab
+done
+xdotool key Tab Tab Tab space
+# Without a modem the creation mode dialog is preceded by the "no modem" notice.
+for _ in $(seq 100); do
+    [ -n "$(windows "Mode de création")" ] && break
+    windows Ondapost-PC | grep -v -q -x "$main" && { answer_box Return; continue; }
+    sleep 0.1
+done
+await_window "Mode de création"
+xdotool windowfocus --sync "$(windows "Mode de création")" key Return  # Internet
+answer_box Return  # the mobile warning: OK creates the account
+answer_box Return  # "Félicitations !"
+
+# The password arrives on the simulated phone; the dialog is now in activation mode.
+password=""
+for _ in $(seq 50); do
+    password=$(curl -s "$web/phones" | grep -o 'votre mot de passe est [A-Za-z0-9]*' |
+        awk '{print $NF; exit}')
+    [ -n "$password" ] && break
+    sleep 0.1
+done
+[ -n "$password" ] || fail "no password in the phone inbox page"
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 10 "$password"
+xdotool key Tab space  # "Activer"
+answer_box Return      # "Votre compte a bien été activé !"
+for _ in $(seq 100); do [ -z "$(windows "Compte client")" ] && break; sleep 0.1; done
+[ -z "$(windows "Compte client")" ] || fail "the account dialog stayed open after the activation"
+await_opened "Help_FR/AccountCreated.html"
+
+keys_to_main F1
+await_opened "Help_FR/Index.html"
+
+# A second start while the program runs says so and ends.
+second_status=0
+"$program" >"$work/second.log" 2>&1 &
+second=$!
+answer_box Return
+wait "$second" || second_status=$?
+[ "$second_status" -eq 1 ] || fail "the second start ended with $second_status, not 1"
+kill -0 "$pid" 2>/dev/null || fail "the first program ended with the second start"
+
+# English, then French again: the choice is remembered.
+keys_to_main alt+l Return  # "English"
+[ "$(cat "$language_value")" = 9 ] || fail "English was not remembered"
+keys_to_main F1
+await_opened "Help_EN/Index.html"
+keys_to_main alt+l Down Return  # "Français"
+[ "$(cat "$language_value")" = 12 ] || fail "French was not remembered"
+
+# The account is active: "Recharger mon compte sur Internet..." is the first item enabled.
+keys_to_main alt+c Return
+await_opened "/cgi-bin/smsAccount.cgi?jdupont&SMS"
+page=$(grep -- "/cgi-bin/smsAccount.cgi" "$work/opened" | head -n 1)
+curl -s "$page" | grep -a -q 'id="user">jdupont<' ||
+    fail "the account page does not show the account ($page)"
+
+keys_to_main alt+c q  # "&Quitter"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after Quitter"
+wait "$pid"
+
+# The next start finds the active account saved: no notice, no account dialog.
+"$program" >>"$work/program.log" 2>&1 &
+pid=$!
+await_window Ondapost-PC
+main=$(windows Ondapost-PC | tail -n 1)
+sleep 1
+[ "$(windows Ondapost-PC | wc -l)" -eq 1 ] && [ -z "$(windows "Compte client")" ] ||
+    fail "the saved account was not found at the next start"
+keys_to_main alt+c q
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after Quitter"
+wait "$pid"
+SESSION
+
+status=0
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program" "$work" "$web" ||
+    status=$?
+if [ "$status" -ne 0 ]; then
+    echo "walkthrough: failed with status $status; the program said:" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+echo "walkthrough: created, activated, switched to English and back, quit, found it again"
