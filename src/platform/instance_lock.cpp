@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system_error.h"
+
 namespace ondapost::platform {
 namespace {
 
 std::string Reason(const std::string& what, const std::string& path, int error) {
-    return what + " " + path + ": " + std::strerror(error);
+    return what + " " + path + ": " + SystemMessageText(error);
 }
 
 // The holder's process id, for a person looking at the file; nobody relies on it.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 using namespace ondapost::transport;
+using namespace ondapost::platform;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/runtime/file_version.h"
+#include "platform/system_error.h"
 
 namespace ondapost::data {
 namespace {
@@ -37,10 +38,6 @@ constexpr Item kItems[] = {
 };
 
 constexpr size_t kChunk = 64 * 1024;
-
-std::string SystemText(int error) {
-    return std::strerror(error);
-}
 
 // A file descriptor closed when it goes out of scope.
 class Descriptor {
@@ -144,14 +141,14 @@ bool NeedsCopy(Refresh rule, const fs::path& installed, const fs::path& local) {
 bool CopyAtomically(const fs::path& from, const fs::path& to, std::string* why) {
     Descriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (source.get() < 0) {
-        *why = SystemText(errno);
+        *why = platform::SystemMessageText(errno);
         return false;
     }
     std::string temporary =
         (to.parent_path() / ("." + to.filename().string() + ".XXXXXX")).string();
     Descriptor target(::mkostemp(temporary.data(), O_CLOEXEC));
     if (target.get() < 0) {
-        *why = SystemText(errno);
+        *why = platform::SystemMessageText(errno);
         return false;
     }
     bool written = ::fchmod(target.get(), 0644) == 0;
@@ -168,7 +165,7 @@ bool CopyAtomically(const fs::path& from, const fs::path& to, std::string* why) 
     const int closed = ::close(target.Release());
     written = written && closed == 0 && ::rename(temporary.c_str(), to.c_str()) == 0;
     if (!written) {
-        *why = SystemText(errno);
+        *why = platform::SystemMessageText(errno);
         ::unlink(temporary.c_str());
     }
     return written;
@@ -328,7 +325,7 @@ ProgramFolderStart EnterProgramFolder() {
     if (::chdir(start.folder.c_str()) == 0) {
         start.entered = true;
     } else {
-        const std::string why = SystemText(errno);
+        const std::string why = platform::SystemMessageText(errno);
         start.error += (start.error.empty() ? "" : "\n") + std::string("cannot enter ") +
                        start.folder.string() + ": " + why;
     }

@@ -17,44 +17,12 @@ namespace {
 
 constexpr std::size_t kMessageTextSize = 512;
 
-// strerror_r comes in two shapes: the GNU one returns the text, the POSIX one an error code.
-[[maybe_unused]] const char* TextOf(const char* result, const char* /*buffer*/) {
-    return result;
-}
-[[maybe_unused]] const char* TextOf(int result, const char* buffer) {
-    return result == 0 ? buffer : nullptr;
-}
-
 struct FileSink {
     std::mutex mutex;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
 };
 
 }  // namespace
-
-std::size_t SystemMessageText(int error_code, char* buffer, std::size_t size) {
-    char text[kMessageTextSize] = {};
-    errno = 0;
-    const char* found = TextOf(strerror_r(error_code, text, sizeof text), text);
-    if (found != nullptr && *found != '\0')
-        return CopyBounded(buffer, size, found);
-
-    const int failure = errno != 0 ? errno : EINVAL;
-    char reason[kMessageTextSize] = {};
-    const char* reason_text = TextOf(strerror_r(failure, reason, sizeof reason), reason);
-    char composed[2 * kMessageTextSize] = {};
-    std::snprintf(composed, sizeof composed,
-                  "FormatMessage failed on error 0x%lx for the following reason: %s",
-                  static_cast<unsigned long>(static_cast<unsigned>(error_code)),
-                  reason_text != nullptr ? reason_text : "");
-    return CopyBounded(buffer, size, composed);
-}
-
-std::string SystemMessageText(int error_code) {
-    char text[kMessageTextSize] = {};
-    const std::size_t length = SystemMessageText(error_code, text, sizeof text);
-    return std::string(text, length);
-}
 
 std::string FormatTraceLine(const char* prefix, int error_code, const char* file, int line) {
     if (prefix == nullptr)

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system_error.h"
+
 namespace ondapost::transport {
 
 // Receives one complete trace line, line end included. Called from the connection's threads
@@ -21,13 +23,6 @@ using DeviceTraceSink = std::function<void(std::string_view line)>;
 // A sink appending to a file (created when missing). Returns an empty sink when the file
 // cannot be opened.
 DeviceTraceSink TraceToFile(const std::filesystem::path& path);
-
-// The system's message text for an errno value, bounded to size - 1 octets and NUL-terminated.
-// When the system has no text, the text explains why. Returns the text's length.
-std::size_t SystemMessageText(int error_code, char* buffer, std::size_t size);
-
-// The same text as a string.
-std::string SystemMessageText(int error_code);
 
 // One trace line for a failed system call:
 // "<prefix>GetLastError returned: "<text>" in File "<file>", Line <line>\r\n",
