@@ -603,6 +603,17 @@ Your account will be created and your SMS sent over the Internet.
 When you send an SMS, your user account will be debited. When it is opened, you receive free units.</translation>
     </message>
     <message>
+        <source>Vous n&apos;avez pas assez de crédits sur votre compte pour effectuer cet envoi. 
+
+Allez dans le menu &quot;Compte | Recharger mon compte par Internet&quot; pour le recharger,
+ou bien faites un envoi par modem (réseau Télétel) pour être débité directement sur la ligne téléphonique utilisée.</source>
+        <comment>61316</comment>
+        <translation>You do not have enough credits on your account for this send. 
+
+Go to the menu &quot;Account | Recharge my account over the Internet&quot; to recharge it,
+or send by modem (Télétel network) to be billed directly on the telephone line used.</translation>
+    </message>
+    <message>
         <source>Modification en cours...</source>
         <comment>61317</comment>
         <translation>Changing...</translation>

@@ -603,6 +603,17 @@ La création de votre compte et l&apos;envoi de SMS se feront par Internet.
 Lors de l&apos;envoi d&apos;un SMS, votre compte utilisateur sera débité. A l&apos;ouverture, vous disposez d&apos;unités offertes gratuitement.</translation>
     </message>
     <message>
+        <source>Vous n&apos;avez pas assez de crédits sur votre compte pour effectuer cet envoi. 
+
+Allez dans le menu &quot;Compte | Recharger mon compte par Internet&quot; pour le recharger,
+ou bien faites un envoi par modem (réseau Télétel) pour être débité directement sur la ligne téléphonique utilisée.</source>
+        <comment>61316</comment>
+        <translation>Vous n&apos;avez pas assez de crédits sur votre compte pour effectuer cet envoi. 
+
+Allez dans le menu &quot;Compte | Recharger mon compte par Internet&quot; pour le recharger,
+ou bien faites un envoi par modem (réseau Télétel) pour être débité directement sur la ligne téléphonique utilisée.</translation>
+    </message>
+    <message>
         <source>Modification en cours...</source>
         <comment>61317</comment>
         <translation>Modification en cours...</translation>

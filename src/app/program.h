@@ -82,6 +82,7 @@ class Program {
     void SetUpdateRules(UpdateRules* rules) { updateRules_ = rules; }
     void SetSettingsTransport(SettingsTransport* settings);
     void SetExit(ExitFunction exit);
+    SettingsTransport& Settings() { return *settings_; }
 
     // --- Status bar.
     // Ignored while quitting; an empty text shows as " ".

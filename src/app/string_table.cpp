@@ -148,6 +148,11 @@ constexpr StringEntry kStrings[] = {
      "Aucun modem n'a été trouvé sur votre machine.\nLa création de votre compte et l'envoi de SMS "
      "se feront par Internet.\n\nLors de l'envoi d'un SMS, votre compte utilisateur sera débité. A "
      "l'ouverture, vous disposez d'unités offertes gratuitement."},
+    {61316,
+     "Vous n'avez pas assez de crédits sur votre compte pour effectuer cet envoi. \n\n"
+     "Allez dans le menu \"Compte | Recharger mon compte par Internet\" pour le recharger,\nou "
+     "bien faites un envoi par modem (réseau Télétel) pour être débité directement sur la ligne "
+     "téléphonique utilisée."},
     {61317, "Modification en cours..."},
     {61318, "Connecté à la passerelle Télétel  : sélection du service en cours..."},
     {61319, "Service sélectionné : attente de réponse du service..."},

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <new>
 
-#include "platform/bounded_text.h"
 #include "protocol/gateway_connection.h"
 #include "protocol/gateway_requests.h"
 #include "protocol/message_states.h"
@@ -138,14 +137,7 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
     int received = 0;
     int result;
     if (useHttp_) {
-        LoginQueryArgs args;
-        args.companyId = identity.companyId;
-        args.companyPassword = identity.companyPassword;
-        args.userId = identity.userId;
-        args.userPassword = identity.userPassword;
-        args.programVersion = identity.programVersion;
-        args.masterFileVersion = identity.masterFileVersion;
-        result = http_.Login(args, &received);
+        result = HttpLogin(identity, &received);
     } else {
         // vostel's login with the master file version added, so that the gateway can answer
         // that newer runtime files exist (50) over TCP too.
@@ -203,26 +195,7 @@ int GatewayClient::Send(const OutgoingMessage& message, const ProgressSink& prog
     if (OnTeletel()) {
         result = TeletelSend(message, progress, &out);
     } else if (useHttp_) {
-        SendQueryArgs args;
-        const SendOptions& options = message.options;
-        args.destinationNumber = message.destinationNumber;
-        args.destinationName = message.destinationName;
-        args.text = message.text;
-        args.deferred = options.deferred;
-        args.deferredTime = options.deferredTime;
-        args.emailOnSuccess = options.emailOnSuccess;
-        args.emailOnError = options.emailOnFailure;
-        args.noticeEmail = message.noticeEmail;
-        args.flash = options.flash;
-        args.confidential = options.confidential;
-        args.privateReference = message.privateReference;
-        SendAnswer answer;
-        result = http_.Send(args, &answer);
-        if (result == kResultOk)
-            out.reference = answer.reference;
-        out.state = answer.state;
-        out.errorCode = answer.errorCode;
-        out.cost = answer.cost;
+        result = HttpSend(message, &out);
     } else {
         result = TcpSend(message, &out);
     }
@@ -244,14 +217,7 @@ int GatewayClient::ReadStatus(int reference, StatusOutcome* outcome) {
         return TeletelReadStatus(reference, &out);
     if (!useHttp_)
         return TcpReadStatus(reference, &out);
-    StatusAnswer answer;
-    const int result = http_.ReadStatus(reference, &answer);
-    if (result == kResultOk) {
-        out.state = answer.state;
-        out.errorCode = answer.errorCode;
-        out.finalDate = answer.finalDate;
-    }
-    return result;
+    return HttpReadStatus(reference, &out);
 }
 
 int GatewayClient::GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length) {
@@ -286,22 +252,7 @@ int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* crea
     if (OnTeletel()) {
         result = TeletelCreateAccount(account, &out);
     } else if (useHttp_) {
-        CreateAccountQueryArgs args;
-        args.programVersion = account.programVersion;
-        args.companyId = account.companyId;
-        args.companyPassword = account.companyPassword;
-        args.userId = account.userId;
-        args.firstName = account.firstName;
-        args.lastName = account.lastName;
-        args.mobileNumber = account.mobileNumber;
-        args.email = account.email;
-        args.countryPrefix = account.countryPrefix;
-        args.language = account.language;
-        args.referrerCode = account.referrerCode;
-        args.promotionCode = account.promotionCode;
-        char proposed[kProposedUserIdSize] = "";
-        result = http_.CreateAccount(args, proposed);
-        CopyBounded(out.proposedUserId, proposed);
+        result = HttpCreateAccount(account, &out);
     } else {
         result = TcpCreateAccount(account, &out);
     }
@@ -337,16 +288,7 @@ int GatewayClient::ModifyAccount(const AccountChanges& changes) {
         return kResultFailed;
     if (OnTeletel())
         return TeletelModifyAccount(changes);
-    if (!useHttp_)
-        return TcpModifyAccount(changes);
-    ModifyAccountQueryArgs args;
-    args.firstName = changes.firstName;
-    args.lastName = changes.lastName;
-    args.mobileNumber = changes.mobileNumber;
-    args.email = changes.email;
-    args.countryPrefix = changes.countryPrefix;
-    args.language = changes.language;
-    return http_.ModifyAccount(args);
+    return useHttp_ ? HttpModifyAccount(changes) : TcpModifyAccount(changes);
 }
 
 }  // namespace ondapost::transport

@@ -17,8 +17,8 @@
 #include "data/transport_kind.h"
 #include "platform/progress.h"
 #include "program_version.h"
+#include "transport/account_details.h"
 #include "transport/gateway/send_options.h"
-#include "transport/http/account_details.h"
 #include "transport/http/http_gateway.h"
 #include "transport/modem/tapi_connection.h"
 
@@ -182,6 +182,11 @@ class GatewayClient {
 
     bool OnTeletel() const { return transport_ == data::kTransportTeletel; }
     void ReleaseConnection();
+    int HttpLogin(const AccountIdentity& identity, int* credits);
+    int HttpSend(const OutgoingMessage& message, SendOutcome* outcome);
+    int HttpReadStatus(int reference, StatusOutcome* outcome);
+    int HttpCreateAccount(const NewAccount& account, CreatedAccount* created);
+    int HttpModifyAccount(const AccountChanges& changes);
     int TcpSend(const OutgoingMessage& message, SendOutcome* outcome);
     int TcpReadStatus(int reference, StatusOutcome* outcome);
     int TcpCreateAccount(const NewAccount& account, CreatedAccount* created);

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <ctime>
 
-#include "transport/http/account_details.h"
+#include "transport/account_details.h"
 
 namespace ondapost::transport {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "transport/http/account_details.h"
+#include "transport/account_details.h"
 #include "transport/http/answers.h"
 #include "transport/http/queries.h"
 #include "transport/http/random_argument.h"

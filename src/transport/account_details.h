@@ -1,4 +1,5 @@
-// The account details a login or an account request gives back, sized as the program keeps
+// The account details a login or an account request gives back, over any of the three
+// transports (TCP, HTTP, the Télétel line), sized as the program keeps
 // them (each text NUL-terminated).
 #pragma once
 

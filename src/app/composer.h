@@ -1,0 +1,53 @@
+// The message composer both send pages share: the composed text (message and signature), the
+// two counters, the message field's input limit and which controls are enabled.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace ondapost::app {
+
+// The message field's own input limit, in characters.
+inline constexpr int kMessageInputLimit = 500;
+// The font of the message field: bold Arial of this height in logical units.
+inline constexpr int kMessageFontHeight = 14;
+
+// What is counted and sent: the message, then with the signature "%s %s".
+std::string ComposedText(std::string_view message, std::string_view signature, bool withSignature);
+
+// The message field's input limit: 500, or 499 less the signature's length with the
+// signature, so that message, blank and signature stay within 500.
+int MessageInputLimit(bool withSignature, std::size_t signatureLength);
+
+// "%s : %3d" from a label and a number.
+QString CounterText(const QString& label, int value);
+
+// The two counters of a composed text.
+struct ComposerCounters {
+    QString remaining;  // "Caractères restants : nnn"
+    QString smsCount;   // "Nombre de SMS : nnn"
+};
+ComposerCounters CountersFor(std::string_view composedText);
+
+// The labels of the counters and the clearing question, in the current language.
+QString RemainingLabel();
+QString SmsCountLabel();
+QString ClearQuestion();
+
+// Which controls of a send page are enabled.
+struct ComposerEnabling {
+    bool page = false;            // the page, its recipient field, message field, "Options..."
+                                  // and recipient button; the tree and the sheet too
+    bool clearAll = false;        // "Effacer tout"
+    bool send = false;            // "Envoyer"
+    bool signatureCheck = false;  // "Ajouter la signature"
+    bool operator==(const ComposerEnabling&) const = default;
+};
+
+// `enabled` is false while a send runs. Lengths are in characters of the page's fields.
+ComposerEnabling ComposerEnabledState(bool enabled, std::size_t messageLength, bool recipientEmpty,
+                                      std::size_t signatureLength);
+
+}  // namespace ondapost::app

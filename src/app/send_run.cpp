@@ -1,0 +1,510 @@
+#include "app/send_run.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "app/composer.h"
+#include "app/message_states.h"
+#include "app/program.h"
+#include "app/quitting.h"
+#include "app/recipient_list.h"
+#include "app/send_ids.h"
+#include "app/sms_parts.h"
+#include "app/strings.h"
+#include "app/text_boundary.h"
+#include "data/numbers/numbers.h"
+#include "data/userdata/groups.h"
+#include "data/userdata/user_data_path.h"
+#include "platform/pump.h"
+#include "platform/waits.h"
+#include "transport/gateway/result_messages.h"
+
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
+namespace ondapost::app {
+namespace {
+
+constexpr char kContext[] = "SendRun";
+constexpr int kResultNoCredit = 36;
+constexpr std::chrono::milliseconds kRefreshDelay{2000};
+
+// Limits of the failure report (characters).
+constexpr std::size_t kReportLineRoom = 1950;
+constexpr std::size_t kReportEllipsisRoom = 1993;
+constexpr std::size_t kReportNumberRoom = 1973;
+
+QString Joined(const QString& first, const QString& second) {
+    return first + QStringLiteral("\r\n\r\n") + second;
+}
+
+std::string Windows1252Text(int stringId) {
+    std::string bytes;
+    ToWindows1252(Text(stringId), &bytes);
+    return bytes;
+}
+
+void CopyField(char* field, std::size_t size, std::string_view text) {
+    const std::size_t length = std::min(text.size(), size - 1);
+    std::memcpy(field, text.data(), length);
+    std::memset(field + length, 0, size - length);
+}
+
+// The failure report: its first text, its lines and its count.
+class FailureReport {
+  public:
+    FailureReport() : text_(Windows1252Text(ids::kFailureReportStart)) {}
+
+    // "<entry>: <why>\n", or "...\n" once the report is full.
+    void AddLine(const std::string& entry, const std::string& why) {
+        std::string line = entry + ": " + why + "\n";
+        if (text_.size() + line.size() < kReportLineRoom)
+            text_ += line;
+        else if (text_.size() <= kReportEllipsisRoom)
+            text_ += "...\n";
+        else
+            return;
+        ++count_;
+    }
+    void AddNumber(const std::string& number) {
+        ++count_;
+        if (text_.size() >= kReportNumberRoom)
+            return;
+        if (numbers_++ > 0)
+            text_ += ", ";
+        text_ += number;
+    }
+    int count() const { return count_; }
+    QString Text() const { return FromWindows1252(text_); }
+
+  private:
+    std::string text_;
+    int count_ = 0;
+    int numbers_ = 0;
+};
+
+// Waits before the status refresh, answering the window; a cancel cuts it short.
+void WaitBeforeRefresh(const GatewayClient& gateway) {
+    const auto end = std::chrono::steady_clock::now() + ScaledWait(kRefreshDelay);
+    while (std::chrono::steady_clock::now() < end && gateway.connected() && !Quitting()) {
+        RunPumpHook();
+        const auto left = end - std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(10)));
+    }
+}
+
+QString MissingMemberText(std::int32_t member) {
+    return QCoreApplication::translate(kContext, "membre n°%1 absent de l'annuaire").arg(member);
+}
+
+bool IsBatch(RecipientKind kind) {
+    return kind == RecipientKind::Everyone || kind == RecipientKind::Group ||
+           kind == RecipientKind::OutlookList;
+}
+
+}  // namespace
+
+std::uint8_t ReportFlagsOf(const SendOptions& options) {
+    std::uint8_t flags = 0;
+    if (options.flash)
+        flags |= kReportFlash;
+    if (options.emailOnFailure)
+        flags |= kReportMailOnFailure;
+    if (options.emailOnSuccess)
+        flags |= kReportMailOnSuccess;
+    if (options.deferred)
+        flags |= kReportDeferred;
+    if (options.confidential)
+        flags |= kReportConfidential;
+    return flags;
+}
+
+QString TooManyRecipientsText(std::size_t count, std::size_t capacity) {
+    return QCoreApplication::translate(
+               kContext,
+               "Trop de destinataires : la liste en contient %1, elle peut en contenir %2 au "
+               "plus.")
+        .arg(count)
+        .arg(capacity);
+}
+
+SendService::SendService(Program& program) : program_(program), outlook_(&noOutlook_) {}
+
+void SendService::SetOutlook(OutlookSource* outlook) {
+    outlook_ = outlook != nullptr ? outlook : &noOutlook_;
+}
+
+void SendService::PagesChanged() {
+    if (pagesChanged_)
+        pagesChanged_();
+}
+
+QStringList SendService::RecipientChoices() {
+    QStringList choices{Text(ids::kEveryone)};
+    GroupFile groups;
+    std::string name;
+    for (bool more = groups.FirstGroup(name); more; more = groups.NextGroup(name))
+        choices.prepend(FromWindows1252(name));
+    groups.EndGroupSearch();
+    if (outlook_->Available()) {
+        std::vector<std::string> lists;
+        if (outlook_->ListNames(&lists) == OutlookRead::Ok) {
+            for (const std::string& list : lists)
+                choices.prepend(FromWindows1252(list) + QStringLiteral(" *"));
+        } else {
+            program_.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
+                                         BoxButtons::Ok);
+        }
+    }
+    return choices;
+}
+
+bool SendService::ResolveRecipients(const SendRequest& request, RecipientPlan* plan,
+                                    SendField* focus) {
+    *plan = RecipientPlan{};
+    Person& person = program_.person();
+    const AppConfig& config = program_.Config();
+    auto refuse = [&](const QString& text, SendField field, BoxIcon icon = BoxIcon::Warning) {
+        person.MessageBox(text, icon, BoxButtons::Ok);
+        *focus = field;
+        return false;
+    };
+    if (config.userId[0] == '\0')
+        return refuse(Text(ids::kNoAccount), SendField::Recipient, BoxIcon::Information);
+    if (config.password[0] == '\0')
+        return refuse(Text(ids::kNotActivated), SendField::Recipient, BoxIcon::Information);
+    std::string message;
+    QString refused;
+    if (request.message.isEmpty())
+        return refuse(Text(ids::kEmptyMessage), SendField::Message);
+    if (!ToWindows1252(request.message, &message, &refused))
+        return refuse(Text(ids::kUnsupportedCharacter).arg(refused), SendField::Message);
+
+    const int badNameId = request.groupPage ? ids::kBadRecipient : ids::kBadMobile;
+    std::string field;
+    if (!ToWindows1252(request.recipient, &field, &refused))
+        return refuse(Text(ids::kUnsupportedCharacter).arg(refused), SendField::Recipient);
+    if (!SplitRecipientField(field, request.groupPage, &plan->entries)) {
+        const std::size_t count = plan->entries.size();
+        plan->entries.clear();
+        return refuse(TooManyRecipientsText(count, kRecipientListCapacity), SendField::Recipient);
+    }
+
+    const std::string signature(config.signature,
+                                strnlen(config.signature, sizeof config.signature));
+    plan->composedText = ComposedText(message, signature, request.withSignature);
+    const int smsCount = SmsCount(plan->composedText);
+
+    RecipientResolver resolver(&program_.Countries(), config, *outlook_,
+                               Windows1252Text(ids::kEveryone));
+    for (std::string& entry : plan->entries) {
+        const ResolvedEntry resolved = resolver.Resolve(entry, request.groupPage);
+        const QString shown = FromWindows1252(entry);
+        switch (resolved.error) {
+            case RecipientError::None:
+                break;
+            case RecipientError::BadNumber:
+                return refuse(Joined(Text(ids::kBadMobile), shown), SendField::Recipient);
+            case RecipientError::UnknownCountry:
+                return refuse(Joined(Text(ids::kUnknownCountry), shown), SendField::Recipient);
+            case RecipientError::UnknownName:
+                return refuse(Joined(Text(badNameId), shown), SendField::Recipient);
+            case RecipientError::DirectoryUnavailable:
+                return refuse(Text(ids::kDirectoryUnavailable), SendField::Recipient);
+            case RecipientError::BadOutlookNumber: {
+                const OutlookPerson& contact = resolved.contact;
+                const QString who =
+                    QStringLiteral("%1 (%2 %3)")
+                        .arg(FromWindows1252(contact.mobileNumber),
+                             FromWindows1252(contact.lastName), FromWindows1252(contact.firstName));
+                return refuse(
+                    Joined(Text(resolved.unknownCountry ? ids::kUnknownCountry : ids::kBadMobile),
+                           who),
+                    SendField::Recipient);
+            }
+            case RecipientError::OutlookUnreadable:
+                person.MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning, BoxButtons::Ok);
+                break;
+        }
+        for (const RecipientNumber& number : resolved.numbers) {
+            ++plan->messageCount;
+            plan->totalCost += MessagePrice(number.number.c_str(), smsCount, &program_.Countries(),
+                                            config.transport);
+        }
+    }
+    if (plan->messageCount < 1) {
+        // A group whose members all left the directory, an empty directory: nobody to send to.
+        return refuse(
+            QCoreApplication::translate(kContext, "Aucun destinataire à qui envoyer ce message."),
+            SendField::Recipient);
+    }
+    return true;
+}
+
+bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& destinationName,
+                                   const SendOptions& options, bool groupPage, SendTotals* totals) {
+    *totals = SendTotals{};
+    if (plan.messageCount < 1)
+        return false;
+    int credits = 0;
+    int login = program_.ConnectAndLogin(&credits);
+    if (login != kResultOk && login != kResultLoginSecondKind)
+        return false;
+    std::string name;
+    ToWindows1252(destinationName, &name);
+    int costNeeded = plan.totalCost;
+    while (true) {
+        switch (RunOnce(plan, name, options, groupPage, &credits, &costNeeded, totals)) {
+            case RunEnd::Done:
+                return true;
+            case RunEnd::Failed:
+            case RunEnd::Stopped:
+                return false;
+            case RunEnd::CreditShortage:
+                break;
+        }
+        if (!OfferTeletel(costNeeded, credits))
+            return false;
+        login = program_.ConnectAndLogin(&credits);
+        if (login != kResultOk && login != kResultLoginSecondKind) {
+            program_.SetStatus(QString());
+            program_.SetProgress(-1);
+            return false;
+        }
+        costNeeded = 0;
+    }
+}
+
+SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
+                                         const std::string& destinationName,
+                                         const SendOptions& options, bool groupPage, int* credits,
+                                         int* costNeeded, SendTotals* totals) {
+    GatewayClient& gateway = program_.Gateway();
+    AppConfig& config = program_.Config();
+    const bool teletel = gateway.transport() == kTransportTeletel;
+    auto hangUp = [&] {
+        return program_.AfterResultCheck(gateway.Logout()) &&
+               program_.AfterResultCheck(gateway.Disconnect());
+    };
+
+    SendReportFile report;
+    if (!report.OpenSendReport(kSendReportFileName) &&
+        !report.CreateSendReport(kSendReportFileName)) {
+        if (!hangUp())
+            return RunEnd::Stopped;
+        program_.SetStatus(ids::kSendFailed);
+        program_.SetProgress(-1);
+        program_.person().MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning,
+                                     BoxButtons::Ok);
+        return RunEnd::Failed;
+    }
+
+    program_.SetStatus(ids::kSending);
+    const int runAttempts = totals->attempts;
+    const int runAccepted = totals->accepted;
+    FailureReport failures;
+    const std::string confidentialText = Windows1252Text(ids::kConfidentialText);
+    const std::string unresolvable = Windows1252Text(ids::kBadRecipient);
+    const std::uint8_t flags = ReportFlagsOf(options);
+
+    RecipientResolver resolver(&program_.Countries(), config, *outlook_,
+                               Windows1252Text(ids::kEveryone), FileAccess::ReadWrite);
+    DirectoryFile* directory = resolver.Directory();
+
+    std::int32_t firstJournal = kNoRunJournalNumber;
+    int attempts = 0;
+    int accepted = 0;
+    bool shortage = *credits < *costNeeded;
+    int progress = 10;
+    if (!shortage) {
+        for (const std::string& listed : plan.entries) {
+            const std::int32_t nextBatch = report.NextBatchNumber();
+            std::string entry = listed;
+            const ResolvedEntry resolved = resolver.Resolve(entry, groupPage);
+            const std::int32_t batch = IsBatch(resolved.kind) ? nextBatch : 0;
+            if (resolved.error != RecipientError::None && resolved.numbers.empty())
+                failures.AddLine(entry, unresolvable);
+            for (const std::int32_t member : resolved.missingMembers) {
+                std::string why;
+                ToWindows1252(MissingMemberText(member), &why);
+                failures.AddLine(entry, why);
+            }
+            for (const RecipientNumber& target : resolved.numbers) {
+                if (plan.messageCount > 1) {
+                    program_.SetStatus(QStringLiteral("%1 %2/%3")
+                                           .arg(Text(ids::kSending))
+                                           .arg(accepted + 1)
+                                           .arg(plan.messageCount));
+                }
+                if (!gateway.connected()) {
+                    // Cancelled: the rest is not attempted, only reported.
+                    failures.AddNumber(target.number);
+                    continue;
+                }
+                ++attempts;
+                const std::int32_t journal = report.ReserveSlot();
+                if (firstJournal == kNoRunJournalNumber)
+                    firstJournal = journal;
+                const std::string label = target.label.empty() ? destinationName : target.label;
+                const int upper = 10 + attempts * 80 / plan.messageCount;
+                program_.SetProgressSubRange(progress, upper);
+
+                SendOutcome outcome;
+                const std::string shownLabel = label.substr(0, kDestinationLabelLength);
+                OutgoingMessage message;
+                message.messageType = kMessageTypeSms;
+                message.destinationNumber = target.number.c_str();
+                message.destinationName = shownLabel.c_str();
+                message.originatorNumber = config.mobileNumber;
+                message.options = options;
+                message.noticeEmail = config.email;
+                message.text = plan.composedText.c_str();
+                message.privateReference = journal;
+                const int result = gateway.Send(message, program_.ProgressNotices(), &outcome);
+
+                SendReportEntry& written = report.Current();
+                written = SendReportEntry{};
+                written.journalNumber = journal;
+                written.batchNumber = batch;
+                written.messageRef = outcome.reference;
+                written.sentTime = LocalFileTimeNow();
+                written.flags = flags;
+                written.state = static_cast<std::uint8_t>(outcome.state);
+                written.detail = static_cast<std::int16_t>(outcome.errorCode);
+                CopyField(written.recipientLabel, kDestinationLabelLength + 1, label);
+                CopyField(written.recipientNumber, sizeof written.recipientNumber, target.number);
+                written.cost = static_cast<std::int16_t>(outcome.cost);
+                CopyField(written.messageText, sizeof written.messageText,
+                          options.confidential ? confidentialText : plan.composedText);
+                // Written at once, so that an interrupted run keeps every attempt made.
+                report.AppendReport();
+
+                if (!program_.AfterResultCheck(result))
+                    return RunEnd::Stopped;
+                program_.SetProgress(upper);
+                progress = upper;
+
+                if (result == kResultOk) {
+                    ++accepted;
+                    *credits -= outcome.cost;
+                    *costNeeded -= outcome.cost;
+                } else {
+                    failures.AddNumber(target.number);
+                }
+                // Over Teletel the line pays: a refusal for credit is no shortage to offer it for.
+                shortage = result == kResultNoCredit && !teletel;
+
+                std::int32_t statsEntry = 0;
+                if (groupPage)
+                    statsEntry = target.directoryEntry;
+                else if (!destinationName.empty() && directory != nullptr)
+                    statsEntry = directory->FindEntryByMobile(target.number.c_str());
+                if (statsEntry > 0 && directory != nullptr &&
+                    (groupPage ? (resolved.kind == RecipientKind::Group ||
+                                  resolved.kind == RecipientKind::Everyone)
+                               : true) &&
+                    directory->ReadEntry(statsEntry) == statsEntry) {
+                    DirectoryEntry& person = directory->Current();
+                    ++person.sentCount;
+                    if (result == kResultOk)
+                        ++person.acceptedCount;
+                    directory->UpdateEntry();
+                }
+            }
+        }
+    }
+
+    totals->attempts = runAttempts + attempts;
+    totals->accepted = runAccepted + accepted;
+    if (directory != nullptr)
+        directory->CloseDirectory();
+
+    int refund = 0;
+    WaitBeforeRefresh(gateway);
+    RefreshMessageStates(report, gateway, program_, firstJournal, &refund);
+
+    config.credits = *credits + refund;
+    config.sentTotal = static_cast<std::int16_t>(config.sentTotal + attempts);
+    config.acceptedTotal = static_cast<std::int16_t>(config.acceptedTotal + accepted);
+    program_.SaveConfig();
+
+    report.CloseSendReport();
+    program_.SetStatus(ids::kDisconnecting);
+    PagesChanged();
+    if (!hangUp())
+        return RunEnd::Stopped;
+    if (!Quitting())
+        program_.SetProgress(100);
+
+    if (failures.count() == 0) {
+        program_.SetStatus(ids::kSendSucceeded);
+    } else {
+        program_.person().MessageBox(
+            failures.Text() + QStringLiteral("\n\n") + Text(ids::kSeeJournal), BoxIcon::Warning,
+            BoxButtons::Ok);
+        program_.SetStatus(ids::kSendHadErrors);
+    }
+    if (shortage)
+        return RunEnd::CreditShortage;
+    program_.SetStatus(QString());
+    program_.SetProgress(-1);
+    return failures.count() == 0 ? RunEnd::Done : RunEnd::Failed;
+}
+
+bool SendService::OfferTeletel(int costNeeded, int credits) {
+    Person& person = program_.person();
+    QString text = QStringLiteral("%1\n\n%2 %3\n%4 %5")
+                       .arg(Text(ids::kCreditShortage), Text(ids::kCreditsNeeded))
+                       .arg(costNeeded)
+                       .arg(Text(ids::kCreditsOnAccount))
+                       .arg(credits);
+    auto giveUp = [&] {
+        program_.OpenAccountWebPage();
+        program_.SetStatus(QString());
+        program_.SetProgress(-1);
+        return false;
+    };
+    if (!program_.Settings().ModemAvailable()) {
+        person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
+        return giveUp();
+    }
+    text += QStringLiteral("\n\n") + Text(ids::kSendOverTeletel);
+    if (person.MessageBox(text, BoxIcon::Warning, BoxButtons::YesNo) != BoxAnswer::Yes)
+        return giveUp();
+    program_.Settings().SwitchTransport(kTransportTeletel);
+    return true;
+}
+
+std::optional<SendField> SendService::SendFromPage(const SendRequest& request,
+                                                   const QString& destinationName,
+                                                   const SendOptions& options) {
+    RecipientPlan plan;
+    SendField focus = SendField::Recipient;
+    if (!ResolveRecipients(request, &plan, &focus))
+        return focus;
+    Person& person = program_.person();
+    person.EnablePages(false);
+    SendTotals totals;
+    const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,
+                                       options, request.groupPage, &totals);
+    if (sent) {
+        const QString text = request.groupPage ? QStringLiteral("%1/%2 %3")
+                                                     .arg(totals.accepted)
+                                                     .arg(totals.attempts)
+                                                     .arg(Text(ids::kGroupSendDone))
+                                               : Text(ids::kSentToGateway);
+        person.MessageBox(text, BoxIcon::Information, BoxButtons::Ok);
+    }
+    person.EnablePages(true);
+    if (!sent)
+        return SendField::Recipient;
+    return std::nullopt;
+}
+
+}  // namespace ondapost::app

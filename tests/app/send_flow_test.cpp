@@ -1,0 +1,437 @@
+// The send run against the local gateway with a scripted person: recipients of every kind on
+// each transport, the refusals before any contact, the credit check, failed numbers and their
+// report, the options in the journal, the refresh and its refund, and a cancel mid-run.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/journal_lines.h"
+#include "app/message_states.h"
+#include "app/quitting.h"
+#include "app/send_ids.h"
+#include "app/send_options_form.h"
+#include "app/send_run.h"
+#include "data/userdata/groups.h"
+#include "data/userdata/user_data_path.h"
+#include "flow_fixture.h"
+
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
+namespace ondapost::app {
+namespace {
+
+constexpr std::uint32_t kSubmitCommand = 0x00000004;  // submit_sm
+
+class StubSettings : public SettingsTransport {
+  public:
+    bool ModemAvailable() override { return modem; }
+    bool SwitchTransport(int transport) override {
+        switched.push_back(transport);
+        return true;
+    }
+    bool modem = false;
+    std::vector<int> switched;
+};
+
+class SendFlowTest : public FlowTest {
+  protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        ASSERT_FALSE(CreateDataFolder().empty());
+        send_ = std::make_unique<SendService>(*program_);
+        send_->SetPagesChanged([this] { ++pageReloads_; });
+        program_->SetSettingsTransport(&settings_);
+    }
+
+    // Appends a directory entry; its number.
+    std::int32_t AddPerson(const char* last, const char* first, const char* mobile) {
+        DirectoryFile directory;
+        if (!directory.OpenDirectory(kDirectoryFileName)) {
+            EXPECT_TRUE(directory.CreateDirectoryFile(kDirectoryFileName));
+        }
+        DirectoryEntry& entry = directory.Current();
+        entry = DirectoryEntry{};
+        std::snprintf(entry.lastName, sizeof entry.lastName, "%s", last);
+        std::snprintf(entry.firstName, sizeof entry.firstName, "%s", first);
+        std::snprintf(entry.mobileNumber, sizeof entry.mobileNumber, "%s", mobile);
+        EXPECT_TRUE(directory.AppendEntry());
+        return directory.CurrentNumber();
+    }
+    DirectoryEntry Person(std::int32_t n) {
+        DirectoryFile directory;
+        EXPECT_TRUE(directory.OpenDirectory(kDirectoryFileName, FileAccess::Read));
+        EXPECT_EQ(directory.ReadEntry(n), n);
+        return directory.Current();
+    }
+    void DeletePerson(std::int32_t n) {
+        DirectoryFile directory;
+        ASSERT_TRUE(directory.OpenDirectory(kDirectoryFileName));
+        ASSERT_EQ(directory.ReadEntry(n), n);
+        ASSERT_TRUE(directory.DeleteEntry());
+    }
+    void MakeGroup(const char* name, const std::vector<std::int32_t>& members) {
+        GroupFile group;
+        ASSERT_TRUE(group.OpenGroup(name, true));
+        for (const std::int32_t member : members)
+            ASSERT_TRUE(group.AddMember(member));
+    }
+    // The three people of group "Amis" and one more, Martin.
+    void MakeFriends() {
+        AddPerson("Dupont", "Jean", "+33611111111");
+        AddPerson("Durand", "Marie", "+33622222222");
+        AddPerson("Leroy", "Paul", "+33633333333");
+        AddPerson("Martin", "Luc", "+33644444444");
+        MakeGroup("Amis", {1, 2, 3});
+    }
+
+    std::vector<SendReportEntry> Journal() {
+        std::vector<SendReportEntry> entries;
+        SendReportFile report;
+        if (!report.OpenSendReport(kSendReportFileName))
+            return entries;
+        for (std::int32_t n = report.ReadReport(1); n > 0; n = report.NextReport())
+            entries.push_back(report.Current());
+        return entries;
+    }
+
+    std::optional<SendField> Send(const char* recipient, const char* message, bool group,
+                                  const QString& name = {}) {
+        SendRequest request;
+        request.recipient = QString::fromUtf8(recipient);
+        request.message = QString::fromUtf8(message);
+        request.groupPage = group;
+        return send_->SendFromPage(request, name, options_);
+    }
+
+    // Lets the gateway settle the messages, then runs "Mettre à jour".
+    void RefreshLater() {
+        RunEvents(150);
+        UpdateJournalStates(
+            *program_, [](bool) {}, [] {});
+    }
+
+    // The run's own refresh may already have seen the failure on a slow machine: the entry
+    // is put back as the run left it before the gateway decided.
+    static void StillPending(SendReportFile& file, std::int32_t n) {
+        ASSERT_EQ(file.ReadReport(n), n);
+        file.Current().state = 12;
+        file.Current().flags = 0;
+        file.Current().cost = 1;
+        ASSERT_TRUE(file.UpdateReport());
+    }
+
+    std::unique_ptr<SendService> send_;
+    StubSettings settings_;
+    SendOptions options_ = FreshSendOptions(0);
+    int pageReloads_ = 0;
+};
+
+std::string Label(const SendReportEntry& entry) {
+    return entry.recipientLabel;
+}
+
+// The same mixed group send over each transport: a group of three, a typed number and a
+// directory name, with separators and blanks; then the states move to delivered.
+class SendOverTransport : public SendFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SendOverTransport, MixedListReachesEveryoneAndIsFollowedToDelivery) {
+    const int way = GetParam();  // 0 TCP, 1 HTTP, 2 modem
+    if (way == 2)
+        StartModem();
+    UseAccount("demo", "demo", way == 2 ? 2 : 1);
+    program_->Config().proxyMode = way == 1 ? 1 : 0;
+    MakeFriends();
+
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("AMIS ; 06 55 55 55 55 ,MARTIN", "Bonjour à tous", true), std::nullopt);
+    EXPECT_TRUE(person_.boxes.back().text.startsWith(QStringLiteral("5/5 ")));
+    EXPECT_EQ(program_->Gateway().useHttp(), way == 1);
+
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 5U);
+    const int unit = way == 2 ? 0 : 1;  // Teletel: the line pays
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(journal[i].batchNumber, 1) << i;
+        EXPECT_EQ(journal[i].cost, unit) << i;
+        EXPECT_GT(journal[i].messageRef, 0) << i;
+        EXPECT_EQ(journal[i].journalNumber, static_cast<int>(i) + 1);
+        EXPECT_STREQ(journal[i].messageText, "Bonjour \xE0 tous");
+    }
+    EXPECT_EQ(Label(journal[0]), "AMIS (Dupont Jean)");
+    EXPECT_EQ(Label(journal[2]), "AMIS (Leroy Paul)");
+    EXPECT_STREQ(journal[2].recipientNumber, "+33633333333");
+    EXPECT_EQ(journal[3].batchNumber, 0);
+    EXPECT_STREQ(journal[3].recipientNumber, "+33655555555");
+    EXPECT_EQ(Label(journal[3]), "");
+    EXPECT_EQ(journal[4].batchNumber, 0) << "a directory name is no batch";
+    EXPECT_STREQ(journal[4].recipientNumber, "+33644444444");
+
+    // Group members count in the directory; a name typed on the group page does not.
+    EXPECT_EQ(Person(1).sentCount, 1);
+    EXPECT_EQ(Person(1).acceptedCount, 1);
+    EXPECT_EQ(Person(4).sentCount, 0);
+    EXPECT_EQ(program_->Config().sentTotal, 5);
+    EXPECT_EQ(program_->Config().acceptedTotal, 5);
+    if (way != 2) {
+        EXPECT_EQ(program_->Config().credits, 100 - 5);
+    }
+    EXPECT_EQ(pageReloads_, 1);
+    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_TRUE(person_.statuses.contains(Text(ids::kSending) + QStringLiteral(" 5/5")));
+    EXPECT_EQ(person_.statuses.back(), QStringLiteral(" "));
+    EXPECT_EQ(person_.progress.back(), std::make_pair(-1, false));
+
+    RefreshLater();
+    for (const SendReportEntry& entry : Journal()) {
+        EXPECT_EQ(entry.state, 1) << entry.recipientNumber;
+        EXPECT_EQ(entry.flags, kReportFinal);
+        EXPECT_NE(entry.finalTime, 0U);
+    }
+    EXPECT_EQ(gateway_.state().Inbox("+33622222222").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SendOverTransport, ::testing::Values(0, 1, 2));
+
+TEST_F(SendFlowTest, SinglePageNumberAndDirectoryName) {
+    UseAccount("demo", "demo", 1);
+    const std::int32_t dupont = AddPerson("Dupont", "Jean", "+33611111111");
+
+    // Typed name: sent to the entry's number, no label, no statistics.
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("dupont", "Salut", false), std::nullopt);
+    // Picked from the directory: the page's name label is the journal label.
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("+33611111111", "Salut", false, QStringLiteral("Dupont Jean")), std::nullopt);
+
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 2U);
+    EXPECT_STREQ(journal[0].recipientNumber, "+33611111111");
+    EXPECT_EQ(Label(journal[0]), "");
+    EXPECT_EQ(Label(journal[1]), "Dupont Jean");
+    EXPECT_EQ(journal[1].batchNumber, 0);
+    EXPECT_EQ(Person(dupont).sentCount, 1);
+    EXPECT_EQ(Person(dupont).acceptedCount, 1);
+}
+
+TEST_F(SendFlowTest, EveryoneIsOneBatchOnTheGroupPageOnly) {
+    UseAccount("demo", "demo", 1);
+    MakeFriends();
+    person_.Expect(ids::kBadMobile);
+    EXPECT_EQ(Send("TOUS LES DESTINATAIRES", "Hello", false), SendField::Recipient);
+
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("TOUS LES DESTINATAIRES", "Hello", true), std::nullopt);
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 4U);
+    for (const SendReportEntry& entry : journal)
+        EXPECT_EQ(entry.batchNumber, 1);
+    EXPECT_EQ(Label(journal[3]), "TOUS LES DESTINATAIRES (Martin Luc)");
+
+    // A second batch gets the next number.
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("AMIS", "Encore", true), std::nullopt);
+    EXPECT_EQ(Journal().back().batchNumber, 2);
+}
+
+TEST_F(SendFlowTest, RefusalsComeBeforeAnyContact) {
+    UseAccount("demo", "demo", 1);
+    MakeFriends();
+    struct Refusal {
+        const char* recipient;
+        const char* message;
+        bool group;
+        int id;
+        SendField focus;
+    };
+    std::string tooMany;
+    for (int i = 0; i < 21; ++i)
+        tooMany += (i ? "," : "") + std::string("0611111111");
+    const Refusal refusals[] = {
+        {",0611111111", "m", true, ids::kBadRecipient, SendField::Recipient},
+        {"0611111111;;0622222222", "m", true, ids::kBadRecipient, SendField::Recipient},
+        {"INCONNU", "m", true, ids::kBadRecipient, SendField::Recipient},
+        {"Personne", "m", false, ids::kBadMobile, SendField::Recipient},
+        {"0112345678", "m", false, ids::kBadMobile, SendField::Recipient},
+        {"+999123456789", "m", false, ids::kUnknownCountry, SendField::Recipient},
+        {"0611111111", "", false, ids::kEmptyMessage, SendField::Message},
+    };
+    for (const Refusal& refusal : refusals) {
+        person_.Expect(refusal.id);
+        EXPECT_EQ(Send(refusal.recipient, refusal.message, refusal.group), refusal.focus)
+            << refusal.recipient;
+    }
+    EXPECT_TRUE(person_.boxes[2].text.endsWith(QStringLiteral("\r\n\r\nINCONNU")));
+
+    person_.Expect(0);
+    EXPECT_EQ(Send(tooMany.c_str(), "m", true), SendField::Recipient);
+    EXPECT_EQ(person_.boxes.back().text, TooManyRecipientsText(21, 20));
+    EXPECT_TRUE(person_.boxes.back().text.contains(QStringLiteral("20")));
+
+    std::snprintf(program_->Config().password, sizeof program_->Config().password, "%s", "");
+    person_.Expect(ids::kNotActivated);
+    EXPECT_EQ(Send("0611111111", "m", false), SendField::Recipient);
+    program_->Config().userId[0] = '\0';
+    person_.Expect(ids::kNoAccount);
+    EXPECT_EQ(Send("0611111111", "m", false), SendField::Recipient);
+
+    EXPECT_TRUE(person_.statuses.isEmpty()) << "no connection was tried";
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(SendFlowTest, DeletedGroupMemberIsLeftOutAndNamed) {
+    UseAccount("demo", "demo", 1);
+    MakeFriends();
+    DeletePerson(2);  // Durand; Leroy (3) lives right after her slot
+    person_.Expect(ids::kFailureReportStart);
+    EXPECT_EQ(Send("AMIS", "Coucou", true), SendField::Recipient);
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 2U);
+    EXPECT_STREQ(journal[0].recipientNumber, "+33611111111");
+    EXPECT_STREQ(journal[1].recipientNumber, "+33633333333");
+    EXPECT_TRUE(person_.boxes.back().text.contains(QStringLiteral("AMIS: ")));
+    EXPECT_TRUE(person_.boxes.back().text.contains(QStringLiteral("2")));
+    EXPECT_EQ(Person(3).sentCount, 1) << "Leroy was sent one message, not two";
+}
+
+TEST_F(SendFlowTest, CreditEqualToTheCostSendsOneLessIsAShortage) {
+    UseAccount("demo", "demo", 1);
+    MakeFriends();
+    gateway_.state().SetCredits("demo", 3);
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("AMIS", "Hop", true), std::nullopt);
+    EXPECT_EQ(Journal().size(), 3U);
+
+    gateway_.state().SetCredits("demo", 2);
+    person_.Expect(ids::kCreditShortage);
+    EXPECT_EQ(Send("AMIS", "Hop", true), SendField::Recipient);
+    const QString text = person_.boxes.back().text;
+    EXPECT_TRUE(text.contains(Text(ids::kCreditsNeeded) + QStringLiteral(" 3\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("au moins  3"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(Text(ids::kCreditsOnAccount) + QStringLiteral(" 2")));
+    EXPECT_EQ(Journal().size(), 3U) << "no attempt";
+    EXPECT_EQ(person_.addresses.size(), 1) << "the account page opens";
+    EXPECT_FALSE(program_->Gateway().connected());
+
+    // With a modem the person may send over Teletel instead, where nothing is charged.
+    StartModem();
+    settings_.modem = true;
+    person_.Expect(ids::kSendOverTeletel, BoxAnswer::Yes, [this] {
+        program_->Config().transport = 2;  // what the settings page's switch does
+        // The local gateway debits the account on its line too; the real one bills the line.
+        gateway_.state().SetCredits("demo", 100);
+    });
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("AMIS", "Hop", true), std::nullopt);
+    EXPECT_EQ(settings_.switched, std::vector<int>{2});
+    ASSERT_EQ(Journal().size(), 6U);
+    EXPECT_EQ(Journal()[5].cost, 0);
+}
+
+TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
+    UseAccount("demo", "demo", 1);
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kForceStatus, kSubmitCommand, 0x33, 2});
+    person_.Expect(ids::kFailureReportStart);
+    EXPECT_EQ(Send("0611111111,0622222222,0633333333", "Test", true), SendField::Recipient);
+    const QString report = person_.boxes.back().text;
+    EXPECT_EQ(report, Text(ids::kFailureReportStart) +
+                          QStringLiteral("+33611111111, +33622222222\n\n") +
+                          Text(ids::kSeeJournal));
+    EXPECT_TRUE(person_.statuses.contains(Text(ids::kSendHadErrors)));
+    EXPECT_EQ(person_.statuses.back(), QStringLiteral(" "));
+    std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 3U) << "failed attempts are journaled too";
+    EXPECT_LE(journal[0].messageRef, 0);
+    EXPECT_NE(journal[0].detail, 0);
+
+    // A number that the gateway fails for good: state 2 after a refresh, and its cost is
+    // refunded only to the run that sent it.
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0612340000", "Perdu", false), std::nullopt);
+    RunEvents(150);
+    ASSERT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    SendReportFile file;
+    ASSERT_TRUE(file.OpenSendReport(kSendReportFileName));
+    StillPending(file, 4);
+    int refund = -1;
+    RefreshMessageStates(file, program_->Gateway(), *program_, 4, &refund);
+    EXPECT_EQ(refund, 1);
+    ASSERT_EQ(file.ReadReport(4), 4);
+    EXPECT_EQ(file.Current().state, 2);
+    EXPECT_EQ(file.Current().detail, 51);
+    EXPECT_EQ(file.Current().cost, 0);
+    EXPECT_EQ(file.Current().flags, kReportFinal);
+    // Asked again, it is final: nothing more to refund.
+    RefreshMessageStates(file, program_->Gateway(), *program_, 1, &refund);
+    EXPECT_EQ(refund, 0);
+}
+
+TEST_F(SendFlowTest, RefreshOutsideARunRefundsNothing) {
+    UseAccount("demo", "demo", 1);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0612340000", "Perdu", false), std::nullopt);
+    RunEvents(150);
+    ASSERT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    SendReportFile file;
+    ASSERT_TRUE(file.OpenSendReport(kSendReportFileName));
+    StillPending(file, 1);
+    int refund = -1;
+    RefreshMessageStates(file, program_->Gateway(), *program_, kNoRunJournalNumber, &refund);
+    EXPECT_EQ(refund, 0);
+    ASSERT_EQ(file.ReadReport(1), 1);
+    EXPECT_EQ(file.Current().state, 2);
+    EXPECT_EQ(file.Current().cost, 0);
+}
+
+TEST_F(SendFlowTest, OptionsAreJournaledAndTheFinalFlagAdded) {
+    UseAccount("demo", "demo", 1);
+    options_.flash = true;
+    options_.confidential = true;
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0611111111", "Secret", false), std::nullopt);
+    ASSERT_EQ(Journal().size(), 1U);
+    EXPECT_EQ(Journal()[0].flags & ~kReportFinal, 65) << "final already on a slow machine";
+    EXPECT_STREQ(Journal()[0].messageText, "***********CONFIDENTIEL***********");
+    RefreshLater();
+    EXPECT_EQ(Journal()[0].flags, 193);
+
+    options_ = FreshSendOptions(std::time(nullptr) + 3600);
+    options_.deferred = true;
+    options_.emailOnSuccess = true;
+    options_.emailOnFailure = true;
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0611111111", "Plus tard", false), std::nullopt);
+    EXPECT_EQ(Journal()[1].flags, 32 + 16 + 8) << "a deferred message is not final yet";
+    RefreshLater();
+    EXPECT_EQ(Journal()[1].state, 12) << "waits for its time";
+    EXPECT_EQ(Journal()[1].flags & kReportFinal, 0);
+}
+
+TEST_F(SendFlowTest, CancelMidRunKeepsTheEntriesWritten) {
+    UseAccount("demo", "demo", 1);
+    // The gateway keeps silent on the first message; the cancel button is pressed meanwhile.
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, kSubmitCommand, 0, 1});
+    bool cancelled = false;
+    person_.onStatus = [this, &cancelled](const QString& status) {
+        if (!cancelled && status.startsWith(Text(ids::kSending) + QStringLiteral(" "))) {
+            cancelled = true;
+            OnNextPump([this] { program_->OnCancelButton(); });
+        }
+    };
+    person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
+    person_.Expect(ids::kFailureReportStart);
+    EXPECT_EQ(Send("0611111111,0622222222,0633333333,0644444444", "Stop", true),
+              SendField::Recipient);
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 1U) << "the attempt under way is kept, nothing is tried after";
+    EXPECT_STREQ(journal[0].recipientNumber, "+33611111111");
+    EXPECT_TRUE(person_.boxes.back().text.contains(
+        QStringLiteral("+33611111111, +33622222222, +33633333333, +33644444444")));
+    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_EQ(program_->Config().sentTotal, 1);
+}
+
+}  // namespace
+}  // namespace ondapost::app
