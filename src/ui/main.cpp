@@ -3,18 +3,22 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/language.h"
 #include "app/program.h"
 #include "app/strings.h"
+#include "app/version_check.h"
 #include "data/runtime/program_folder.h"
 #include "data/userdata/user_data_path.h"
 #include "platform/instance_lock.h"
 #include "platform/program_hooks.h"
+#include "ui/banner_row.h"
 #include "ui/first_paint_probe.h"
 #include "ui/main_frame.h"
 #include "ui/recipient_pages.h"
+#include "ui/settings_page.h"
 #include "ui/widget_person.h"
 
 using namespace ondapost::platform;
@@ -77,14 +81,30 @@ int main(int argc, char** argv) {
     if (!program.Create()) {
         return 1;
     }
+    // Results 38, 3 and 50 of every gateway operation: the version rules and the runtime file
+    // update, which writes into the program folder (the current directory).
+    std::error_code noFolder;
+    ondapost::app::VersionCheck versions(program, std::filesystem::current_path(noFolder));
+    program.SetUpdateRules(&versions);
     ondapost::ui::CMainFrame frame(
-        program, [&program](ondapost::ui::PageIndex index, QWidget* parent) {
+        program,
+        [&program](ondapost::ui::PageIndex index, QWidget* parent) -> ondapost::ui::PagePanel* {
+            if (index == ondapost::ui::PageIndex::Settings)
+                return new ondapost::ui::SettingsPage(program, parent);
             return ondapost::ui::MakeRecipientPage(program, index, parent);
         });
+    versions.SetBannersReloader([&frame] {
+        // The new adverts show at once.
+        if (frame.bannerRow() != nullptr) {
+            frame.bannerRow()->LoadAdverts();
+            frame.bannerRow()->ChooseAdvert();
+        }
+    });
     person.SetWindow(&frame);
     ondapost::ui::WatchFirstPaint(&frame);
     frame.show();
     const int result = QApplication::exec();
     person.SetWindow(nullptr);
+    program.SetUpdateRules(nullptr);
     return result;
 }

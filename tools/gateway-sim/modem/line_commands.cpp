@@ -211,7 +211,8 @@ std::vector<std::string> LineCommands::Ident(const Fields& fields) {
     if (fields.size() != kIdentFields)
         return kError;
     const auto version = ParseUnsigned(fields[0]);
-    if (!version || !ParseUnsigned(fields[1]))
+    const auto master_file_version = ParseUnsigned(fields[1]);
+    if (!version || !master_file_version)
         return kError;
     LoginRequest request;
     request.program_id = "VTX" + std::to_string(*version);
@@ -219,7 +220,7 @@ std::vector<std::string> LineCommands::Ident(const Fields& fields) {
     request.company_password = fields[3];
     request.user_id = fields[4];
     request.user_password = fields[5];
-    const LoginResult result = gateway_.Login(session_, request);
+    const LoginResult result = gateway_.Login(session_, request, *master_file_version);
     if (!Succeeded(result.outcome))
         return {ErrorReply("IDENTERR", result.outcome)};
     const AccountDetails& d = result.details;

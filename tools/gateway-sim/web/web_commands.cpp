@@ -51,6 +51,14 @@ std::optional<long long> ParseInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
+// A master file version; nothing when the text is not one.
+std::optional<uint32_t> ParseFileVersion(std::string_view text) {
+    const auto value = ParseInteger(text);
+    if (!value || *value < 0 || *value > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<uint32_t>(*value);
+}
+
 // Reads "dd/mm/yyyy" and "hh:mm" as local time; nothing when either is not a real date.
 std::optional<TimePoint> ParseDeferredTime(const std::string& date, const std::string& time) {
     int day = 0, month = 0, year = 0, hour = 0, minute = 0;
@@ -115,8 +123,11 @@ struct Script {
         request.user_id = query.Text("UserId");
         request.user_password = query.Text("UserPwd");
         request.program_id = query.Text("ProgramId");
+        std::optional<uint32_t> master_file_version;
+        if (query.Has("MasterFileVersion"))
+            master_file_version = ParseFileVersion(query.Text("MasterFileVersion"));
         WebSession web;
-        const LoginResult result = gateway.Login(web.session, request);
+        const LoginResult result = gateway.Login(web.session, request, master_file_version);
         WebAnswer answer = ResultAnswer(ResultCode(result.outcome));
         if (Succeeded(result.outcome)) {
             web.user_password = request.user_password;
