@@ -14,7 +14,6 @@ using namespace ondapost::transport;
 namespace ondapost::app {
 namespace {
 
-constexpr int kBuiltInPictureId = 147;
 // Beyond this many refused draws the next advert that is not the current one is taken, so a
 // choice always ends.
 constexpr int kMaxDraws = 1000;
