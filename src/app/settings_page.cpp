@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/country_number.h"
 #include "app/language.h"
 #include "app/settings_ids.h"
 #include "app/strings.h"
@@ -27,18 +28,6 @@ constexpr std::size_t kGatewayHostMaxLength = 39;
 
 bool IsLoggedIn(int result) {
     return result == kResultOk || result == kResultLoginSecondKind;
-}
-
-// The digits after "[" of a country entry ("33" for "<Autre pays>").
-QString EntryCode(const QStringList& entries, int index) {
-    if (index < 0 || index >= entries.size())
-        return QLatin1String(kDefaultCountryCode);
-    const QString& entry = entries[index];
-    const qsizetype open = entry.indexOf(QLatin1Char('['));
-    QString digits;
-    for (qsizetype i = open + 1; open >= 0 && i < entry.size() && entry[i].isDigit(); ++i)
-        digits.append(entry[i]);
-    return digits.isEmpty() ? QLatin1String(kDefaultCountryCode) : digits;
 }
 
 }  // namespace
@@ -212,23 +201,13 @@ void SettingsPage::SelectCountryCode(const QString& code) {
 }
 
 void SettingsPage::ReexpressMobile(bool setCodeField) {
-    const QString selected = EntryCode(program_.CountryEntries(), form_.CountryIndex());
+    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
     filling_ = true;
     if (setCodeField)
         form_.SetField(SettingsField::CountryCode, selected);
-    std::string number;
-    std::string found;
-    if (ToWindows1252(form_.Field(SettingsField::Mobile), &number) &&
-        NormalizeNumber(number, found, &program_.Countries(), kDefaultCountryCode, false) ==
-            kNumberValid) {
-        // The national digits are read again in the country chosen; shown as they are when
-        // they are no number there.
-        std::string national = number.substr(std::min(number.size(), 1 + found.size()));
-        std::string code;
-        const std::string selectedCode = selected.toStdString();
-        NormalizeNumber(national, code, &program_.Countries(), selectedCode.c_str(), false);
-        form_.SetField(SettingsField::Mobile, FromWindows1252(national));
-    }
+    if (const auto national =
+            MobileInCountry(form_.Field(SettingsField::Mobile), selected, program_.Countries()))
+        form_.SetField(SettingsField::Mobile, *national);
     filling_ = false;
 }
 
