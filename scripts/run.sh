@@ -36,6 +36,8 @@ fi
 rm -rf "$demo"
 mkdir -p "$demo/registry" "$demo/documents" "$demo/program/RuntimeRes" "$demo/gateway-files"
 cp resources/RuntimeRes/*.sms "$demo/gateway-files/"
+# The gateway's newer runtime files: its first answer to the program (50) brings them over.
+cp tools/gateway-sim/runtime-update/*.sms "$demo/gateway-files/"
 
 # Read by the program and by the gateway's modem, which lists itself among the modems there.
 export ORVEL_REGISTRY_ROOT=$demo/registry
@@ -44,7 +46,8 @@ export ORVEL_PROGRAM_ROOT=$demo/program
 
 source scripts/local-gateway.sh
 log=$build/gateway-sim.log
-start_local_gateway "$log" --tcp-port 0 --http-port 0 --modem --runtime-dir "$demo/gateway-files"
+start_local_gateway "$log" --tcp-port 0 --http-port 0 --modem --runtime-dir "$demo/gateway-files" \
+    --files-update
 web=http://127.0.0.1:$gateway_http
 
 # Network.sms names the local gateway's TCP port, in the program folder and among the gateway's

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/country_number.h"
 #include "app/language.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
@@ -162,34 +163,13 @@ void AccountDialog::SelectCountryCode(const QString& code, bool setCodeField) {
 }
 
 void AccountDialog::ReexpressMobile(bool setCodeField) {
-    const QStringList entries = program_.CountryEntries();
-    const int index = form_.CountryIndex();
-    QString selected = QLatin1String(kDefaultCountryCode);
-    if (index >= 0 && index < entries.size()) {
-        const QString& entry = entries[index];
-        const qsizetype open = entry.indexOf(QLatin1Char('['));
-        QString digits;
-        for (qsizetype i = open + 1; open >= 0 && i < entry.size() && entry[i].isDigit(); ++i)
-            digits.append(entry[i]);
-        if (!digits.isEmpty())
-            selected = digits;
-    }
+    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
     syncGuard_ = true;
     if (setCodeField)
         form_.SetField(AccountField::CountryCode, selected);
-    std::string number;
-    std::string found;
-    if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
-        NormalizeNumber(number, found, &program_.Countries(), kDefaultCountryCode, false) ==
-            kNumberValid) {
-        // "+" and the calling code go; the national digits are read again in the country
-        // chosen. When they are no number there, they are shown as they are.
-        std::string national = number.substr(std::min(number.size(), 1 + found.size()));
-        std::string code;
-        const std::string selectedCode = selected.toStdString();
-        NormalizeNumber(national, code, &program_.Countries(), selectedCode.c_str(), false);
-        form_.SetField(AccountField::Mobile, FromWindows1252(national));
-    }
+    if (const auto national =
+            MobileInCountry(form_.Field(AccountField::Mobile), selected, program_.Countries()))
+        form_.SetField(AccountField::Mobile, *national);
     syncGuard_ = false;
 }
 

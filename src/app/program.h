@@ -17,6 +17,7 @@
 
 #include "app/account_state.h"
 #include "app/person.h"
+#include "app/recipient_notices.h"
 #include "app/seams.h"
 #include "data/runtime/runtime_paths.h"
 #include "data/userdata/config_file.h"
@@ -25,6 +26,7 @@
 #include "data/xml/xml_tree.h"
 #include "platform/progress.h"
 #include "transport/gateway/gateway_client.h"
+#include "ui/outlook/automation.h"
 
 class QObject;
 
@@ -76,6 +78,11 @@ class Program {
     AccountState State() const { return AccountStateOf(config_.Config()); }
     // "*/FILEVERSION" of the master file, read afresh; 0 when missing or unreadable.
     unsigned MasterFileVersion() const;
+
+    // --- Recipients: where MS Outlook is reached (null: nowhere) and the views' notices.
+    outlook::AutomationHost* Automation() const { return automation_; }
+    void SetAutomation(outlook::AutomationHost* host) { automation_ = host; }
+    RecipientNotices& Notices() { return notices_; }
 
     // --- Seams (none owned; null restores the default).
     void SetMainWindow(MainWindow* window) { mainWindow_ = window; }
@@ -161,6 +168,8 @@ class Program {
     SettingsTransport* settings_ = nullptr;
     std::unique_ptr<SettingsTransport> defaultSettings_;
     ExitFunction exit_;
+    outlook::AutomationHost* automation_ = outlook::SystemAutomationHost();
+    RecipientNotices notices_;
 };
 
 // The query of the account web page: "<userId>&SMS" then each password character's code plus

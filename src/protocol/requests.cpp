@@ -78,8 +78,8 @@ int BuildLoginRequest(smsSMPP* buffer, const LoginRequest& request) {
     if (buffer == nullptr)
         return kResultBadArgument;
     const char* programId = request.programId != nullptr ? request.programId : kDefaultProgramId;
-    return Appender(buffer)
-        .Then(String(request.companyId))
+    Appender body(buffer);
+    body.Then(String(request.companyId))
         .Then(String(request.companyPassword))
         .Then(String(programId))
         .Then(Byte(0x01))  // interface_version
@@ -87,8 +87,10 @@ int BuildLoginRequest(smsSMPP* buffer, const LoginRequest& request) {
         .Then(Byte(0))     // addr_npi
         .Then(String(""))  // address_range
         .Then(String(request.userId))
-        .Then(String(request.userPassword))
-        .Result();
+        .Then(String(request.userPassword));
+    if (request.masterFileVersion != nullptr)
+        body.Then(String(request.masterFileVersion));
+    return body.Result();
 }
 
 int BuildSubmitRequest(smsSMPP* buffer, const SubmitRequest& request) {

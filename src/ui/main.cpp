@@ -3,19 +3,24 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/language.h"
 #include "app/program.h"
 #include "app/send_run.h"
 #include "app/strings.h"
+#include "app/version_check.h"
 #include "data/runtime/program_folder.h"
 #include "data/userdata/user_data_path.h"
 #include "platform/instance_lock.h"
 #include "platform/program_hooks.h"
+#include "ui/banner_row.h"
 #include "ui/first_paint_probe.h"
 #include "ui/main_frame.h"
+#include "ui/recipient_pages.h"
 #include "ui/send_sheet.h"
+#include "ui/settings_page.h"
 #include "ui/widget_person.h"
 
 using namespace ondapost::platform;
@@ -78,6 +83,11 @@ int main(int argc, char** argv) {
     if (!program.Create()) {
         return 1;
     }
+    // Results 38, 3 and 50 of every gateway operation: the version rules and the runtime file
+    // update, which writes into the program folder (the current directory).
+    std::error_code noFolder;
+    ondapost::app::VersionCheck versions(program, std::filesystem::current_path(noFolder));
+    program.SetUpdateRules(&versions);
     // The send pages and the journal; the main window reloads its data pages after a run.
     ondapost::app::SendService send(program);
     ondapost::ui::SendPageHooks sendHooks;
@@ -88,20 +98,29 @@ int main(int argc, char** argv) {
             window->ReloadSettingsPage();
         }
     });
-    const auto directoryChanged = [&window] {
-        if (window != nullptr) {
-            window->page(ondapost::ui::PageIndex::Directory)->Reload();
-        }
-    };
-    ondapost::ui::CMainFrame frame(program, [&](ondapost::ui::PageIndex index, QWidget* parent) {
-        return ondapost::ui::MakeSendPages(index, parent, program, send, sendHooks,
-                                           directoryChanged);
-    });
+    const auto directoryChanged = [&program] { program.Notices().NotifyDirectoryChanged(); };
+    ondapost::ui::CMainFrame frame(
+        program, [&](ondapost::ui::PageIndex index, QWidget* parent) -> ondapost::ui::PagePanel* {
+            if (index == ondapost::ui::PageIndex::Settings)
+                return new ondapost::ui::SettingsPage(program, parent);
+            if (auto* page = ondapost::ui::MakeRecipientPage(program, index, parent))
+                return page;
+            return ondapost::ui::MakeSendPages(index, parent, program, send, sendHooks,
+                                               directoryChanged);
+        });
     window = &frame;
+    versions.SetBannersReloader([&frame] {
+        // The new adverts show at once.
+        if (frame.bannerRow() != nullptr) {
+            frame.bannerRow()->LoadAdverts();
+            frame.bannerRow()->ChooseAdvert();
+        }
+    });
     person.SetWindow(&frame);
     ondapost::ui::WatchFirstPaint(&frame);
     frame.show();
     const int result = QApplication::exec();
     person.SetWindow(nullptr);
+    program.SetUpdateRules(nullptr);
     return result;
 }

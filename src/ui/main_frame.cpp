@@ -120,6 +120,8 @@ void CMainFrame::BuildPanels() {
 
     banner_ = new BannerRow(content_);
     banner_->setFixedWidth(kTreeColumnWidth + kPageWidth);
+    connect(banner_, &BannerRow::linkClicked, this,
+            [this](const QString& url) { program_.person().OpenAddress(url); });
 
     grid->addWidget(tree_, 0, 0);
     grid->addWidget(stack_, 0, 1);

@@ -238,26 +238,15 @@ TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
         gateway_.web().ForceResult(gateway_sim::web_command::kLogin, result);
     };
 
-    // 3 is a successful login of the second kind: the first one of a new account.
-    gateway_sim::Session company;
-    company.kind = gateway_sim::Session::Kind::kCompany;
-    gateway_sim::CreateRequest request;
-    request.company_id = kCompanyId;
-    request.company_password = kCompanyPassword;
-    request.user_id = "nouveau";
-    request.details.last_name = "Martin";
-    request.details.first_name = "Luc";
-    request.details.email = "luc@example.fr";
-    request.details.mobile_number = kFlowMobile;
-    request.details.country_prefix = "33";
-    const gateway_sim::CreateResult created = gateway_.state().CreateAccount(company, request);
-    ASSERT_EQ(created.outcome, gateway_sim::Outcome::kOk);
-    UseAccount("nouveau", created.password.c_str(), 1);
+    // 3 is a successful login of the second kind: a newer program exists.
+    gateway_sim::VersionRules newer;
+    newer.newest_program_version = 131;
+    gateway_.state().SetVersionRules(newer);
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 3);
     EXPECT_EQ(rules.results, std::vector<int>{3});
     program_->Gateway().Logout();
     program_->Gateway().Disconnect();
-    UseAccount("demo", "demo", 1);
+    gateway_.state().SetVersionRules({});
 
     // 50 with rules that let the program go on: the login failed, as usual.
     force(50);

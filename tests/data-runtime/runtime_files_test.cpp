@@ -91,6 +91,21 @@ TEST_F(NetworkFileTest, MissingOrZeroKeysKeepTheConfiguredValues) {
     EXPECT_EQ(port, 8080);
 }
 
+TEST_F(NetworkFileTest, APortBeyondThe16BitRangeKeepsTheConfiguredOne) {
+    char host[40] = "kept.example";
+    int port = 2775;
+    for (const char* value : {"65536", "70000", "-80"}) {
+        WriteRuntimeFile("Network.sms", std::string("<NETWORKFILE>\n<IPPORT>") + value +
+                                            "</IPPORT>\n</NETWORKFILE>\n");
+        ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, port);
+        EXPECT_EQ(port, 2775) << value;
+    }
+    WriteRuntimeFile("Network.sms", "<NETWORKFILE>\n<IPPORT>65535</IPPORT>\n</NETWORKFILE>\n");
+    ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, port);
+    EXPECT_EQ(port, 65535);
+    EXPECT_STREQ(host, "kept.example");
+}
+
 TEST_F(NetworkFileTest, ReadsTheFirstFiveAccessPointsWithChildren) {
     std::string content = "<NETWORKFILE>\n<VAPREFERENCE>\n</VAPREFERENCE>\n";
     for (int i = 1; i <= 6; ++i) {

@@ -46,9 +46,9 @@ TEST_F(WebAccountTest, AccountCreatedOnTheWebLogsInOverTcp) {
     EXPECT_EQ(account->details.language, 12);
     EXPECT_FALSE(account->activated);
 
-    // The first login activates the account (1033 on TCP), with the welcome credits.
+    // The first login activates the account, with the welcome credits.
     const TcpLoginReply tcp = TcpLogin(local_->tcp().port(), "renee", password);
-    EXPECT_EQ(tcp.status, 1033u);
+    EXPECT_EQ(tcp.status, 0u);
     EXPECT_EQ(tcp.body, std::string("CR=10\0", 6));
     const WebReply web_login =
         Script("command=Login&Version=1.0&ProgramId=RORED130" + std::string(kCompany) +
@@ -57,14 +57,18 @@ TEST_F(WebAccountTest, AccountCreatedOnTheWebLogsInOverTcp) {
     EXPECT_EQ(web_login.Element("CREDITS"), "10");
 }
 
-TEST_F(WebAccountTest, FirstWebLoginActivatesWithResultThree) {
+TEST_F(WebAccountTest, FirstWebLoginActivatesAndANewerProgramAnswersThree) {
     ASSERT_EQ(Script(CreateQuery("paul", "0698765432")).Element("SMSRESULT"), "1");
     const std::string text = state().Inbox("+33698765432").at(0).text;
     const std::string password = text.substr(text.size() - 8);
+    gateway_sim::VersionRules rules;
+    rules.newest_program_version = 131;
+    state().SetVersionRules(rules);
     const WebReply login =
         Script("command=Login&Version=1.0&ProgramId=RORED130" + std::string(kCompany) +
                "&UserId=paul&UserPwd=" + password + "&RandomArg=a");
     EXPECT_EQ(login.Element("SMSRESULT"), "3");
+    EXPECT_TRUE(state().FindAccount("paul")->activated);
     EXPECT_EQ(login.Element("SESSIONID").value_or("").size(), 16u);
     EXPECT_EQ(login.Element("CREDITS"), "10");
 }

@@ -175,6 +175,9 @@ TEST_F(WebSessionTest, RefusedSendsAnswerAFailedState) {
         {SendQuery(session_id, "x", "OptDeferred=1&OptDefDate=31%2F02%2F2024&OptDefTime=10%3A00"),
          "46"},
         {SendQuery(session_id, "x", "OptDeferred=1&OptDefDate=15%2F11%2F2023&OptDefTime="), "46"},
+        // Beyond what a time point holds: refused, not overflowed.
+        {SendQuery(session_id, "x", "OptDeferred=1&OptDefDate=13%2F09%2F4054&OptDefTime=14%3A30"),
+         "46"},
         {SendQuery(session_id, "x", "OptDeferred=yes&OptDefDate=&OptDefTime="), "6"},
         {SendQuery("NoSuchSession00", "x"), "42"},
         {"command=SendSMS2&Version=1.0&SessionId=" + session_id + "&MsgContent=x", "26"},

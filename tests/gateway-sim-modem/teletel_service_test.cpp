@@ -128,6 +128,7 @@ TEST_F(ModemTest, RequestsThatCannotBeRun) {
         {"SEND\t1\t0611223344\tHi\t\t0\t\tXA\r", "SENDERR/6\r"},  // unknown type
         {"SEND\t1\t0611223344\tHi\t20260231120000\t32\t\tSA\r", "SENDERR/46\r"},
         {"SEND\t1\t0611223344\tHi\t2026\t32\t\tSA\r", "SENDERR/46\r"},
+        {"SEND\t1\t0611223344\tHi\t40540913143000\t32\t\tSA\r", "SENDERR/46\r"},
         {"SEND\t1\tabc\tHi\t\t0\t\tSA\r", "SENDERR/1000\r"},
         {"SEND\t1\t0611223344\t\t0\tSA\r", "ERROR\r"},  // six fields
         {"INQUIRE\t1001\r", "ERROR\r"},                 // no "A" before the CR

@@ -88,8 +88,9 @@ TEST_F(TcpAccountsTest, CreatedAccountGetsItsPasswordByPhoneAndActivatesAtFirstL
 
     auto user = Connect();
     EXPECT_EQ(user->Exchange(Pdu(kLogin, 1, LoginBody("jdupont", "wrong"))).status, 13u);
+    // The first login activates the account; 1033 would tell of a newer program.
     ReplyPdu login = user->Exchange(Pdu(kLogin, 2, LoginBody("jdupont", password)));
-    EXPECT_EQ(login.status, 1033u);
+    EXPECT_EQ(login.status, 0u);
     EXPECT_EQ(login.body, C("CR=10"));
     login = user->Exchange(Pdu(kLogin, 3, LoginBody("jdupont", password)));
     EXPECT_EQ(login.status, 0u);

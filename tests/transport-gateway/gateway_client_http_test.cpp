@@ -243,7 +243,8 @@ TEST_F(HttpSessionTest, CreateAccountLogsInAsTheCompanyAndOutAgain) {
     ASSERT_EQ(targets.size(), 4u);  // probe, login, create, logout
     EXPECT_EQ(targets[1].substr(0, targets[1].find("&RandomArg=")),
               "/cgi-bin/sendsms.cgi?command=Login&Version=1.0&ProgramId=RORED130"
-              "&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x&UserId=ETUJFAOJBCL&UserPwd=Kq4mR2x");
+              "&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x&UserId=ETUJFAOJBCL&UserPwd=Kq4mR2x"
+              "&MasterFileVersion=0");
     EXPECT_EQ(targets[2].substr(0, targets[2].find("&RandomArg=")),
               "/cgi-bin/sendsms.cgi?command=CreateAccount&Version=1.0&ProgramId=RORED130"
               "&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x&UserId=rdupre&FirstName=&LastName=Dupr%E9"

@@ -116,7 +116,8 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
     identity.userPassword = password.c_str();
     int credits = 0;
     AccountDetails details;
-    EXPECT_EQ(client_.GetAccountInfo(identity, &credits, &details), 3);
+    EXPECT_EQ(client_.GetAccountInfo(identity, &credits, &details), 1);
+    EXPECT_TRUE(gateway_.state().FindAccount("rdupre")->activated);
     EXPECT_EQ(credits, 10);
     EXPECT_STREQ(details.lastName, "Dupr\xE9");
     EXPECT_STREQ(details.firstName, "Ren\xE9");

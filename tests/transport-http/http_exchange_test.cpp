@@ -177,7 +177,7 @@ TEST_F(HttpGatewayTest, LoginKeepsTheSessionForTheNextRequests) {
     EXPECT_EQ(targets[0],
               std::string("/cgi-bin/sendsms.cgi?command=Login&Version=1.0&ProgramId=RORED130"
                           "&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x&UserId=demo&UserPwd=demo"
-                          "&RandomArg=") +
+                          "&MasterFileVersion=0&RandomArg=") +
                   targets[0].substr(targets[0].size() - 9));
     EXPECT_EQ(targets[1],
               "/cgi-bin/sendsms.cgi?command=Logout&Version=1.0&SessionId=K7"

@@ -70,15 +70,16 @@ TEST(Queries, ProbeLoginLogout) {
     EXPECT_EQ(LoginQuery(kScript, login, kRandom),
               "http://gw/cgi-bin/sendsms.cgi?command=Login&Version=1.0&ProgramId=RORED130"
               "&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x&UserId=jean%2Edupont"
-              "&UserPwd=p%40ss%20w&RandomArg=a1B2c3D4e");
+              "&UserPwd=p%40ss%20w&MasterFileVersion=0&RandomArg=a1B2c3D4e");
     // Identifier limit 21, password limit 11; the version always in three digits.
     login.userId = "abcdefghijklmnopqrstuvwxyz";
     login.userPassword = "0123456789AB";
     login.programVersion = 7;
+    login.masterFileVersion = 12;
     EXPECT_EQ(LoginQuery(kScript, login, kRandom),
               "http://gw/cgi-bin/sendsms.cgi?command=Login&Version=1.0&ProgramId=RORED007"
               "&CompanyId=ETUJFAOJBCL&CompanyPwd=Kq4mR2x&UserId=abcdefghijklmnopqrst"
-              "&UserPwd=0123456789&RandomArg=a1B2c3D4e");
+              "&UserPwd=0123456789&MasterFileVersion=12&RandomArg=a1B2c3D4e");
 
     EXPECT_EQ(LogoutQuery(kScript, "S-42", kRandom),
               "http://gw/cgi-bin/sendsms.cgi?command=Logout&Version=1.0&SessionId=S-42"

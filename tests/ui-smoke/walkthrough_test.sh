@@ -69,6 +69,14 @@ fail() {
 }
 # The program's windows titled $1, one id a line (message boxes carry the main window's title).
 windows() { xwininfo -root -tree | awk -v t="\"$1\": (\"ondapost\"" 'index($0, t) {print $1}'; }
+# Gives a window the keyboard once it is on screen (a window listed may not be mapped yet).
+focus() {
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable && break
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$1"
+}
 await_window() {
     for _ in $(seq 200); do [ -n "$(windows "$1")" ] && return 0; sleep 0.1; done
     fail "no window titled \"$1\""
@@ -82,13 +90,14 @@ answer_box() {
         sleep 0.1
     done
     [ -n "$box" ] || fail "no message box to answer ($1)"
-    xdotool windowfocus --sync "$box" key "$1"
+    focus "$box"
+    xdotool key "$1"
     for _ in $(seq 100); do windows Ondapost-PC | grep -q -x "$box" || return 0; sleep 0.1; done
     fail "the message box stayed open after $1"
 }
 # Keys for the main window (no window manager gives it the focus back by itself).
 keys_to_main() {
-    xdotool windowfocus --sync "$main"
+    focus "$main"
     for k in "$@"; do xdotool key "$k"; sleep 0.3; done
 }
 await_opened() {
@@ -105,7 +114,7 @@ answer_box Return                         # "Pour terminer la configuration..."
 # The account dialog in creation mode: identity, then "Créer mon compte".
 await_window "Compte client"
 dialog=$(windows "Compte client")
-xdotool windowfocus --sync "$dialog"
+focus "$dialog"
 for text in jdupont Dupont Jean jean.dupont@example.fr 0698765432; do
     xdotool type --delay 10 "$text"
     xdotool key Tab
@@ -118,7 +127,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 await_window "Mode de création"
-xdotool windowfocus --sync "$(windows "Mode de création")" key Return  # Internet
+focus "$(windows "Mode de création")"
+xdotool key Return  # Internet
 answer_box Return  # the mobile warning: OK creates the account
 answer_box Return  # "Félicitations !"
 
@@ -131,7 +141,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$password" ] || fail "no password in the phone inbox page"
-xdotool windowfocus --sync "$dialog"
+focus "$dialog"
 xdotool type --delay 10 "$password"
 xdotool key Tab space  # "Activer"
 answer_box Return      # "Votre compte a bien été activé !"

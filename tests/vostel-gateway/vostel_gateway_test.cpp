@@ -208,12 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{kProcessed, 11, 2}));
 
 // A new account's first login answers the gateway's second success status, which is a login.
-TEST_F(VostelAgainstGateway, FirstLoginOfANewAccountIsTheSecondSuccess) {
+TEST_F(VostelAgainstGateway, ALoginWhileANewerProgramExistsIsTheSecondSuccess) {
     gateway_sim::Account account;
     account.user_id = "jdupont";
     account.password = "k8Hq2mZt";
     account.credits = 10;
     gateway.state().AddAccount(account);
+    gateway_sim::VersionRules rules;
+    rules.newest_program_version = 131;
+    gateway.state().SetVersionRules(rules);
     int balance = -1;
     EXPECT_EQ(SMS_LoginGateway(connection, "ETUJFAOJBCL", "Kq4mR2x", "jdupont", "k8Hq2mZt",
                                "ZIROR130", &balance),

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "gateway-sim/core/gateway.h"
+#include "gateway-sim/core/master_version.h"
 #include "gateway-sim/modem/pty_modem.h"
 #include "gateway-sim/tcp/tcp_server.h"
 #include "gateway-sim/web/http_server.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: gateway-sim [--tcp-port N] [--http-port N] [--modem] [--runtime-dir DIR]\n"
+    "                   [--files-update] [--newest-program N] [--minimum-program N]\n"
     "\n"
     "The local SMS gateway: accounts, credits and messages, served over TCP and,\n"
     "when asked for, over HTTP (the command script, runtime file downloads and the\n"
@@ -32,6 +34,11 @@ constexpr const char* kUsage =
     "  --modem           also start the modem and record it in the registry store\n"
     "  --runtime-dir DIR the runtime files served under /download/ and by the modem's\n"
     "                    GETFILE (default: the shipped resources/RuntimeRes)\n"
+    "  --files-update    refuse logins with 50 (runtime files obsolete) while the\n"
+    "                    client's master file is older than the one served\n"
+    "  --newest-program N  logins of a program below version N answer 3 (a newer\n"
+    "                    program exists)\n"
+    "  --minimum-program N logins of a program below version N are refused with 38\n"
     "  --help            show this text\n"
     "\n"
     "Once listening it prints \"tcp <port>\" on standard output, then \"http <port>\"\n"
@@ -44,6 +51,9 @@ struct Arguments {
     std::optional<uint16_t> http_port;
     std::optional<std::filesystem::path> runtime_dir;
     bool modem = false;
+    bool files_update = false;
+    int newest_program = 0;
+    int minimum_program = 0;
 };
 
 bool ParsePort(std::string_view text, uint16_t& port) {
@@ -58,6 +68,14 @@ bool ParsePort(std::string_view text, uint16_t& port) {
     if (value > 65535)
         return false;
     port = static_cast<uint16_t>(value);
+    return true;
+}
+
+bool ParseVersionNumber(std::string_view text, int& version) {
+    uint16_t value = 0;
+    if (!ParsePort(text, value))
+        return false;
+    version = value;
     return true;
 }
 
@@ -87,6 +105,19 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
         }
         if (argument == "--modem") {
             arguments.modem = true;
+            continue;
+        }
+        if (argument == "--files-update") {
+            arguments.files_update = true;
+            continue;
+        }
+        if ((argument == "--newest-program" || argument == "--minimum-program") && i + 1 < argc) {
+            int& version = argument == "--newest-program" ? arguments.newest_program
+                                                          : arguments.minimum_program;
+            if (!ParseVersionNumber(argv[++i], version)) {
+                std::fprintf(stderr, "gateway-sim: bad version \"%s\"\n", argv[i]);
+                return 2;
+            }
             continue;
         }
         if (argument == "--runtime-dir" && i + 1 < argc) {
@@ -127,6 +158,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     gateway_sim::Gateway gateway;
+    gateway_sim::VersionRules rules;
+    rules.newest_program_version = arguments.newest_program;
+    rules.minimum_program_version = arguments.minimum_program;
+    if (arguments.files_update) {
+        rules.master_file_version = gateway_sim::MasterFileVersionOf(
+            arguments.runtime_dir.value_or(gateway_sim::DefaultRuntimeFolder()));
+    }
+    gateway.SetVersionRules(rules);
     gateway_sim::TcpServerOptions options;
     // One write per line, so the connection threads' lines never interleave.
     options.log = [](const std::string& line) { std::fputs((line + '\n').c_str(), stderr); };

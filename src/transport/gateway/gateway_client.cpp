@@ -7,6 +7,7 @@
 #include <new>
 
 #include "protocol/gateway_connection.h"
+#include "protocol/gateway_requests.h"
 #include "protocol/message_states.h"
 #include "transport/gateway/result_messages.h"
 #include "vostel.h"
@@ -138,12 +139,24 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
     if (useHttp_) {
         result = HttpLogin(identity, &received);
     } else {
+        // vostel's login with the master file version added, so that the gateway can answer
+        // that newer runtime files exist (50) over TCP too.
         char programId[32];
         std::snprintf(programId, sizeof programId, "%s%03d", kTcpProgramIdPrefix,
                       identity.programVersion);
+        char fileVersion[16];
+        std::snprintf(fileVersion, sizeof fileVersion, "%u", identity.masterFileVersion);
+        LoginRequest request;
+        request.companyId = identity.companyId;
+        request.companyPassword = identity.companyPassword;
+        request.programId = programId;
+        request.userId = identity.userId;
+        request.userPassword = identity.userPassword;
+        request.masterFileVersion = fileVersion;
+        LoginReply reply;
         TcpCall call(*this);
-        result = SMS_LoginGateway(connection_, identity.companyId, identity.companyPassword,
-                                  identity.userId, identity.userPassword, programId, &received);
+        result = GatewayLogin(connection_, request, &reply);
+        received = reply.credits;
     }
     if (IsLoggedInResult(result)) {
         *creditsOut = received;

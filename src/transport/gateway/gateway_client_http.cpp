@@ -15,6 +15,7 @@ int GatewayClient::HttpLogin(const AccountIdentity& identity, int* credits) {
     args.userId = identity.userId;
     args.userPassword = identity.userPassword;
     args.programVersion = identity.programVersion;
+    args.masterFileVersion = identity.masterFileVersion;
     return http_.Login(args, credits);
 }
 

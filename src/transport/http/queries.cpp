@@ -89,6 +89,7 @@ std::string LoginQuery(const char* script, const LoginQueryArgs& args, const cha
         .Encoded("&CompanyPwd=", args.companyPassword, kPasswordLimit)
         .Encoded("&UserId=", args.userId, kIdentifierLimit)
         .Encoded("&UserPwd=", args.userPassword, kPasswordLimit)
+        .Number("&MasterFileVersion=", static_cast<long>(args.masterFileVersion))
         .End(randomArg);
 }
 

@@ -25,6 +25,9 @@ struct LoginQueryArgs {
     const char* userId = "";
     const char* userPassword = "";
     int programVersion = 0;
+    // Sent as "&MasterFileVersion=" before RandomArg, so that the gateway can answer that
+    // newer runtime files exist (50); a gateway that does not know it ignores it.
+    unsigned masterFileVersion = 0;
 };
 std::string LoginQuery(const char* script, const LoginQueryArgs& args, const char* randomArg);
 

@@ -29,21 +29,30 @@ std::optional<TimePoint> ParseDateText(std::string_view text) {
         if (text[i] < '0' || text[i] > '9')
             return std::nullopt;
     }
-    std::tm local{};
-    local.tm_year = 100 + TwoDigits(text, 0);
-    local.tm_mon = TwoDigits(text, 2) - 1;
-    local.tm_mday = TwoDigits(text, 4);
-    local.tm_hour = TwoDigits(text, 6);
-    local.tm_min = TwoDigits(text, 8);
-    local.tm_sec = TwoDigits(text, 10);
-    if (local.tm_mon < 0 || local.tm_mon > 11 || local.tm_mday < 1 || local.tm_mday > 31 ||
-        local.tm_hour > 23 || local.tm_min > 59 || local.tm_sec > 59) {
+    return LocalTimePoint(2000 + TwoDigits(text, 0), TwoDigits(text, 2), TwoDigits(text, 4),
+                          TwoDigits(text, 6), TwoDigits(text, 8), TwoDigits(text, 10));
+}
+
+std::optional<TimePoint> LocalTimePoint(int year, int month, int day, int hour, int minute,
+                                        int second) {
+    if (year < 1970 || year > 2199 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
         return std::nullopt;
     }
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
-    if (seconds == static_cast<std::time_t>(-1))
+    // mktime moves 31 February on to March: a date that did not survive is not one.
+    if (seconds == static_cast<std::time_t>(-1) || local.tm_mday != day ||
+        local.tm_mon != month - 1) {
         return std::nullopt;
+    }
     return std::chrono::system_clock::from_time_t(seconds);
 }
 

@@ -166,7 +166,8 @@ const Message* Gateway::OwnedMessageLocked(const Session& session, uint32_t refe
     return &found->second;
 }
 
-LoginResult Gateway::Login(Session& session, const LoginRequest& request) {
+LoginResult Gateway::Login(Session& session, const LoginRequest& request,
+                           std::optional<uint32_t> master_file_version) {
     std::lock_guard lock(mutex_);
     AdvanceLocked(clock_->Now());
     session = Session{};
@@ -179,26 +180,41 @@ LoginResult Gateway::Login(Session& session, const LoginRequest& request) {
         result.outcome = Outcome::kCompanyBlocked;
         return result;
     }
-    if (options_.minimum_program_version > 0 &&
-        ProgramVersion(request.program_id) < options_.minimum_program_version) {
+    const int program_version = ProgramVersion(request.program_id);
+    const int minimum =
+        std::max(options_.minimum_program_version, version_rules_.minimum_program_version);
+    if (minimum > 0 && program_version < minimum) {
         result.outcome = Outcome::kObsoleteProgram;
         return result;
     }
-    if (request.user_id == kCompanyId && request.user_password == kCompanyPassword) {
+    // The identifiers are checked before the files, so that a wrong password still says so.
+    const bool company = request.user_id == kCompanyId && request.user_password == kCompanyPassword;
+    Account* account = company ? nullptr : FindLocked(request.user_id);
+    if (!company) {
+        if (account == nullptr || account->password != request.user_password) {
+            result.outcome = Outcome::kBadCredentials;
+            return result;
+        }
+        if (account->blocked) {
+            result.outcome = Outcome::kAccountBlocked;
+            return result;
+        }
+    }
+    if (version_rules_.master_file_version > 0 && master_file_version &&
+        *master_file_version < version_rules_.master_file_version) {
+        result.outcome = Outcome::kFilesObsolete;
+        return result;
+    }
+    const bool newer = version_rules_.newest_program_version > 0 &&
+                       program_version < version_rules_.newest_program_version;
+    if (company) {
         session.kind = Session::Kind::kCompany;
-        result.outcome = Outcome::kOk;
+        result.outcome = newer ? Outcome::kNewerProgram : Outcome::kOk;
         return result;
     }
-    Account* account = FindLocked(request.user_id);
-    if (account == nullptr || account->password != request.user_password) {
-        result.outcome = Outcome::kBadCredentials;
-        return result;
-    }
-    if (account->blocked) {
-        result.outcome = Outcome::kAccountBlocked;
-        return result;
-    }
-    result.outcome = account->activated ? Outcome::kOk : Outcome::kOkActivated;
+    // The login's second success kind tells the program that a newer program exists, so the
+    // first login, which activates the account, answers it only when that is so.
+    result.outcome = newer ? Outcome::kNewerProgram : Outcome::kOk;
     account->activated = true;
     session.kind = Session::Kind::kUser;
     session.user_id = account->user_id;
@@ -481,6 +497,16 @@ bool Gateway::BlockAccount(std::string_view user_id, bool blocked) {
 void Gateway::BlockCompany(bool blocked) {
     std::lock_guard lock(mutex_);
     company_blocked_ = blocked;
+}
+
+void Gateway::SetVersionRules(const VersionRules& rules) {
+    std::lock_guard lock(mutex_);
+    version_rules_ = rules;
+}
+
+VersionRules Gateway::version_rules() {
+    std::lock_guard lock(mutex_);
+    return version_rules_;
 }
 
 void Gateway::SetFailingNumber(std::string_view number, bool failing) {

@@ -120,6 +120,18 @@ struct LoginRequest {
     std::string program_id;  // e.g. "ZIROR130": the trailing digits are the version
 };
 
+// What the gateway tells a login about versions; changed at run time (tests, the demo).
+struct VersionRules {
+    // A login whose identifiers are right but whose master file version is below this is
+    // refused with kFilesObsolete (50), so that the program fetches the runtime files. 0: never.
+    uint32_t master_file_version = 0;
+    // A successful login of a program below this version answers kNewerProgram (3). 0: never.
+    int newest_program_version = 0;
+    // A login of a program below this version is refused with kObsoleteProgram (38); the
+    // larger of this and GatewayOptions::minimum_program_version applies. 0: never.
+    int minimum_program_version = 0;
+};
+
 struct LoginResult {
     Outcome outcome = Outcome::kBadCredentials;
     int credits = 0;
@@ -214,8 +226,11 @@ class Gateway {
     // --- Requests of the client ---
 
     // Company identifiers as user identifiers open a company session (credits 0); an account's
-    // identifiers open a user session, and the first one activates the account (kOkActivated).
-    LoginResult Login(Session& session, const LoginRequest& request);
+    // identifiers open a user session, and the first one activates the account.
+    // `master_file_version`: the version of the caller's master file, when its way of logging
+    // in carries one (the version rules compare it).
+    LoginResult Login(Session& session, const LoginRequest& request,
+                      std::optional<uint32_t> master_file_version = std::nullopt);
     void Logout(Session& session);
     SendResult Send(const Session& session, const SendRequest& request);
     MessageResult ReadStatus(const Session& session, uint32_t reference);
@@ -242,6 +257,8 @@ class Gateway {
     bool BlockAccount(std::string_view user_id, bool blocked);
     void BlockCompany(bool blocked);
     void SetFailingNumber(std::string_view number, bool failing);
+    void SetVersionRules(const VersionRules& rules);
+    VersionRules version_rules();
     std::optional<Message> FindMessage(uint32_t reference);
     std::vector<PhoneMessage> Inbox(std::string_view number);
     std::map<std::string, std::vector<PhoneMessage>> AllInboxes();
@@ -269,6 +286,7 @@ class Gateway {
     std::set<std::string> failing_numbers_;
     uint32_t next_reference_;
     bool company_blocked_ = false;
+    VersionRules version_rules_;
     std::mt19937 random_;
 };
 

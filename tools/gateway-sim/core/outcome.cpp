@@ -6,8 +6,10 @@ int ResultCode(Outcome outcome) {
     switch (outcome) {
         case Outcome::kOk:
             return 1;
-        case Outcome::kOkActivated:
+        case Outcome::kNewerProgram:
             return 3;
+        case Outcome::kFilesObsolete:
+            return 50;
         case Outcome::kNotLoggedIn:
             return 42;
         case Outcome::kSystemError:

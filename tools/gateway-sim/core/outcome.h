@@ -8,11 +8,12 @@ namespace gateway_sim {
 
 enum class Outcome {
     kOk,
-    kOkActivated,      // login that activated the account (the second success kind)
     kNotLoggedIn,      // the request needs a login first
     kSystemError,      // the gateway cannot serve the request now
     kBadCredentials,   // unknown account or wrong password
     kObsoleteProgram,  // the program version is below the gateway's minimum
+    kFilesObsolete,    // the caller's master file is older than the gateway's (not logged in)
+    kNewerProgram,     // logged in, and a newer program exists (the second success kind)
     kAccountBlocked,
     kCompanyBlocked,
     kInvalidDestination,  // the destination is not a telephone number
@@ -36,7 +37,7 @@ int ResultCode(Outcome outcome);
 
 // True for the two successful outcomes.
 inline bool Succeeded(Outcome outcome) {
-    return outcome == Outcome::kOk || outcome == Outcome::kOkActivated;
+    return outcome == Outcome::kOk || outcome == Outcome::kNewerProgram;
 }
 
 }  // namespace gateway_sim

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "gateway-sim/core/date_text.h"
 #include "gateway-sim/core/field_limits.h"
 #include "gateway-sim/core/outcome.h"
 #include "gateway-sim/modem/videotex.h"
@@ -129,23 +130,7 @@ std::optional<TimePoint> ParseLocalDate(std::string_view text) {
         parts[i] = static_cast<int>(*value);
         at += widths[i];
     }
-    if (parts[0] < 1970 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31 ||
-        parts[3] > 23 || parts[4] > 59 || parts[5] > 59) {
-        return std::nullopt;
-    }
-    std::tm fields{};
-    fields.tm_year = parts[0] - 1900;
-    fields.tm_mon = parts[1] - 1;
-    fields.tm_mday = parts[2];
-    fields.tm_hour = parts[3];
-    fields.tm_min = parts[4];
-    fields.tm_sec = parts[5];
-    fields.tm_isdst = -1;
-    const std::time_t when = std::mktime(&fields);
-    // mktime moves 31 February on to March: a date that did not survive is not one.
-    if (when == static_cast<std::time_t>(-1) || fields.tm_mday != parts[2])
-        return std::nullopt;
-    return std::chrono::system_clock::from_time_t(when);
+    return LocalTimePoint(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
 }
 
 std::string FormatLocalDate(TimePoint when) {
@@ -226,7 +211,8 @@ std::vector<std::string> LineCommands::Ident(const Fields& fields) {
     if (fields.size() != kIdentFields)
         return kError;
     const auto version = ParseUnsigned(fields[0]);
-    if (!version || !ParseUnsigned(fields[1]))
+    const auto master_file_version = ParseUnsigned(fields[1]);
+    if (!version || !master_file_version)
         return kError;
     LoginRequest request;
     request.program_id = "VTX" + std::to_string(*version);
@@ -234,7 +220,7 @@ std::vector<std::string> LineCommands::Ident(const Fields& fields) {
     request.company_password = fields[3];
     request.user_id = fields[4];
     request.user_password = fields[5];
-    const LoginResult result = gateway_.Login(session_, request);
+    const LoginResult result = gateway_.Login(session_, request, *master_file_version);
     if (!Succeeded(result.outcome))
         return {ErrorReply("IDENTERR", result.outcome)};
     const AccountDetails& d = result.details;

@@ -77,6 +77,19 @@ bool ReadDate(const std::string& text, std::optional<TimePoint>& out) {
     return out.has_value();
 }
 
+// A decimal version; nothing when the text is not one.
+std::optional<uint32_t> ParseVersion(std::string_view text) {
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    uint32_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return value;
+}
+
 struct Handler {
     Gateway& gateway;
     Session& session;
@@ -105,14 +118,19 @@ struct Handler {
         // The user's identifiers follow; a plain bind without them names no account.
         auto user_id = in.AtEnd() ? std::optional<std::string>("") : in.CString(kStringCap);
         auto user_password = in.AtEnd() ? std::optional<std::string>("") : in.CString(kStringCap);
+        // The program adds its master file version; vostel's own login does not.
+        auto file_version = in.AtEnd() ? std::optional<std::string>() : in.CString(kStringCap);
         if (in.failed())
             return Malformed();
+        std::optional<uint32_t> master_file_version;
+        if (file_version)
+            master_file_version = ParseVersion(*file_version);
         request.company_id = *company_id;
         request.company_password = *company_password;
         request.program_id = *program_id;
         request.user_id = *user_id;
         request.user_password = *user_password;
-        const LoginResult result = gateway.Login(session, request);
+        const LoginResult result = gateway.Login(session, request, master_file_version);
         reply.status = StatusFor(result.outcome);
         if (Succeeded(result.outcome))
             writer.CString("CR=" + std::to_string(result.credits));
@@ -430,8 +448,10 @@ uint32_t StatusFor(Outcome outcome) {
     switch (outcome) {
         case Outcome::kOk:
             return status::kOk;
-        case Outcome::kOkActivated:
+        case Outcome::kNewerProgram:
             return status::kActivated;
+        case Outcome::kFilesObsolete:
+            return status::kFilesObsolete;
         case Outcome::kNotLoggedIn:
             return 4;
         case Outcome::kSystemError:

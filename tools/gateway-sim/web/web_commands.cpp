@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "gateway-sim/core/account_record.h"
+#include "gateway-sim/core/date_text.h"
 #include "gateway-sim/core/field_limits.h"
 
 namespace gateway_sim {
@@ -50,6 +51,14 @@ std::optional<long long> ParseInteger(std::string_view text) {
     return negative ? -value : value;
 }
 
+// A master file version; nothing when the text is not one.
+std::optional<uint32_t> ParseFileVersion(std::string_view text) {
+    const auto value = ParseInteger(text);
+    if (!value || *value < 0 || *value > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<uint32_t>(*value);
+}
+
 // Reads "dd/mm/yyyy" and "hh:mm" as local time; nothing when either is not a real date.
 std::optional<TimePoint> ParseDeferredTime(const std::string& date, const std::string& time) {
     int day = 0, month = 0, year = 0, hour = 0, minute = 0;
@@ -58,24 +67,9 @@ std::optional<TimePoint> ParseDeferredTime(const std::string& date, const std::s
         std::sscanf(time.c_str(), "%2d:%2d%c", &hour, &minute, &end) != 2) {
         return std::nullopt;
     }
-    if (date.size() != 10 || time.size() != 5 || month < 1 || month > 12 || day < 1 || day > 31 ||
-        year < 1970 || hour > 23 || minute > 59 || hour < 0 || minute < 0) {
+    if (date.size() != 10 || time.size() != 5)
         return std::nullopt;
-    }
-    std::tm fields{};
-    fields.tm_mday = day;
-    fields.tm_mon = month - 1;
-    fields.tm_year = year - 1900;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_isdst = -1;
-    const std::time_t when = std::mktime(&fields);
-    // mktime moves 31/02 to March: such a date was not a real one.
-    if (when == static_cast<std::time_t>(-1) || fields.tm_mday != day ||
-        fields.tm_mon != month - 1) {
-        return std::nullopt;
-    }
-    return std::chrono::system_clock::from_time_t(when);
+    return LocalTimePoint(year, month, day, hour, minute, 0);
 }
 
 // "dd/mm/yyyy - hh:mm" in local time.
@@ -129,8 +123,11 @@ struct Script {
         request.user_id = query.Text("UserId");
         request.user_password = query.Text("UserPwd");
         request.program_id = query.Text("ProgramId");
+        std::optional<uint32_t> master_file_version;
+        if (query.Has("MasterFileVersion"))
+            master_file_version = ParseFileVersion(query.Text("MasterFileVersion"));
         WebSession web;
-        const LoginResult result = gateway.Login(web.session, request);
+        const LoginResult result = gateway.Login(web.session, request, master_file_version);
         WebAnswer answer = ResultAnswer(ResultCode(result.outcome));
         if (Succeeded(result.outcome)) {
             web.user_password = request.user_password;

@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Compte utilisateur :</source>
+        <translation>User account:</translation>
+    </message>
+    <message>
+        <source>Identifiant utilisateur :</source>
+        <translation>User ID:</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Derniers crédits connus :</source>
+        <translation>Last known credits:</translation>
+    </message>
+    <message>
+        <source>Recharger...</source>
+        <translation>Top up...</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>Prénoms :</source>
+        <translation>First names:</translation>
+    </message>
+    <message>
+        <source>Adr. email :</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Signature :</source>
+        <translation>Signature:</translation>
+    </message>
+    <message>
+        <source>Afficher les données MS Outlook</source>
+        <translation>Show MS Outlook data</translation>
+    </message>
+    <message>
+        <source>Téléphone portable :</source>
+        <translation>Mobile phone:</translation>
+    </message>
+    <message>
+        <source>Numéro :</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Pays :</source>
+        <translation>Country:</translation>
+    </message>
+    <message>
+        <source>Code pays :</source>
+        <translation>Country code:</translation>
+    </message>
+    <message>
+        <source>Réseau de transport :</source>
+        <translation>Transport network:</translation>
+    </message>
+    <message>
+        <source>Modem (Télétel)</source>
+        <translation>Modem (Teletel)</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Modem :</source>
+        <translation>Modem:</translation>
+    </message>
+    <message>
+        <source>Préfixe de sortie :</source>
+        <translation>Outside line prefix:</translation>
+    </message>
+    <message>
+        <source>Mode compatible proxy</source>
+        <translation>Proxy-compatible mode</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>IdentificationDialog</name>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Indiquez le nom du compte à utiliser :</source>
+        <translation>Enter the name of the account to use:</translation>
+    </message>
+    <message>
+        <source>Mot de passe de ce compte :</source>
+        <translation>Password of this account:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

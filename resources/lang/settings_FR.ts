@@ -1,0 +1,122 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="fr">
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Paramètres</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Compte utilisateur :</source>
+        <translation>Compte utilisateur :</translation>
+    </message>
+    <message>
+        <source>Identifiant utilisateur :</source>
+        <translation>Identifiant utilisateur :</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Derniers crédits connus :</source>
+        <translation>Derniers crédits connus :</translation>
+    </message>
+    <message>
+        <source>Recharger...</source>
+        <translation>Recharger...</translation>
+    </message>
+    <message>
+        <source>Nom :</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Prénoms :</source>
+        <translation>Prénoms :</translation>
+    </message>
+    <message>
+        <source>Adr. email :</source>
+        <translation>Adr. email :</translation>
+    </message>
+    <message>
+        <source>Signature :</source>
+        <translation>Signature :</translation>
+    </message>
+    <message>
+        <source>Afficher les données MS Outlook</source>
+        <translation>Afficher les données MS Outlook</translation>
+    </message>
+    <message>
+        <source>Téléphone portable :</source>
+        <translation>Téléphone portable :</translation>
+    </message>
+    <message>
+        <source>Numéro :</source>
+        <translation>Numéro :</translation>
+    </message>
+    <message>
+        <source>Pays :</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Code pays :</source>
+        <translation>Code pays :</translation>
+    </message>
+    <message>
+        <source>Réseau de transport :</source>
+        <translation>Réseau de transport :</translation>
+    </message>
+    <message>
+        <source>Modem (Télétel)</source>
+        <translation>Modem (Télétel)</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Modem :</source>
+        <translation>Modem :</translation>
+    </message>
+    <message>
+        <source>Préfixe de sortie :</source>
+        <translation>Préfixe de sortie :</translation>
+    </message>
+    <message>
+        <source>Mode compatible proxy</source>
+        <translation>Mode compatible proxy</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Restaurer</source>
+        <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
+    <name>IdentificationDialog</name>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Indiquez le nom du compte à utiliser :</source>
+        <translation>Indiquez le nom du compte à utiliser :</translation>
+    </message>
+    <message>
+        <source>Mot de passe de ce compte :</source>
+        <translation>Mot de passe de ce compte :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>

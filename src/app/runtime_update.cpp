@@ -1,0 +1,259 @@
+#include "app/runtime_update.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "app/language.h"
+#include "app/quitting.h"
+#include "app/settings_ids.h"
+#include "app/strings.h"
+#include "app/text_boundary.h"
+#include "app/update_target.h"
+#include "data/runtime/master_file.h"
+#include "data/runtime/network_file.h"
+#include "data/runtime/operators_file.h"
+#include "data/runtime/runtime_paths.h"
+#include "data/runtime/runtime_values.h"
+#include "data/xml/xml_tree.h"
+#include "transport/gateway/result_messages.h"
+#include "transport/http/http_gateway.h"
+#include "transport/http/web_site.h"
+
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+using namespace ondapost::transport;
+
+namespace ondapost::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A new file written beside its target; removed unless it was renamed over the target.
+class PendingFile {
+  public:
+    PendingFile() = default;
+    ~PendingFile() { Discard(); }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // Writes the whole content, synced, into a temporary file in the target's folder.
+    bool Write(const fs::path& target, const std::string& content) {
+        Discard();
+        std::error_code ignored;
+        fs::create_directories(target.parent_path(), ignored);
+        std::string name =
+            (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        path_ = name;
+        bool written = ::fchmod(fd, 0644) == 0;
+        const char* data = content.data();
+        std::size_t left = content.size();
+        while (written && left > 0) {
+            const ssize_t count = ::write(fd, data, left);
+            if (count < 0 && errno == EINTR)
+                continue;
+            written = count > 0;
+            if (written) {
+                data += count;
+                left -= static_cast<std::size_t>(count);
+            }
+        }
+        written = ::fsync(fd) == 0 && written;
+        written = ::close(fd) == 0 && written;
+        return written;
+    }
+
+    // Renames the file over `target` (atomic on one file system).
+    bool Commit(const fs::path& target) {
+        if (path_.empty() || ::rename(path_.c_str(), target.c_str()) != 0)
+            return false;
+        path_.clear();
+        return true;
+    }
+
+    void Discard() {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+        path_.clear();
+    }
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// A file from the modem link comes with its lines joined; the tag-tree reader reads a file a
+// line piece at a time and loses a tag cut between two pieces, so such a file gets one line
+// per tag back. (Values never hold "<", and the line ends added are trimmed from values.)
+void RestoreLineEnds(std::string* content) {
+    if (content->find('\n') != std::string::npos)
+        return;
+    std::string lines;
+    lines.reserve(content->size() + content->size() / 8);
+    for (std::size_t i = 0; i < content->size(); ++i) {
+        if ((*content)[i] == '<' && i > 0)
+            lines += "\r\n";
+        lines += (*content)[i];
+    }
+    if (!lines.empty())
+        lines += "\r\n";
+    *content = std::move(lines);
+}
+
+bool UsableNetworkFile(const std::string& path) {
+    const NetworkFile file = ReadNetworkFile(path.c_str());
+    return file.loaded && file.hasAddress && file.hasPort && file.port > 0 && file.port <= 65535;
+}
+
+bool UsableOperatorsFile(const std::string& path) {
+    CXMLTree tree;
+    if (!LoadOperatorsFile(tree, path.c_str()))
+        return false;
+    for (const XMLElement* country = tree.Find(kCountryPath); country != nullptr;
+         country = tree.FindNext()) {
+        if (ReadCountryRule(*country).callingCode[0] != '\0')
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int RuntimeFileVersion(const fs::path& path) {
+    CXMLTree tree;
+    if (!tree.LoadFile(path.c_str()))
+        return 0;
+    const XMLElement* version = tree.Find("*/FILEVERSION");
+    return version != nullptr ? ReadInteger(version->value) : 0;
+}
+
+bool IsCurrent(const fs::path& path, int lastVersion) {
+    return RuntimeFileVersion(path) >= lastVersion;
+}
+
+RuntimeUpdate::RuntimeUpdate(Program& program, fs::path programFolder)
+    : program_(program), folder_(std::move(programFolder)) {}
+
+QString RuntimeUpdate::WebSiteRoot() const {
+    return QString::fromLatin1((GatewayWebSite(CurrentLanguage()) + "/").c_str());
+}
+
+void RuntimeUpdate::ReportFailure(std::string_view fileName) {
+    program_.person().MessageBox(
+        Text(settings_ids::kFileUpdateError) + QLatin1Char(' ') + FromWindows1252(fileName),
+        BoxIcon::Warning, BoxButtons::Ok);
+}
+
+bool RuntimeUpdate::Download(int fileNumber, std::string* content) {
+    std::vector<char> buffer(kDownloadBufferSize);
+    std::size_t length = 0;
+    const int result =
+        program_.Gateway().GetFile(fileNumber, buffer.data(), buffer.size(), &length);
+    if (Quitting()) {
+        stopped_ = true;
+        program_.AfterResultCheck(result);  // ends the process
+        return false;
+    }
+    if (result != kResultOk)
+        return false;
+    content->assign(buffer.data(), std::min(length, buffer.size() - 1));
+    RestoreLineEnds(content);
+    return true;
+}
+
+bool RuntimeUpdate::Run() {
+    Person& person = program_.person();
+    program_.SetStatus(settings_ids::kUpdatingFiles);
+
+    const fs::path masterPath = folder_ / kMasterFilePath;
+    std::string master;
+    if (!Download(0, &master)) {
+        if (stopped_)
+            return true;
+        person.MessageBox(Text(settings_ids::kUpdateImpossible), BoxIcon::Warning, BoxButtons::Ok);
+        person.OpenAddress(WebSiteRoot());
+        return true;
+    }
+    PendingFile newMaster;
+    std::optional<std::vector<MasterFileEntry>> entries;
+    CXMLTree check;
+    if (newMaster.Write(masterPath, master) && check.LoadText(master.c_str()) &&
+        check.Find("MasterFile") != nullptr) {
+        entries = ReadMasterFile(newMaster.path().c_str());
+    }
+    if (!entries) {
+        person.MessageBox(
+            Text(ids::kFileNotFound) + QStringLiteral(" : ") + QString::fromLatin1(kMasterFilePath),
+            BoxIcon::Stop, BoxButtons::Ok);
+        return true;
+    }
+
+    const fs::path networkPath = folder_ / kNetworkFilePath;
+    const fs::path operatorsPath = folder_ / kOperatorsFilePath;
+    bool askAgain = false;
+    for (const MasterFileEntry& entry : *entries) {
+        const std::optional<std::string> target = UpdateTarget(entry.name, folder_);
+        if (!target) {
+            ReportFailure(entry.name);
+            continue;
+        }
+        fs::path path = folder_ / *target;
+        if (IsCurrent(path, entry.lastVersion))
+            continue;
+        std::string content;
+        if (!Download(entry.number, &content)) {
+            if (stopped_)
+                return true;
+            ReportFailure(entry.name);
+            askAgain = true;
+            continue;
+        }
+        // The Network and Operators files always end under their own names.
+        if (entry.number == kNetworkFileNumber)
+            path = networkPath;
+        else if (entry.number == kOperatorsFileNumber)
+            path = operatorsPath;
+        PendingFile file;
+        if (!file.Write(path, content)) {
+            ReportFailure(entry.name);
+            askAgain = true;
+            continue;
+        }
+        if ((entry.number == kNetworkFileNumber && !UsableNetworkFile(file.path())) ||
+            (entry.number == kOperatorsFileNumber && !UsableOperatorsFile(file.path()))) {
+            ReportFailure(entry.name);
+            continue;
+        }
+        if (!file.Commit(path)) {
+            ReportFailure(entry.name);
+            askAgain = true;
+            continue;
+        }
+        if (entry.number == kNetworkFileNumber) {
+            program_.Configuration().ResetConfig(1);
+            program_.SaveConfig();
+        } else if (entry.number == kOperatorsFileNumber) {
+            if (!program_.ReloadCountries()) {
+                person.MessageBox(Text(ids::kFileNotFound) + QStringLiteral(" : ") +
+                                      QString::fromLatin1(kOperatorsFilePath),
+                                  BoxIcon::Stop, BoxButtons::Ok);
+            }
+        } else if (entry.number == kBannersFileNumber && reloadBanners_) {
+            reloadBanners_();
+        }
+    }
+    if (!askAgain && !newMaster.Commit(masterPath))
+        ReportFailure("MasterFile.sms");
+    return false;
+}
+
+}  // namespace ondapost::app

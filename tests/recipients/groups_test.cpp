@@ -1,0 +1,227 @@
+// The group editor, the group commands and the "Groupes..." menu against real group files.
+#include <QSignalSpy>
+#include <fstream>
+
+#include "app/group_commands.h"
+#include "app/group_editor.h"
+#include "app/group_menu.h"
+#include "app/group_names.h"
+#include "recipients_fixture.h"
+#include "scripted_forms.h"
+
+using namespace ondapost::data;
+
+namespace ondapost::app {
+namespace {
+
+class GroupsTest : public RecipientsFixture {
+  protected:
+    void SetUp() override {
+        RecipientsFixture::SetUp();
+        martin_ = AddEntry("Martin", "Paul", "+33611111111");
+        dupont_ = AddEntry("Dupont", "Jean", "+33612345678");
+        durand_ = AddEntry("Durand", "Marie", "+33622222222");
+    }
+
+    // Selects the lines of these entries in "Liste des destinataires" and adds them.
+    static void Add(GroupEditor& editor, ScriptedGroupForm& form,
+                    std::initializer_list<std::int32_t> numbers) {
+        form.selectedRecipients.clear();
+        for (const std::int32_t n : numbers)
+            form.selectedRecipients.push_back(ScriptedGroupForm::RowOf(form.recipients, n));
+        editor.OnSelectionChanged();
+        editor.OnAdd();
+    }
+
+    std::int32_t martin_ = 0;
+    std::int32_t dupont_ = 0;
+    std::int32_t durand_ = 0;
+};
+
+TEST_F(GroupsTest, NewGroupWritesMembersInListOrder) {
+    QSignalSpy changed(&program_->Notices(), &RecipientNotices::groupsChanged);
+    ScriptedGroupRunner runner(*program_, [&](GroupEditor& editor, ScriptedGroupForm& form) {
+        EXPECT_EQ(form.recipients.size(), 3u);
+        EXPECT_EQ(form.recipients[0].name, "Dupont Jean");  // sorted by text
+        EXPECT_EQ(form.recipients[0].mobile, "+33612345678");
+        EXPECT_EQ(form.controls, (GroupEditorControls{false, false, false}));
+        form.name = "Amis ";  // a trailing blank would hide the group from the send page
+        editor.OnNameChanged();
+        Add(editor, form, {martin_, durand_});
+        EXPECT_EQ(form.members.size(), 2u);
+        EXPECT_EQ(form.recipients.size(), 1u);
+        EXPECT_EQ(form.controls, (GroupEditorControls{false, false, true}));
+        editor.OnOk();
+    });
+    GroupCommands commands(*program_, runner);
+    EXPECT_EQ(commands.NewGroup(), QString("Amis"));
+    EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{durand_, martin_}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(GroupNames(), QStringList{"Amis"});
+}
+
+TEST_F(GroupsTest, NameRefusals) {
+    struct Case {
+        const char* name;
+        int message;
+    };
+    const Case cases[] = {{"A", 61257},
+                          {"1Amis", 61257},
+                          {"..", 61257},
+                          {"Amis/Bureau", 61257},
+                          {"Abcdefghijklmnopqrst", 61257},  // 20 characters, 19 at most
+                          {"\xe2\x82\xac\xe2\x9c\x93", 61400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedGroupForm form;
+        GroupEditor editor(*program_, form, QString());
+        editor.Initialise();
+        form.name = QString::fromUtf8(c.name);
+        Add(editor, form, {martin_});
+        person_.Expect(c.message);
+        EXPECT_FALSE(editor.OnOk());
+        EXPECT_EQ(form.focus, GroupEditorField::Name);
+        EXPECT_FALSE(form.closed.has_value());
+    }
+    EXPECT_TRUE(GroupNames().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(data_ / "groups" / "...sms"));
+}
+
+TEST_F(GroupsTest, EmptyGroupCannotBeSaved) {
+    WriteGroupFile("Amis", {martin_});
+    ScriptedGroupForm form;
+    GroupEditor editor(*program_, form, "Amis");
+    editor.Initialise();
+    ASSERT_EQ(form.members.size(), 1u);
+    form.selectedMembers = {0};
+    editor.OnSelectionChanged();
+    EXPECT_EQ(form.controls, (GroupEditorControls{false, true, true}));
+    editor.OnRemove();
+    EXPECT_FALSE(form.controls.ok);
+    // Pressed all the same (by a shortcut): refused, nothing written.
+    person_.Expect(61258);
+    EXPECT_FALSE(editor.OnOk());
+    EXPECT_EQ(form.focus, GroupEditorField::Recipients);
+    EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{martin_}));
+}
+
+TEST_F(GroupsTest, CreationOverExistingGroupIsRefused) {
+    WriteGroupFile("Amis", {martin_});
+    const std::string before = FileBytes(GroupPath("Amis"));
+    for (const char* name : {"Amis", "AMIS"}) {
+        ScriptedGroupForm form;
+        GroupEditor editor(*program_, form, QString());
+        editor.Initialise();
+        form.name = name;
+        Add(editor, form, {dupont_});
+        person_.Expect(61273);
+        EXPECT_FALSE(editor.OnOk()) << name;
+        EXPECT_FALSE(form.closed.has_value());
+    }
+    EXPECT_EQ(FileBytes(GroupPath("Amis")), before);
+    EXPECT_EQ(GroupNames(), QStringList{"Amis"});
+}
+
+TEST_F(GroupsTest, RenameOntoAnotherGroupLeavesBothFiles) {
+    WriteGroupFile("Amis", {martin_});
+    WriteGroupFile("Bureau", {dupont_, durand_});
+    const std::string amis = FileBytes(GroupPath("Amis"));
+    const std::string bureau = FileBytes(GroupPath("Bureau"));
+    for (const char* name : {"Bureau", "bureau"}) {
+        ScriptedGroupForm form;
+        GroupEditor editor(*program_, form, "Amis");
+        editor.Initialise();
+        form.name = name;
+        person_.Expect(61259);
+        EXPECT_FALSE(editor.OnOk()) << name;
+        EXPECT_FALSE(form.closed.has_value());
+    }
+    EXPECT_EQ(FileBytes(GroupPath("Amis")), amis);
+    EXPECT_EQ(FileBytes(GroupPath("Bureau")), bureau);
+
+    // A free name: renamed, then written anew.
+    QSignalSpy changed(&program_->Notices(), &RecipientNotices::groupsChanged);
+    ScriptedGroupForm form;
+    GroupEditor editor(*program_, form, "Amis");
+    editor.Initialise();
+    form.name = "Copains";
+    Add(editor, form, {durand_});
+    ASSERT_TRUE(editor.OnOk());
+    EXPECT_EQ(editor.name(), "Copains");
+    EXPECT_FALSE(std::filesystem::exists(GroupPath("Amis")));
+    EXPECT_EQ(GroupFileMembers("Copains"), (std::vector<std::int32_t>{durand_, martin_}));
+    EXPECT_GE(changed.count(), 1);
+}
+
+TEST_F(GroupsTest, StaleMemberOpensWithoutItAndIsDroppedOnSave) {
+    // Slot 2 is freed: ReadEntry(2) would give slot 3, which must not appear in its place.
+    FreeEntry(dupont_);
+    WriteGroupFile("Amis", {dupont_, 99, -1, martin_, 0});
+    ScriptedGroupForm form;
+    GroupEditor editor(*program_, form, "Amis");
+    editor.Initialise();
+    ASSERT_EQ(form.members.size(), 1u);
+    EXPECT_EQ(form.members[0].number, martin_);
+    EXPECT_EQ(form.recipients.size(), 1u);
+    EXPECT_EQ(form.recipients[0].number, durand_);
+    ASSERT_TRUE(editor.OnOk());
+    EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{martin_}));
+}
+
+TEST_F(GroupsTest, UnreadableGroupOpensEmptyAndSaysSo) {
+    std::filesystem::create_directories(data_ / "groups");
+    std::ofstream(GroupPath("Amis")) << "not a group";
+    ScriptedGroupForm form;
+    GroupEditor editor(*program_, form, "Amis");
+    person_.Expect(61260);
+    editor.Initialise();
+    EXPECT_TRUE(form.members.empty());
+    EXPECT_EQ(form.recipients.size(), 3u);
+    EXPECT_FALSE(form.controls.ok);
+}
+
+TEST_F(GroupsTest, MenuEnablingAndCommands) {
+    const QString all = "TOUS LES DESTINATAIRES";
+    EXPECT_EQ(GroupMenuState(""), (GroupMenuEnabling{true, false, false}));
+    EXPECT_EQ(GroupMenuState(all), (GroupMenuEnabling{true, false, false}));
+    EXPECT_EQ(GroupMenuState("Amis"), (GroupMenuEnabling{true, true, true}));
+    EXPECT_EQ(GroupMenuState("TOUS LES DESTINATAIRES, Amis"),
+              (GroupMenuEnabling{true, true, true}));
+
+    WriteGroupFile("Amis", {martin_});
+    WriteGroupFile("Bureau", {dupont_});
+    ScriptedGroupRunner runner(*program_, [&](GroupEditor& editor, ScriptedGroupForm& form) {
+        if (form.name.isEmpty())
+            form.name = "Voisins";
+        Add(editor, form, {durand_});
+        editor.OnOk();
+    });
+    // The field typed in capitals still names the group.
+    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::ChangeGroup, "AMIS"),
+              QString("Amis"));
+    EXPECT_EQ(runner.starts.back(), "Amis");
+    EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{durand_, martin_}));
+    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::NewGroup, all),
+              QString("Voisins"));
+    EXPECT_EQ(runner.starts.back(), "");
+    // Disabled commands do nothing.
+    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, all),
+              std::nullopt);
+    person_.Expect(61261);
+    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::ChangeGroup, "Inconnu"),
+              std::nullopt);
+
+    QSignalSpy changed(&program_->Notices(), &RecipientNotices::groupsChanged);
+    person_.Expect(61264, BoxAnswer::No);
+    RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, "Bureau");
+    EXPECT_TRUE(std::filesystem::exists(GroupPath("Bureau")));
+    person_.Expect(61264, BoxAnswer::Yes);
+    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, "Bureau"),
+              std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(GroupPath("Bureau")));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(GroupNames(), (QStringList{"Amis", "Voisins"}));
+}
+
+}  // namespace
+}  // namespace ondapost::app

@@ -1,0 +1,116 @@
+// The settings page's widgets with their behaviour (a saved demo account, no modem, no gateway
+// exchange) and the identification dialog's enabling as the person types.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#include "app/language.h"
+#include "app/program.h"
+#include "app/settings_page.h"
+#include "ui/identification_dialog.h"
+#include "ui/settings_page.h"
+#include "ui/widget_person.h"
+
+using namespace ondapost::data;
+
+namespace ondapost::ui {
+namespace {
+
+using app::SettingsField;
+
+app::RuntimeFiles SourceRuntimeFiles() {
+    app::RuntimeFiles files;
+    files.operators = ONDAPOST_RUNTIME_DIR "/Operators.sms";
+    files.network = ONDAPOST_RUNTIME_DIR "/Network.sms";
+    files.master = ONDAPOST_RUNTIME_DIR "/MasterFile.sms";
+    return files;
+}
+
+TEST(IdentificationDialogTest, OkAndThePasswordFollowTheAccountName) {
+    IdentificationDialog given(QStringLiteral("demo"), QStringLiteral("secret"), nullptr);
+    EXPECT_FALSE(given.okButton()->isEnabled());
+    EXPECT_FALSE(given.passwordEdit()->isEnabled()) << "a password given stays locked";
+    EXPECT_EQ(given.passwordEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(given.accountEdit()->maxLength(), 20);
+    EXPECT_EQ(given.passwordEdit()->maxLength(), 10);
+    given.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&given));
+    QTest::keyClick(given.accountEdit(), Qt::Key_End);
+    QTest::keyClicks(given.accountEdit(), QStringLiteral("2"));
+    EXPECT_TRUE(given.okButton()->isEnabled());
+    EXPECT_TRUE(given.passwordEdit()->isEnabled());
+    given.accountEdit()->selectAll();
+    QTest::keyClick(given.accountEdit(), Qt::Key_Delete);
+    EXPECT_FALSE(given.okButton()->isEnabled());
+    EXPECT_FALSE(given.passwordEdit()->isEnabled());
+
+    IdentificationDialog empty(QStringLiteral("demo"), QString(), nullptr);
+    EXPECT_TRUE(empty.passwordEdit()->isEnabled());
+    EXPECT_FALSE(empty.okButton()->isEnabled());
+}
+
+class SettingsWidgetTest : public ::testing::Test {
+  protected:
+    SettingsWidgetTest() {
+        app::ResetLanguageForTesting();
+        person.SetAnswerer([this](const QString& text, app::BoxIcon, app::BoxButtons) {
+            boxes.push_back(text);
+            return app::BoxAnswer::Yes;
+        });
+        EXPECT_TRUE(program.Create());
+        AppConfig& config = program.Config();
+        std::snprintf(config.userId, sizeof config.userId, "demo");
+        std::snprintf(config.password, sizeof config.password, "demo");
+        std::snprintf(config.lastName, sizeof config.lastName, "Dupr\xE9");
+        std::snprintf(config.mobileNumber, sizeof config.mobileNumber, "+33612345678");
+        std::snprintf(config.countryCode, sizeof config.countryCode, "33");
+        config.transport = 2;  // Teletel, though no modem exists here
+        config.credits = 12;
+        EXPECT_TRUE(program.SaveConfig());
+    }
+
+    WidgetPerson person;
+    app::Program program{person, SourceRuntimeFiles()};
+    std::vector<QString> boxes;
+};
+
+TEST_F(SettingsWidgetTest, ShowsTheAccountAndSavesASignatureTypedIn) {
+    SettingsPage page(program, nullptr);
+    page.resize(600, 420);
+    page.Reload();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* userId = qobject_cast<QLineEdit*>(page.Control(SettingsField::UserId));
+    EXPECT_EQ(userId->text(), QStringLiteral("demo"));
+    EXPECT_FALSE(userId->isEnabled());
+    EXPECT_EQ(page.Field(SettingsField::LastName), QString::fromUtf8("Dupr\u00e9"));
+    EXPECT_EQ(page.creditsText(), QStringLiteral("12"));
+    EXPECT_FALSE(page.modemRadio()->isEnabled()) << "no modem on this machine";
+    EXPECT_FALSE(page.modemCombo()->isEnabled());
+    EXPECT_FALSE(page.Control(SettingsField::Mobile)->isEnabled());
+    EXPECT_FALSE(page.saveButton()->isEnabled());
+    EXPECT_TRUE(page.rechargeButton()->isEnabled());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(page.Control(SettingsField::Email))->maxLength(), 50);
+
+    // Ticking "Modifier" asks first (answered Yes), then the number may change.
+    QTest::mouseClick(page.unlockCheck(), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(page.Control(SettingsField::Mobile)->isEnabled());
+
+    auto* signature = qobject_cast<QLineEdit*>(page.Control(SettingsField::Signature));
+    QTest::keyClicks(signature, QStringLiteral("Paul"));
+    EXPECT_TRUE(page.HasChanges());
+    EXPECT_TRUE(page.saveButton()->isEnabled());
+    QTest::mouseClick(page.saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(page.HasChanges());
+    ConfigHolder saved([] { return NetworkAddress{}; });
+    ASSERT_TRUE(saved.LoadConfig());
+    EXPECT_STREQ(saved.Config().signature, "Paul");
+    EXPECT_EQ(boxes.size(), 1u) << "no exchange, nothing else to say";
+}
+
+}  // namespace
+}  // namespace ondapost::ui
