@@ -6,6 +6,7 @@
 
 #include "app/country_number.h"
 #include "app/language.h"
+#include "app/outlook_display.h"
 #include "app/settings_ids.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
@@ -32,7 +33,15 @@ bool IsLoggedIn(int result) {
 
 }  // namespace
 
-SettingsPage::SettingsPage(Program& program, SettingsForm& form) : program_(program), form_(form) {}
+SettingsPage::SettingsPage(Program& program, SettingsForm& form)
+    : program_(program),
+      form_(form),
+      outlookDisplay_(QObject::connect(&program.Notices(), &RecipientNotices::outlookDisplayChanged,
+                                       [this] { ShowOutlookDisplay(); })) {}
+
+SettingsPage::~SettingsPage() {
+    QObject::disconnect(outlookDisplay_);
+}
 
 void SettingsPage::Initialise() {
     filling_ = true;
@@ -49,11 +58,6 @@ void SettingsPage::Initialise() {
 
 // --- Enabling.
 
-bool SettingsPage::OutlookReachable() const {
-    // MS Outlook is reached through an automation server, which this system does not have.
-    return false;
-}
-
 SettingsControls SettingsPage::Controls() const {
     SettingsControls controls;
     const bool active = program_.State() == AccountState::Active;
@@ -63,7 +67,7 @@ SettingsControls SettingsPage::Controls() const {
     controls.personal = !form_.Field(SettingsField::UserId).isEmpty() && active && !busy_;
     controls.mobile = controls.personal && form_.MobileUnlocked();
     controls.identify = !busy_;
-    controls.outlook = OutlookReachable() && !busy_;
+    controls.outlook = app::OutlookReachable(program_) && !busy_;
     controls.internet = !busy_;
     controls.modem = modem && !busy_;
     controls.modemFields = modem && form_.Transport() == kTransportTeletel && !busy_;
@@ -147,9 +151,14 @@ void SettingsPage::OnMobileUnlockToggled(bool checked) {
 void SettingsPage::OnOutlookToggled(bool checked) {
     if (filling_)
         return;
-    program_.Config().showOutlook = checked ? 1 : 0;
-    program_.SaveConfig();
+    SetOutlookShown(program_, checked);
     ApplyEnabling();
+}
+
+void SettingsPage::ShowOutlookDisplay() {
+    filling_ = true;
+    form_.SetOutlookShown(OutlookShown(program_));
+    filling_ = false;
 }
 
 void SettingsPage::OnRecharge() {
@@ -239,7 +248,7 @@ void SettingsPage::Restore() {
         form_.SetField(SettingsField::OutsideLinePrefix, FromWindows1252(config.outsideLinePrefix));
         form_.SetProxyMode(config.proxyMode != 0);
         form_.SetMobileUnlocked(false);
-        form_.SetOutlookShown(config.showOutlook != 0 && OutlookReachable());
+        form_.SetOutlookShown(OutlookShown(program_));
         filling_ = false;
         accountChanged_ = signatureChanged_ = transportChanged_ = false;
         ShowCredits();

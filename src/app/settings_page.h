@@ -8,6 +8,7 @@
 // call. The page also answers the transport fallback (SettingsTransport).
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace ondapost::app {
 class SettingsPage : public SettingsTransport {
   public:
     SettingsPage(Program& program, SettingsForm& form);
+    ~SettingsPage() override;
     SettingsPage(const SettingsPage&) = delete;
     SettingsPage& operator=(const SettingsPage&) = delete;
 
@@ -76,6 +78,8 @@ class SettingsPage : public SettingsTransport {
     };
 
     void ApplyEnabling();
+    // "Afficher les données MS Outlook" was ticked or cleared, here or on the directory page.
+    void ShowOutlookDisplay();
     void BeginExchange();
     void EndExchange();
     bool ReadField(SettingsField field, std::string* out);
@@ -89,7 +93,6 @@ class SettingsPage : public SettingsTransport {
     void RunIdentification();
     void SelectCountryCode(const QString& code);
     void ReexpressMobile(bool setCodeField);
-    bool OutlookReachable() const;
 
     Program& program_;
     SettingsForm& form_;
@@ -99,6 +102,7 @@ class SettingsPage : public SettingsTransport {
     int modemCount_ = 0;
     bool filling_ = false;  // the form is being filled: its events are not edits
     bool busy_ = false;
+    QMetaObject::Connection outlookDisplay_;
 };
 
 }  // namespace ondapost::app

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <cstdio>
 
+#include "app/outlook_display.h"
 #include "app/settings_ids.h"
 #include "flow_fixture.h"
 #include "scripted_settings_form.h"
+#include "ui/outlook/memory_outlook.h"
 
 using namespace ondapost::data;
 using namespace ondapost::transport;
@@ -221,6 +224,35 @@ TEST_F(SettingsTest, IdentificationSwitchesToAnotherAccountOrKeepsThePreviousOne
     EXPECT_EQ(form.fields[SettingsField::UserId], QStringLiteral("lmartin"));
     EXPECT_EQ(form.credits, QStringLiteral("42"));
     EXPECT_FALSE(form.controls.busy);
+}
+
+TEST_F(SettingsTest, TheOutlookBoxIsStoredAtOnceAndFollowsTheDirectoryPage) {
+    SaveDemoAccount();
+    {
+        // No MS Outlook where the program runs: the box stays cleared and disabled.
+        ScriptedSettingsForm form;
+        auto page = OpenPage(form);
+        EXPECT_FALSE(form.controls.outlook);
+        EXPECT_FALSE(form.outlook);
+    }
+    outlook::MemoryOutlook outlook;
+    program_->SetAutomation(&outlook);
+    ScriptedSettingsForm form;
+    auto page = OpenPage(form);
+    EXPECT_TRUE(form.controls.outlook);
+    EXPECT_FALSE(form.outlook);
+
+    QSignalSpy spy(&program_->Notices(), &RecipientNotices::outlookDisplayChanged);
+    form.outlook = true;
+    page->OnOutlookToggled(true);
+    EXPECT_EQ(spy.count(), 1) << "the directory views are told";
+    EXPECT_EQ(Saved().showOutlook, 1) << "stored at once, not with Save";
+    EXPECT_FALSE(page->HasChanges());
+
+    // The directory page clears it: the settings box follows.
+    ASSERT_TRUE(SetOutlookShown(*program_, false));
+    EXPECT_FALSE(form.outlook);
+    EXPECT_EQ(Saved().showOutlook, 0);
 }
 
 }  // namespace
