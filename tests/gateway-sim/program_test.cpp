@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "gateway_fixture.h"
-#include "wire.h"
 
 extern char** environ;
 
