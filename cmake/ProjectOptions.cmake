@@ -64,7 +64,7 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/program_version.h.in
     ${PROJECT_BINARY_DIR}/generated/program_version.h @ONLY)
 
-# Registers a GoogleTest executable. Its main (tests/support/test_main.cpp) gives every test
+# Registers a GoogleTest executable, with the helpers of tests/support. Its main (tests/support/test_main.cpp) gives every test
 # process scaled-down waits, a registry store of its own and no proxy, so no test touches the
 # user's own files or sits through a real wait. QT_CORE gives the process a QCoreApplication too.
 function(ondapost_add_gtest target)
@@ -75,7 +75,8 @@ function(ondapost_add_gtest target)
   else()
     add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:ondapost_test_main>)
   endif()
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} ondapost_test_support GTest::gtest
+      GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -1,35 +1,16 @@
 // The gateway-sim program with its web side: the "tcp" and "http" lines, and the files of
 // the folder it is given.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "support/spawned_program.h"
 
 namespace {
-
-// One line of the program's output, waiting at most 10 s.
-std::string ReadLine(int fd) {
-    std::string line;
-    char octet;
-    while (line.empty() || line.back() != '\n') {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 10000) != 1 || read(fd, &octet, 1) != 1)
-            break;
-        line.push_back(octet);
-    }
-    return line;
-}
 
 TEST(GatewaySimProgramHttp, ReportsBothPortsAndServesTheGivenFolder) {
     const std::filesystem::path folder =
@@ -38,26 +19,12 @@ TEST(GatewaySimProgramHttp, ReportsBothPortsAndServesTheGivenFolder) {
     std::ofstream(folder / "Network.sms", std::ios::binary)
         << "<NETWORKFILE>\r\n</NETWORKFILE>\r\n";
 
-    int pipe_fds[2];
-    ASSERT_EQ(pipe(pipe_fds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> arguments = {GATEWAY_SIM_PROGRAM, "--http-port", "0", "--runtime-dir",
-                                          folder.string()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, GATEWAY_SIM_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_fds[1]);
+    SpawnedProgram program(GATEWAY_SIM_PROGRAM,
+                           {"--http-port", "0", "--runtime-dir", folder.string()});
+    ASSERT_TRUE(program.started());
 
-    const std::string tcp_line = ReadLine(pipe_fds[0]);
-    const std::string http_line = ReadLine(pipe_fds[0]);
+    const std::string tcp_line = program.ReadLine();
+    const std::string http_line = program.ReadLine();
     EXPECT_TRUE(tcp_line.starts_with("tcp ")) << tcp_line;
     ASSERT_TRUE(http_line.starts_with("http ")) << http_line;
     const int port = std::stoi(http_line.substr(5));
@@ -74,29 +41,15 @@ TEST(GatewaySimProgramHttp, ReportsBothPortsAndServesTheGivenFolder) {
     EXPECT_EQ(file->body, "<NETWORKFILE>\r\n</NETWORKFILE>\r\n");
     EXPECT_EQ(client.Get("/download/operators.sms")->status, 404);  // not in that folder
 
-    ASSERT_EQ(kill(pid, SIGTERM), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    close(pipe_fds[0]);
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.ExitStatus(), 0);
     std::filesystem::remove_all(folder);
 }
 
 TEST(GatewaySimProgramHttp, BadHttpPortIsRefused) {
-    std::vector<std::string> arguments = {GATEWAY_SIM_PROGRAM, "--http-port", "70000"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, GATEWAY_SIM_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    SpawnedProgram program(GATEWAY_SIM_PROGRAM, {"--http-port", "70000"});
+    ASSERT_TRUE(program.started());
+    EXPECT_EQ(program.ExitStatus(), 2);
 }
 
 }  // namespace

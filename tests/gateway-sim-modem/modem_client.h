@@ -8,6 +8,8 @@
 #include <string_view>
 #include <thread>
 
+#include "support/wait_until.h"
+
 namespace gateway_sim::testing {
 
 class ModemClient {
@@ -39,17 +41,5 @@ class ModemClient {
   private:
     int fd_ = -1;
 };
-
-// Polls the condition every millisecond until it holds or 10 s pass.
-template <typename Condition>
-bool WaitUntil(Condition condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 }  // namespace gateway_sim::testing

@@ -1,58 +1,26 @@
 // The gateway-sim program with --modem: its "modem <path>" line, a call through it to the
 // service on the shipped runtime files, its registry record, and a clean stop.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
-#include <vector>
 
 #include "gateway-sim/modem/pty_modem.h"
 #include "modem_client.h"
 #include "platform/registry.h"
+#include "support/spawned_program.h"
 
 using namespace ondapost::platform;
-
-extern char** environ;
 
 namespace gateway_sim::testing {
 namespace {
 
-// One line of the program's standard output (10 s at most).
-std::string ReadLine(int fd) {
-    std::string text;
-    char octet;
-    while (text.empty() || text.back() != '\n') {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 10000) != 1 || read(fd, &octet, 1) != 1)
-            break;
-        text.push_back(octet);
-    }
-    return text;
-}
-
 TEST(GatewaySimModemProgram, ServesTheModemAndRecordsIt) {
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = GATEWAY_SIM_PROGRAM;
-    std::string flag = "--modem";
-    char* argv[] = {program.data(), flag.data(), nullptr};
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
+    SpawnedProgram program(GATEWAY_SIM_PROGRAM, {"--modem"});
+    ASSERT_TRUE(program.started());
 
-    EXPECT_TRUE(ReadLine(out[0]).starts_with("tcp "));
-    const std::string line = ReadLine(out[0]);
+    EXPECT_TRUE(program.ReadLine().starts_with("tcp "));
+    const std::string line = program.ReadLine();
     ASSERT_TRUE(line.starts_with("modem /dev/pts/")) << line;
     const std::string path = line.substr(6, line.size() - 7);
     char recorded[256] = {};
@@ -79,11 +47,8 @@ TEST(GatewaySimModemProgram, ServesTheModemAndRecordsIt) {
         EXPECT_EQ(client.ReadThrough('\r'), "<NETWORKFILE>\r");
     }
 
-    ASSERT_EQ(kill(pid, SIGTERM), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    close(out[0]);
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_FALSE(ReadRegistryString(HKEY_LOCAL_MACHINE, kModemsKey, kDefaultModemName, recorded,
                                     sizeof recorded));
 }

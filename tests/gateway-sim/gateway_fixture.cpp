@@ -15,23 +15,6 @@ using namespace ondapost::platform;
 
 namespace gateway_sim::testing {
 
-std::string Be16(uint16_t value) {
-    return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
-}
-
-std::string Be32(uint32_t value) {
-    return Be16(static_cast<uint16_t>(value >> 16)) + Be16(static_cast<uint16_t>(value & 0xFFFF));
-}
-
-std::string Pdu(uint32_t command_id, uint32_t sequence, const std::string& body) {
-    return Be32(static_cast<uint32_t>(16 + body.size())) + Be32(command_id) + Be32(0) +
-           Be32(sequence) + body;
-}
-
-std::string Tlv(uint16_t tag, const std::string& value) {
-    return Be16(tag) + Be16(static_cast<uint16_t>(value.size())) + value;
-}
-
 std::string LoginBody(const std::string& user_id, const std::string& password) {
     return std::string("ETUJFAOJBCL\0Kq4mR2x\0ZIROR130\0\x01\x00\x00\0", 33) + user_id +
            std::string(1, '\0') + password + std::string(1, '\0');

@@ -12,16 +12,18 @@
 #include "gateway-sim/core/clock.h"
 #include "gateway-sim/core/gateway.h"
 #include "gateway-sim/tcp/local_gateway.h"
+#include "support/wire.h"
 
 namespace gateway_sim::testing {
 
-// Big-endian fields, written out by hand for the request bodies.
-std::string Be16(uint16_t value);
-std::string Be32(uint32_t value);
-// A PDU: command_length, command_id, command_status 0, sequence_number, then the body.
-std::string Pdu(uint32_t command_id, uint32_t sequence, const std::string& body);
-// An optional parameter: tag, length, value.
-std::string Tlv(uint16_t tag, const std::string& value);
+// Request bodies are written out by hand with the short spellings.
+using pdu_text::Be16;
+using pdu_text::Be32;
+using pdu_text::C;
+using pdu_text::O;
+using pdu_text::Pdu;
+using pdu_text::Put;
+using pdu_text::Tlv;
 
 struct ReplyPdu {
     uint32_t length = 0;

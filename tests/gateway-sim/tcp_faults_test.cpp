@@ -3,7 +3,6 @@
 #include <sys/socket.h>
 
 #include "gateway_fixture.h"
-#include "wire.h"
 
 namespace gateway_sim::testing {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "gateway_fixture.h"
 #include "platform/waits.h"
-#include "wire.h"
 
 using namespace ondapost::platform;
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "wire.h"
+#include "support/use_utc.h"
 
 using namespace ondapost::protocol;
 

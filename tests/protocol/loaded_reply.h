@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "protocol/message_buffer.h"
-#include "wire.h"
+#include "support/wire.h"
 
 struct BufferRelease {
     void operator()(ondapost::protocol::smsSMPP* buffer) const {

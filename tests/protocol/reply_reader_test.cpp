@@ -6,6 +6,7 @@
 #include "loaded_reply.h"
 #include "protocol/date_text.h"
 #include "protocol/replies.h"
+#include "support/use_utc.h"
 
 using namespace ondapost::protocol;
 

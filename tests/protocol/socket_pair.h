@@ -9,7 +9,8 @@
 #include <new>
 
 #include "protocol/gateway_connection.h"
-#include "wire.h"
+#include "support/use_utc.h"
+#include "support/wire.h"
 
 class GatewayPair : public ::testing::Test {
   protected:

@@ -19,6 +19,7 @@
 #include "gateway-sim/core/clock.h"
 #include "gateway-sim/core/gateway.h"
 #include "gateway-sim/modem/pty_modem.h"
+#include "support/wait_until.h"
 #include "transport/gateway/gateway_client.h"
 
 inline constexpr char kTestModemName[] = "Modem Teletel de test";
@@ -31,17 +32,6 @@ inline constexpr char kTestNetworkFile[] =
     "<VAPREFERENCE>\n<VAPNUMBER>3617</VAPNUMBER>\n<VIDEOTEXPROMPT>Tapez le code</VIDEOTEXPROMPT>\n"
     "<VIDEOTEXCODE>ORVELSMS</VIDEOTEXCODE>\n</VAPREFERENCE>\n"
     "</NETWORKFILE>\n";
-
-// Polls `condition` for up to two seconds: for what the modem's own thread does after a call.
-template <typename Condition>
-bool WaitUntil(Condition condition) {
-    for (int i = 0; i < 400; ++i) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
 
 struct Notice {
     std::uint32_t code;

@@ -1,15 +1,20 @@
-// One user's story against the local gateway, run the same way over TCP and over HTTP:
-// create an account, activate it by logging in with the password that reached the phone,
-// send to three numbers, read the states, modify the account, download a runtime file.
+// One user's story against the local gateway, run the same way over TCP, over HTTP and over a
+// Teletel call to its modem: create an account, activate it by logging in with the password
+// that reached the phone, send to three numbers, read the states, modify the account, download
+// runtime files.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gateway-sim/modem/pty_modem.h"
 #include "gateway-sim/web/local_web_gateway.h"
+#include "support/wait_until.h"
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
 
@@ -19,12 +24,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
+enum class Route { kTcp, kHttp, kTeletel };
+
 constexpr char kMobile[] = "+33698765432";
+constexpr char kModemName[] = "Modem Teletel de test";
+// The gateway's address for TCP and HTTP; for Teletel an access point with the service's
+// prompt and code.
 constexpr char kNetworkFile[] =
     "<NETWORKFILE>\n<FILEVERSION>7</FILEVERSION>\n<IPADDRESS>127.0.0.1</IPADDRESS>\n"
+    "<VAPREFERENCE>\n<VAPNUMBER>3615</VAPNUMBER>\n<VIDEOTEXPROMPT>Tapez le code</VIDEOTEXPROMPT>\n"
+    "<VIDEOTEXCODE>ORVELSMS</VIDEOTEXCODE>\n</VAPREFERENCE>\n"
     "</NETWORKFILE>\n";
 
-// A runtime folder of the test's own: a small file and one far larger than a command answer.
+// A runtime folder of the test's own: a small file and one far larger than a command answer
+// (twenty times the Teletel link's receive buffer).
 class RuntimeFolder {
   public:
     RuntimeFolder() {
@@ -61,18 +74,34 @@ gateway_sim::HttpServerOptions WebOptions(const RuntimeFolder& folder) {
     return options;
 }
 
-class ScenarioTest : public ::testing::TestWithParam<bool> {
+// A runtime file as the route delivers it: the Teletel service sends it without its line ends.
+std::string AsServed(Route route, std::string text) {
+    if (route == Route::kTeletel)
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    return text;
+}
+
+class ScenarioTest : public ::testing::TestWithParam<Route> {
   protected:
     ScenarioTest()
         : clock_(std::chrono::system_clock::now()),
           gateway_(gateway_sim::GatewayOptions{}, {}, WebOptions(runtime_), &clock_) {}
 
     void SetUp() override {
+        // The modem records itself in a registry store of this test alone.
+        ::setenv("ORVEL_REGISTRY_ROOT", (runtime_.path() / "registry").c_str(), 1);
         ASSERT_TRUE(gateway_.Start());
         PointWebSitesAt(gateway_.web().root());
+        if (GetParam() == Route::kTeletel) {
+            gateway_sim::ModemOptions options;
+            options.name = kModemName;
+            options.register_in_registry = true;
+            options.line.runtime_folder = runtime_.path();
+            modem_ = std::make_unique<gateway_sim::PtyModem>(gateway_.state(), options);
+            std::string error;
+            ASSERT_TRUE(modem_->Start(&error)) << error;
+        }
     }
-
-    bool Http() const { return GetParam(); }
 
     // The password the gateway sent to the phone of a new account.
     std::string PasswordOnThePhone() {
@@ -88,13 +117,23 @@ class ScenarioTest : public ::testing::TestWithParam<bool> {
     RuntimeFolder runtime_;
     gateway_sim::ManualClock clock_;
     gateway_sim::LocalWebGateway gateway_;
-    GatewayClient client_;
+    std::unique_ptr<gateway_sim::PtyModem> modem_;
+    GatewayClient client_;  // its call ends before the modem stops
 };
 
 TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
-    bool proxy = Http();
-    ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
-    ASSERT_EQ(client_.useHttp(), Http());
+    const Route route = GetParam();
+    if (route == Route::kTeletel) {
+        int accessPointIndex = 0;
+        const std::string networkFile = (runtime_.path() / "Network.sms").string();
+        ASSERT_EQ(
+            client_.ConnectTeletel(kModemName, "0", networkFile.c_str(), accessPointIndex, {}), 1);
+        EXPECT_EQ(modem_->last_dial_string(), "0,3615");
+    } else {
+        bool proxy = route == Route::kHttp;
+        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
+        ASSERT_EQ(client_.useHttp(), route == Route::kHttp);
+    }
 
     NewAccount account;
     account.userId = "rdupre";
@@ -145,7 +184,13 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
                   1);
         EXPECT_EQ(sent.state, 12);
         EXPECT_EQ(sent.errorCode, 0);
-        EXPECT_EQ(sent.cost, expectedCosts[i]);
+        if (route != Route::kTeletel) {
+            EXPECT_EQ(sent.cost, expectedCosts[i]);
+        }
+        const auto message =
+            gateway_.state().FindMessage(static_cast<std::uint32_t>(sent.reference));
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(message->cost, expectedCosts[i]) << "charged, though the line carries no cost";
         references.push_back(sent.reference);
     }
     EXPECT_EQ(references, (std::vector<int>{1001, 1002, 1003}));
@@ -176,10 +221,14 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
     std::vector<char> file(kDownloadBufferSize);
     std::size_t length = 0;
     EXPECT_EQ(client_.GetFile(1, file.data(), file.size(), &length), 1);
-    EXPECT_EQ(std::string(file.data(), length), kNetworkFile);
+    EXPECT_EQ(std::string(file.data(), length), AsServed(route, kNetworkFile));
     EXPECT_EQ(client_.GetFile(2, file.data(), file.size(), &length), 1);
-    EXPECT_EQ(std::string(file.data(), length), runtime_.operators()) << "never cut";
-    EXPECT_EQ(client_.GetFile(6, file.data(), file.size(), &length), 2) << "not served";
+    // Compared whole, not printed: a difference in 40 kB would bury the report.
+    EXPECT_TRUE(std::string(file.data(), length) == AsServed(route, runtime_.operators()))
+        << "never cut";
+    EXPECT_EQ(client_.GetFile(6, file.data(), file.size(), &length),
+              route == Route::kTeletel ? 48 : 2)
+        << "not served";
     EXPECT_EQ(length, 0u);
 
     EXPECT_EQ(client_.GetAccountInfo(identity, &credits, &details), 1);
@@ -191,9 +240,24 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
 
     EXPECT_EQ(client_.Disconnect(), 1);
     EXPECT_FALSE(client_.connected());
+    if (route == Route::kTeletel) {
+        EXPECT_TRUE(
+            WaitUntil([&] { return modem_->state() == gateway_sim::ModemState::kCommand; }));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, ScenarioTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Http" : "Tcp"; });
+INSTANTIATE_TEST_SUITE_P(EveryRoute, ScenarioTest,
+                         ::testing::Values(Route::kTcp, Route::kHttp, Route::kTeletel),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Route::kTcp:
+                                     return "Tcp";
+                                 case Route::kHttp:
+                                     return "Http";
+                                 case Route::kTeletel:
+                                     return "Teletel";
+                             }
+                             return "";
+                         });
 
 }  // namespace

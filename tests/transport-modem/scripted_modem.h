@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/wait_until.h"
+
 // One exchange of the service: once `awaited` has been received (at once when empty), `reply`
 // is sent.
 struct ServiceStep {
@@ -90,16 +92,3 @@ class ScriptedModem {
     std::atomic<int> dtr_drops_{0};
     std::atomic<bool> in_call_{false};
 };
-
-// Polls the condition every millisecond until it holds or the bound passes (the bound only
-// keeps a failing test from hanging).
-template <typename Condition>
-bool WaitUntil(Condition condition, std::chrono::milliseconds bound = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scripted_gateway.h"
+#include "support/use_utc.h"
 #include "vostel.h"
 
 namespace {

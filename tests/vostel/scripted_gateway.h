@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "wire.h"
+#include "support/wire.h"
 
 class ScriptedGateway {
   public:
