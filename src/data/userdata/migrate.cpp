@@ -7,6 +7,7 @@
 
 #include "data/userdata/config_file.h"
 #include "platform/registry.h"
+#include "platform/user_folders.h"
 
 using namespace ondapost::platform;
 
