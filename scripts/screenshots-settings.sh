@@ -19,7 +19,9 @@ grab=$PWD/$build/tools/grab-window/grab-window
 work=$PWD/$build/screenshots-settings
 rm -rf "$work"
 mkdir -p "$work/gateway-files" docs
-cp resources/RuntimeRes/*.sms tools/gateway-sim/runtime-update/*.sms "$work/gateway-files/"
+# The gateway's newer files replace the shipped ones of the same name.
+cp resources/RuntimeRes/*.sms "$work/gateway-files/"
+cp tools/gateway-sim/runtime-update/*.sms "$work/gateway-files/"
 
 source scripts/local-gateway.sh
 start_local_gateway "$work/gateway.log" --tcp-port 0 --http-port 0 \
@@ -71,15 +73,21 @@ wait_no_box
 sleep 0.5
 main=$(window_of Ondapost-PC)
 xdotool windowfocus --sync "$main"
-xdotool key End                              # the tree's last item: "Paramètres"
-sleep 0.5
-xdotool key Tab
+# A click on the tree's last item, "Paramètres", opens the page; Tab reaches its first control.
+focus_settings() {
+    xdotool windowfocus --sync "$main"
+    xdotool mousemove --window "$main" 60 106 click 1
+    sleep 0.5
+    xdotool key Tab
+}
+focus_settings
 identify
 wait_box                                     # the gateway answered 50: files updated
 sleep 0.3
 xdotool key Return
 wait_no_box
 sleep 0.3
+focus_settings
 identify "docs/identification-$code.png"
 sleep 1.5
 if boxes_open; then

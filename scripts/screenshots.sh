@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
-cmake --build --preset default --target grab-window
+cmake --build --preset default --target grab-window page-shots
 
 build=build/default
 program=$PWD/$build/src/ui/ondapost
@@ -83,5 +83,18 @@ for language in "fr|12|Compte client|alt+c q" "en|9|Customer account|alt+a x"; d
         "$profile/documents"
     work_dir=$work xvfb-run -a -s "-screen 0 1024x768x24" \
         bash "$work/session.sh" "$program" "$grab" "$code" "$title" "$quit_keys"
+done
+# The send and journal pages and their dialogs, in a profile with an account and a journal:
+#   docs/send-single-fr.png, send-group, send-options, journal, batch-detail, and -en.
+for language in "fr|12" "en|9"; do
+    IFS='|' read -r code id <<<"$language"
+    profile=$work/pages-$code
+    mkdir -p "$profile/documents" "$profile/program"
+    export ORVEL_REGISTRY_ROOT=$profile/registry ORVEL_PROGRAM_ROOT=$profile/program
+    set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' Language "$id"
+    set_registry_value HKEY_CURRENT_USER \
+        'Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Personal \
+        "$profile/documents"
+    xvfb-run -a -s "-screen 0 1024x768x24" "$PWD/$build/src/ui/page-shots" docs "$code"
 done
 ls -l docs/*.png

@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>BatchDetailDialog</name>
+    <message>
+        <source>Détail de l&apos;envoi groupé</source>
+        <translation>Group send details</translation>
+    </message>
+    <message>
+        <source>Détails : </source>
+        <translation>Details: </translation>
+    </message>
+    <message>
+        <source>Statut :</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPage</name>
+    <message>
+        <source>Journal d&apos;émission</source>
+        <translation>Send log</translation>
+    </message>
+    <message>
+        <source>Détails : </source>
+        <translation>Details: </translation>
+    </message>
+    <message>
+        <source>Statut :</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Détail de l&apos;envoi groupé</source>
+        <translation>Group send details</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>SendGroupPage</name>
+    <message>
+        <source>Envoi groupé</source>
+        <translation>Group send</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires :</source>
+        <translation>Recipient list:</translation>
+    </message>
+    <message>
+        <source>Groupes...</source>
+        <translation>Groups...</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>Nombre de SMS :   0</source>
+        <translation>Number of SMS:   0</translation>
+    </message>
+    <message>
+        <source>Ajouter la signature</source>
+        <translation>Add the signature</translation>
+    </message>
+    <message>
+        <source>Caractères restants : 160</source>
+        <translation>Characters left: 160</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>SendOptionsDialog</name>
+    <message>
+        <source>Options d&apos;envoi</source>
+        <translation>Send options</translation>
+    </message>
+    <message>
+        <source>Envoi différé</source>
+        <translation>Deferred send</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Heure :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Notification par email</source>
+        <translation>E-mail notice</translation>
+    </message>
+    <message>
+        <source>Envoyer un email de confirmation en cas de succès</source>
+        <translation>Send a confirmation e-mail on success</translation>
+    </message>
+    <message>
+        <source>Envoyer un email d&apos;alerte en cas d&apos;échec</source>
+        <translation>Send an alert e-mail on failure</translation>
+    </message>
+    <message>
+        <source>Adresse email :</source>
+        <translation>E-mail address:</translation>
+    </message>
+    <message>
+        <source>Message flash</source>
+        <translation>Flash message</translation>
+    </message>
+    <message>
+        <source>Message confidentiel</source>
+        <translation>Confidential message</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SendSheet</name>
+    <message>
+        <source>Envoi unique</source>
+        <translation>Single send</translation>
+    </message>
+    <message>
+        <source>Envoi groupé</source>
+        <translation>Group send</translation>
+    </message>
+</context>
+<context>
+    <name>SendUniquePage</name>
+    <message>
+        <source>Envoi unique</source>
+        <translation>Single send</translation>
+    </message>
+    <message>
+        <source>Numéro du destinataire :</source>
+        <translation>Recipient&apos;s number:</translation>
+    </message>
+    <message>
+        <source>Choisir un destinataire dans l&apos;annuaire</source>
+        <translation>Choose a recipient from the directory</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>Nombre de SMS :   0</source>
+        <translation>Number of SMS:   0</translation>
+    </message>
+    <message>
+        <source>Ajouter la signature</source>
+        <translation>Add the signature</translation>
+    </message>
+    <message>
+        <source>Caractères restants : 160</source>
+        <translation>Characters left: 160</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>Composer</name>
     <message>
         <source>Caractères restants</source>

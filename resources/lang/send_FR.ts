@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="fr">
 <context>
+    <name>BatchDetailDialog</name>
+    <message>
+        <source>Détail de l&apos;envoi groupé</source>
+        <translation>Détail de l&apos;envoi groupé</translation>
+    </message>
+    <message>
+        <source>Détails : </source>
+        <translation>Détails : </translation>
+    </message>
+    <message>
+        <source>Statut :</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>JournalPage</name>
+    <message>
+        <source>Journal d&apos;émission</source>
+        <translation>Journal d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Détails : </source>
+        <translation>Détails : </translation>
+    </message>
+    <message>
+        <source>Statut :</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Détail de l&apos;envoi groupé</source>
+        <translation>Détail de l&apos;envoi groupé</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>SendGroupPage</name>
+    <message>
+        <source>Envoi groupé</source>
+        <translation>Envoi groupé</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires :</source>
+        <translation>Liste des destinataires :</translation>
+    </message>
+    <message>
+        <source>Groupes...</source>
+        <translation>Groupes...</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Nombre de SMS :   0</source>
+        <translation>Nombre de SMS :   0</translation>
+    </message>
+    <message>
+        <source>Ajouter la signature</source>
+        <translation>Ajouter la signature</translation>
+    </message>
+    <message>
+        <source>Caractères restants : 160</source>
+        <translation>Caractères restants : 160</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Effacer tout</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>SendOptionsDialog</name>
+    <message>
+        <source>Options d&apos;envoi</source>
+        <translation>Options d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>Envoi différé</source>
+        <translation>Envoi différé</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Heure :</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Notification par email</source>
+        <translation>Notification par email</translation>
+    </message>
+    <message>
+        <source>Envoyer un email de confirmation en cas de succès</source>
+        <translation>Envoyer un email de confirmation en cas de succès</translation>
+    </message>
+    <message>
+        <source>Envoyer un email d&apos;alerte en cas d&apos;échec</source>
+        <translation>Envoyer un email d&apos;alerte en cas d&apos;échec</translation>
+    </message>
+    <message>
+        <source>Adresse email :</source>
+        <translation>Adresse email :</translation>
+    </message>
+    <message>
+        <source>Message flash</source>
+        <translation>Message flash</translation>
+    </message>
+    <message>
+        <source>Message confidentiel</source>
+        <translation>Message confidentiel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SendSheet</name>
+    <message>
+        <source>Envoi unique</source>
+        <translation>Envoi unique</translation>
+    </message>
+    <message>
+        <source>Envoi groupé</source>
+        <translation>Envoi groupé</translation>
+    </message>
+</context>
+<context>
+    <name>SendUniquePage</name>
+    <message>
+        <source>Envoi unique</source>
+        <translation>Envoi unique</translation>
+    </message>
+    <message>
+        <source>Numéro du destinataire :</source>
+        <translation>Numéro du destinataire :</translation>
+    </message>
+    <message>
+        <source>Choisir un destinataire dans l&apos;annuaire</source>
+        <translation>Choisir un destinataire dans l&apos;annuaire</translation>
+    </message>
+    <message>
+        <source>Message :</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Nombre de SMS :   0</source>
+        <translation>Nombre de SMS :   0</translation>
+    </message>
+    <message>
+        <source>Ajouter la signature</source>
+        <translation>Ajouter la signature</translation>
+    </message>
+    <message>
+        <source>Caractères restants : 160</source>
+        <translation>Caractères restants : 160</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Effacer tout</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Envoyer</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>Composer</name>
     <message>
         <source>Caractères restants</source>

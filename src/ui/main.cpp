@@ -8,6 +8,7 @@
 
 #include "app/language.h"
 #include "app/program.h"
+#include "app/send_run.h"
 #include "app/strings.h"
 #include "app/version_check.h"
 #include "data/runtime/program_folder.h"
@@ -18,6 +19,7 @@
 #include "ui/first_paint_probe.h"
 #include "ui/main_frame.h"
 #include "ui/recipient_pages.h"
+#include "ui/send_sheet.h"
 #include "ui/settings_page.h"
 #include "ui/widget_person.h"
 
@@ -86,13 +88,27 @@ int main(int argc, char** argv) {
     std::error_code noFolder;
     ondapost::app::VersionCheck versions(program, std::filesystem::current_path(noFolder));
     program.SetUpdateRules(&versions);
+    // The send pages and the journal; the main window reloads its data pages after a run.
+    ondapost::app::SendService send(program);
+    ondapost::ui::SendPageHooks sendHooks;
+    ondapost::ui::CMainFrame* window = nullptr;
+    send.SetPagesChanged([&window] {
+        if (window != nullptr) {
+            window->RefreshDataPages();
+            window->ReloadSettingsPage();
+        }
+    });
+    const auto directoryChanged = [&program] { program.Notices().NotifyDirectoryChanged(); };
     ondapost::ui::CMainFrame frame(
-        program,
-        [&program](ondapost::ui::PageIndex index, QWidget* parent) -> ondapost::ui::PagePanel* {
+        program, [&](ondapost::ui::PageIndex index, QWidget* parent) -> ondapost::ui::PagePanel* {
             if (index == ondapost::ui::PageIndex::Settings)
                 return new ondapost::ui::SettingsPage(program, parent);
-            return ondapost::ui::MakeRecipientPage(program, index, parent);
+            if (auto* page = ondapost::ui::MakeRecipientPage(program, index, parent))
+                return page;
+            return ondapost::ui::MakeSendPages(index, parent, program, send, sendHooks,
+                                               directoryChanged);
         });
+    window = &frame;
     versions.SetBannersReloader([&frame] {
         // The new adverts show at once.
         if (frame.bannerRow() != nullptr) {

@@ -20,8 +20,9 @@ class MainMenu;
 class NavigationTree;
 class StatusPanes;
 
-// Size of the page area right of the tree column, above the banner row.
-inline constexpr int kPageWidth = 600;
+// Size of the page area right of the tree column, above the banner row: room for the
+// settings page's two columns and the directory's five without clipping their texts.
+inline constexpr int kPageWidth = 680;
 inline constexpr int kPageHeight = 420;
 
 class CMainFrame : public QMainWindow, public app::MainWindow {

@@ -1,0 +1,291 @@
+// The send run and the status refresh against the local gateway over TCP, each beside the
+// same requests made with bare vostel calls on one connection, in the same run. Each
+// iteration runs both sides in turn; the ratio printed is the median of the iterations'
+// ratios of rates (run / bare). Targets: at least 0.5 for both.
+//
+// The send run is "TOUS LES DESTINATAIRES" over a 10,000-entry directory through
+// SendToRecipients (resolving, journaling, statistics, the refresh of the run's entries
+// included); its bare side is 10,000 SMS_Send calls then 10,000 SMS_ReadStatus calls. The
+// refresh alone is RefreshMessageStates over a journal of 10,000 pending entries beside
+// 10,000 SMS_ReadStatus calls.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/message_states.h"
+#include "app/program.h"
+#include "app/send_options_form.h"
+#include "app/send_run.h"
+#include "data/userdata/user_data_path.h"
+#include "gateway-sim/web/local_web_gateway.h"
+#include "platform/registry.h"
+#include "vostel.h"
+
+using namespace ondapost::data;
+using namespace ondapost::transport;
+using namespace ondapost::platform;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRecipients = 10'000;
+constexpr char kMessage[] = "Rendez-vous demain 8h30 devant la gare.";
+
+class QuietPerson : public ondapost::app::Person {
+  public:
+    ondapost::app::BoxAnswer MessageBox(const QString& text, ondapost::app::BoxIcon,
+                                        ondapost::app::BoxButtons) override {
+        std::fprintf(stderr, "box: %s\n", text.toLocal8Bit().constData());
+        return ondapost::app::BoxAnswer::Ok;
+    }
+    void ShowStatus(const QString&) override {}
+    void ShowProgress(int, bool) override {}
+    void EnablePages(bool) override {}
+    void OpenAddress(const QString&) override {}
+    void OpenHelpPage(const QString&) override {}
+};
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+std::map<std::string, std::vector<double>>& Ratios() {
+    static std::map<std::string, std::vector<double>> ratios;
+    return ratios;
+}
+
+// One gateway, one data folder with the directory, one program for the whole run.
+struct World {
+    World() {
+        char pattern[] = "/tmp/send-bench-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        folder = pattern;
+        ::setenv("ORVEL_REGISTRY_ROOT", (folder / "registry").c_str(), 1);
+        fs::create_directories(folder / "documents");
+        WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue,
+                            (folder / "documents").c_str());
+        CreateDataFolder();
+        if (!gateway.Start()) {
+            std::fprintf(stderr, "the local gateway does not start\n");
+            std::exit(1);
+        }
+        std::FILE* network = std::fopen((folder / "Network.sms").c_str(), "w");
+        std::fprintf(network,
+                     "<NETWORKFILE>\n<FILEVERSION>1</FILEVERSION>\n<IPADDRESS>127.0.0.1"
+                     "</IPADDRESS>\n<IPPORT>%d</IPPORT>\n</NETWORKFILE>\n",
+                     gateway.tcp().port());
+        std::fclose(network);
+
+        ondapost::app::RuntimeFiles files;
+        files.operators = ONDAPOST_RUNTIME_DIR "/Operators.sms";
+        files.network = (folder / "Network.sms").string();
+        files.master = (folder / "MasterFile.sms").string();
+        program = std::make_unique<ondapost::app::Program>(person, files);
+        if (!program->Create()) {
+            std::exit(1);
+        }
+        program->Configuration().ResetConfig(0);
+        AppConfig& config = program->Config();
+        std::snprintf(config.userId, sizeof config.userId, "demo");
+        std::snprintf(config.password, sizeof config.password, "demo");
+        config.transport = 1;
+
+        DirectoryFile directory;
+        directory.CreateDirectoryFile(kDirectoryFileName);
+        for (int i = 0; i < kRecipients; ++i) {
+            DirectoryEntry& entry = directory.Current();
+            entry = DirectoryEntry{};
+            std::snprintf(entry.lastName, sizeof entry.lastName, "Nom%05d", i);
+            std::snprintf(entry.firstName, sizeof entry.firstName, "Prenom");
+            std::snprintf(entry.mobileNumber, sizeof entry.mobileNumber, "+336%08d", i + 1);
+            directory.AppendEntry();
+        }
+    }
+    ~World() {
+        program.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    void Refill() { gateway.state().SetCredits("demo", 1'000'000); }
+
+    fs::path folder;
+    gateway_sim::LocalWebGateway gateway;
+    QuietPerson person;
+    std::unique_ptr<ondapost::app::Program> program;
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+// The bare side: one connection, `count` sends, then a status read of each.
+struct BareTimes {
+    double send = 0;
+    double status = 0;
+};
+
+BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
+    World& world = TheWorld();
+    GatewayConnection* connection = nullptr;
+    BareTimes times;
+    if (SMS_ConnectGateway(&connection, "127.0.0.1", 0, world.gateway.tcp().port()) != 1 ||
+        SMS_LoginGateway(connection, "ETUJFAOJBCL", "Kq4mR2x", "demo", "demo", "ZIROR130",
+                         nullptr) != 1) {
+        std::fprintf(stderr, "bare connection failed\n");
+        std::exit(1);
+    }
+    std::vector<std::int32_t> refs;
+    refs.reserve(static_cast<std::size_t>(count));
+    SmsMessageRecord record{};
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        std::memset(&record, 0, sizeof record);
+        record.messageType = SMS_TYPE_SMS;
+        std::snprintf(record.destination, sizeof record.destination, "+336%08d", i + 1);
+        std::snprintf(record.text, sizeof record.text, "%s", kMessage);
+        record.textLength = static_cast<int32_t>(std::strlen(record.text));
+        char reference[16];
+        std::snprintf(reference, sizeof reference, "%d", i + 1);
+        if (SMS_Send(connection, &record, reference, "Nom") != 1) {
+            std::fprintf(stderr, "bare send failed\n");
+            std::exit(1);
+        }
+        refs.push_back(record.messageReference);
+    }
+    const Clock::time_point sent = Clock::now();
+    char privateReference[SMS_PRIVATE_REFERENCE_SIZE];
+    char destinationName[SMS_DESTINATION_NAME_SIZE];
+    for (const std::int32_t ref : refs) {
+        std::memset(&record, 0, sizeof record);
+        record.messageReference = ref;
+        SMS_ReadStatus(connection, &record, privateReference, destinationName);
+    }
+    times.send = Seconds(sent - start);
+    times.status = Seconds(Clock::now() - sent);
+    SMS_LogoutGateway(connection);
+    SMS_DisconnectGateway(connection);
+    if (references != nullptr)
+        *references = std::move(refs);
+    return times;
+}
+
+void BM_SendRunBesideBareSends(benchmark::State& state) {
+    World& world = TheWorld();
+    ondapost::app::SendService service(*world.program);
+    for (auto _ : state) {
+        world.Refill();
+        std::filesystem::remove(UserDataPath(kSendReportFileName));
+        const BareTimes bare = BareVostel(kRecipients, nullptr);
+
+        world.Refill();
+        ondapost::app::SendRequest request;
+        request.recipient = QStringLiteral("TOUS LES DESTINATAIRES");
+        request.message = QString::fromLatin1(kMessage);
+        request.groupPage = true;
+        const Clock::time_point start = Clock::now();
+        ondapost::app::RecipientPlan plan;
+        ondapost::app::SendField focus{};
+        ondapost::app::SendTotals totals;
+        if (!service.ResolveRecipients(request, &plan, &focus) ||
+            !service.SendToRecipients(plan, {}, ondapost::app::FreshSendOptions(0), true,
+                                      &totals) ||
+            totals.accepted != kRecipients) {
+            state.SkipWithError("the send run failed");
+            return;
+        }
+        const double run = Seconds(Clock::now() - start);
+        const double bareTotal = bare.send + bare.status;
+        Ratios()["send run / bare sends and status reads"].push_back(bareTotal / run);
+        state.SetIterationTime(run);
+        state.counters["bare_s"] = bareTotal;
+        state.counters["run_s"] = run;
+    }
+}
+
+void BM_RefreshBesideBareStatusReads(benchmark::State& state) {
+    World& world = TheWorld();
+    for (auto _ : state) {
+        world.Refill();
+        std::vector<std::int32_t> references;
+        const BareTimes bare = BareVostel(kRecipients, &references);
+
+        // A journal of 10,000 pending entries for the messages just sent.
+        std::filesystem::remove(UserDataPath(kSendReportFileName));
+        {
+            SendReportFile report;
+            report.CreateSendReport(kSendReportFileName);
+            for (std::size_t i = 0; i < references.size(); ++i) {
+                SendReportEntry& entry = report.Current();
+                entry = SendReportEntry{};
+                entry.journalNumber = static_cast<std::int32_t>(i + 1);
+                entry.messageRef = references[i];
+                entry.state = 12;
+                std::snprintf(entry.recipientNumber, sizeof entry.recipientNumber, "+336%08d",
+                              static_cast<int>(i + 1) % 100000000);
+                std::snprintf(entry.messageText, sizeof entry.messageText, "%s", kMessage);
+                report.AppendReport();
+            }
+        }
+        if (world.program->ConnectAndLogin(nullptr) != 1) {
+            state.SkipWithError("login failed");
+            return;
+        }
+        SendReportFile report;
+        report.OpenSendReport(kSendReportFileName);
+        const Clock::time_point start = Clock::now();
+        int refund = 0;
+        ondapost::app::RefreshMessageStates(report, world.program->Gateway(), *world.program,
+                                            ondapost::app::kNoRunJournalNumber, &refund);
+        const double refresh = Seconds(Clock::now() - start);
+        report.CloseSendReport();
+        world.program->Gateway().Logout();
+        world.program->Gateway().Disconnect();
+        Ratios()["status refresh / bare status reads"].push_back(bare.status / refresh);
+        state.SetIterationTime(refresh);
+        state.counters["bare_s"] = bare.status;
+        state.counters["refresh_s"] = refresh;
+    }
+}
+
+BENCHMARK(BM_SendRunBesideBareSends)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RefreshBesideBareStatusReads)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The 2-second wait before the refresh is not what is measured.
+    ::setenv("ORVEL_TIME_SCALE", "0.001", 0);
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (const auto& [name, ratios] : Ratios()) {
+        std::printf("ratio %s: %.2f (median of %zu; target >= 0.5)\n", name.c_str(), Median(ratios),
+                    ratios.size());
+    }
+    benchmark::Shutdown();
+    return 0;
+}

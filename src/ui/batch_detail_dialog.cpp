@@ -1,0 +1,56 @@
+#include "ui/batch_detail_dialog.h"
+
+#include <QItemSelectionModel>
+
+#include "app/program.h"
+#include "app/send_ids.h"
+#include "app/strings.h"
+#include "data/userdata/user_data_path.h"
+#include "ui_batch_detail_dialog.h"
+
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
+namespace ondapost::ui {
+
+BatchDetailDialog::BatchDetailDialog(app::Program& program, std::int32_t batchNumber,
+                                     QWidget* parent)
+    : QDialog(parent),
+      program_(program),
+      ui_(std::make_unique<Ui::BatchDetailDialog>()),
+      model_(new JournalModel(this)) {
+    ui_->setupUi(this);
+    ui_->batchList->setModel(model_);
+    SetUpJournalView(ui_->batchList, {230, 120, 76, 80});
+    ui_->batchList->setMinimumWidth(230 + 120 + 76 + 80 + 24);
+    SendReportFile report;
+    if (report.OpenSendReport(kSendReportFileName))
+        model_->SetLines(app::ReadBatchLines(report, batchNumber));
+    connect(ui_->batchList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &BatchDetailDialog::ShowSelection);
+    connect(ui_->batchList, &QTableView::clicked, this, &BatchDetailDialog::ShowSelection);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+BatchDetailDialog::~BatchDetailDialog() = default;
+
+void BatchDetailDialog::ShowSelection() {
+    const QModelIndex current = ui_->batchList->selectionModel()->currentIndex();
+    const app::JournalLine* line = current.isValid() ? model_->LineAt(current.row()) : nullptr;
+    if (line == nullptr) {
+        ui_->statusText->clear();
+        ui_->messageText->clear();
+        return;
+    }
+    SendReportFile report;
+    if (!report.OpenSendReport(kSendReportFileName) ||
+        report.ReadReport(line->journalNumber) <= 0) {
+        program_.person().MessageBox(app::Text(app::ids::kJournalUnreadable), app::BoxIcon::Warning,
+                                     app::BoxButtons::Ok);
+        return;
+    }
+    ui_->statusText->setText(app::EntryStatusText(report.Current()));
+    ui_->messageText->setPlainText(app::EntryMessageText(report.Current()));
+}
+
+}  // namespace ondapost::ui

@@ -1,0 +1,108 @@
+#include "ui/journal_page.h"
+
+#include <QItemSelectionModel>
+
+#include "app/message_states.h"
+#include "app/program.h"
+#include "app/send_ids.h"
+#include "app/strings.h"
+#include "data/userdata/user_data_path.h"
+#include "ui/batch_detail_dialog.h"
+#include "ui_journal_page.h"
+
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
+namespace ondapost::ui {
+
+JournalPage::JournalPage(app::Program& program, std::function<void()> othersChanged,
+                         QWidget* parent)
+    : PagePanel(parent),
+      program_(program),
+      othersChanged_(std::move(othersChanged)),
+      ui_(std::make_unique<Ui::JournalPage>()),
+      model_(new JournalModel(this)) {
+    ui_->setupUi(this);
+    ui_->journalList->setModel(model_);
+    SetUpJournalView(ui_->journalList, {180, 115, 76, 80});
+    ui_->plusButton->hide();
+    connect(ui_->journalList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &JournalPage::ShowSelection);
+    connect(ui_->journalList, &QTableView::clicked, this, &JournalPage::ShowSelection);
+    connect(ui_->updateButton, &QPushButton::clicked, this, &JournalPage::UpdateStates);
+    connect(ui_->plusButton, &QPushButton::clicked, this, &JournalPage::ShowBatch);
+    Reload();
+}
+
+JournalPage::~JournalPage() = default;
+
+void JournalPage::Reload() {
+    SendReportFile report;
+    if (report.OpenSendReport(kSendReportFileName)) {
+        model_->SetLines(app::ReadJournalLines(report));
+        report.CloseSendReport();
+    }
+    SetPageEnabled(enabled_);
+}
+
+void JournalPage::SetPageEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled) {
+        unsetCursor();
+        ui_->updateButton->setEnabled(app::AnyPending(model_->lines()));
+    } else {
+        setCursor(Qt::WaitCursor);
+        ui_->updateButton->setEnabled(false);
+    }
+    ui_->plusButton->setEnabled(enabled);
+    ui_->journalList->setEnabled(enabled);
+}
+
+void JournalPage::ShowSelection() {
+    const QModelIndex current = ui_->journalList->selectionModel()->currentIndex();
+    const app::JournalLine* line = current.isValid() ? model_->LineAt(current.row()) : nullptr;
+    if (line == nullptr) {
+        ui_->statusText->clear();
+        ui_->messageText->clear();
+        ui_->plusButton->hide();
+        return;
+    }
+    SendReportFile report;
+    if (!report.OpenSendReport(kSendReportFileName) ||
+        report.ReadReport(line->journalNumber) <= 0) {
+        program_.person().MessageBox(app::Text(app::ids::kJournalUnreadable), app::BoxIcon::Warning,
+                                     app::BoxButtons::Ok);
+        return;
+    }
+    const SendReportEntry& entry = report.Current();
+    ui_->statusText->setText(line->IsGroup() ? app::GroupStatusText(*line)
+                                             : app::EntryStatusText(entry));
+    ui_->messageText->setPlainText(app::EntryMessageText(entry));
+    ui_->plusButton->setVisible(entry.batchNumber > 0);
+}
+
+void JournalPage::UpdateStates() {
+    app::UpdateJournalStates(
+        program_,
+        [this](bool enabled) {
+            program_.person().EnablePages(enabled);
+            SetPageEnabled(enabled);
+        },
+        [this] {
+            Reload();
+            ShowSelection();
+            if (othersChanged_)
+                othersChanged_();
+        });
+}
+
+void JournalPage::ShowBatch() {
+    const QModelIndex current = ui_->journalList->selectionModel()->currentIndex();
+    const app::JournalLine* line = current.isValid() ? model_->LineAt(current.row()) : nullptr;
+    if (line == nullptr || !line->IsGroup())
+        return;
+    BatchDetailDialog dialog(program_, line->batchNumber, this);
+    dialog.exec();
+}
+
+}  // namespace ondapost::ui

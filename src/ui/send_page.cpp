@@ -1,0 +1,265 @@
+#include "ui/send_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QToolButton>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "app/composer.h"
+#include "app/program.h"
+#include "app/text_boundary.h"
+#include "ui/send_options_dialog.h"
+#include "ui_send_group_page.h"
+#include "ui_send_unique_page.h"
+
+using namespace ondapost::data;
+using namespace ondapost::transport;
+
+namespace ondapost::ui {
+namespace {
+
+constexpr int kSingleRecipientLength = 16;
+constexpr int kGroupRecipientLength = 2000;
+
+}  // namespace
+
+SendPage::SendPage(app::Program& program, app::SendService& service, const SendPageHooks& hooks,
+                   QWidget* parent)
+    : QWidget(parent),
+      program_(program),
+      service_(service),
+      hooks_(hooks),
+      options_(app::FreshSendOptions(std::time(nullptr))) {}
+
+void SendPage::InitComposer(const Composer& composer) {
+    message_ = composer.message;
+    signature_ = composer.signature;
+    remaining_ = composer.remaining;
+    smsCount_ = composer.smsCount;
+    clear_ = composer.clear;
+    optionsButton_ = composer.options;
+    send_ = composer.send;
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(app::kMessageFontHeight);
+    font.setBold(true);
+    message_->setFont(font);
+
+    connect(message_, &QPlainTextEdit::textChanged, this, &SendPage::MessageChanged);
+    connect(signature_, &QCheckBox::clicked, this, &SendPage::SignatureClicked);
+    connect(clear_, &QPushButton::clicked, this, &SendPage::ClearAll);
+    connect(optionsButton_, &QPushButton::clicked, this, &SendPage::EditOptions);
+    connect(send_, &QPushButton::clicked, this, &SendPage::Send);
+    Recount();
+    UpdateEnabling(true);
+}
+
+QString SendPage::Signature() const {
+    const AppConfig& config = program_.Config();
+    return app::FromWindows1252(
+        {config.signature, strnlen(config.signature, sizeof config.signature)});
+}
+
+void SendPage::MessageChanged() {
+    const QString text = message_->toPlainText();
+    // The field's input limit: typing past it is undone, text already there is kept.
+    if (text.size() > inputLimit_ && text.size() > lastMessage_.size()) {
+        const int position =
+            message_->textCursor().position() - static_cast<int>(text.size() - lastMessage_.size());
+        const QSignalBlocker blocker(message_);
+        message_->setPlainText(lastMessage_);
+        QTextCursor cursor = message_->textCursor();
+        cursor.setPosition(std::clamp(position, 0, static_cast<int>(lastMessage_.size())));
+        message_->setTextCursor(cursor);
+        return;
+    }
+    lastMessage_ = text;
+    Recount();
+    UpdateEnabling(enabledFlag_);
+}
+
+void SendPage::SignatureClicked() {
+    inputLimit_ = app::MessageInputLimit(signature_->isChecked(),
+                                         static_cast<std::size_t>(Signature().size()));
+    Recount();
+    UpdateEnabling(enabledFlag_);
+}
+
+void SendPage::Recount() {
+    std::string message;
+    std::string signature;
+    app::ToWindows1252(message_->toPlainText(), &message);
+    app::ToWindows1252(Signature(), &signature);
+    const app::ComposerCounters counters =
+        app::CountersFor(app::ComposedText(message, signature, signature_->isChecked()));
+    remaining_->setText(counters.remaining);
+    smsCount_->setText(counters.smsCount);
+}
+
+void SendPage::UpdateEnabling(bool enabled) {
+    enabledFlag_ = enabled;
+    const app::ComposerEnabling state = app::ComposerEnabledState(
+        enabled, static_cast<std::size_t>(message_->toPlainText().size()),
+        RecipientText().isEmpty(), static_cast<std::size_t>(Signature().size()));
+    RecipientField()->setEnabled(state.page);
+    RecipientButton()->setEnabled(state.page);
+    message_->setEnabled(state.page);
+    optionsButton_->setEnabled(state.page);
+    clear_->setEnabled(state.clearAll);
+    send_->setEnabled(state.send);
+    signature_->setEnabled(state.signatureCheck);
+}
+
+void SendPage::ClearAll() {
+    if (program_.person().MessageBox(app::ClearQuestion(), app::BoxIcon::Question,
+                                     app::BoxButtons::YesNo) != app::BoxAnswer::Yes)
+        return;
+    ClearRecipient();
+    message_->clear();
+    UpdateEnabling(enabledFlag_);
+}
+
+void SendPage::EditOptions() {
+    SendOptionsDialog::Run(program_, options_, this);
+}
+
+void SendPage::Send() {
+    app::SendRequest request;
+    request.recipient = RecipientText();
+    request.message = message_->toPlainText();
+    request.withSignature = signature_->isChecked();
+    request.groupPage = IsGroupPage();
+    SetSending(true);
+    const auto focus = service_.SendFromPage(request, DestinationName(), options_);
+    SetSending(false);
+    UpdateEnabling(true);
+    if (focus)
+        (*focus == app::SendField::Message ? static_cast<QWidget*>(message_) : RecipientField())
+            ->setFocus();
+}
+
+// --- "Envoi unique"
+
+SendUniquePage::SendUniquePage(app::Program& program, app::SendService& service,
+                               const SendPageHooks& hooks, QWidget* parent)
+    : SendPage(program, service, hooks, parent), ui_(std::make_unique<Ui::SendUniquePage>()) {
+    ui_->setupUi(this);
+    ui_->recipientEdit->setMaxLength(kSingleRecipientLength);
+    ui_->directoryButton->setIcon(QIcon(QStringLiteral(":/ondapost/icons/directory_16.png")));
+    connect(ui_->recipientEdit, &QLineEdit::textChanged, this, [this] {
+        if (!keepName_)
+            ui_->recipientNameLabel->clear();
+        RecipientChanged();
+    });
+    connect(ui_->directoryButton, &QToolButton::clicked, this, &SendUniquePage::PickRecipient);
+    InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
+                  ui_->clearButton, ui_->optionsButton, ui_->sendButton});
+}
+
+SendUniquePage::~SendUniquePage() = default;
+
+QWidget* SendUniquePage::recipientEdit() const {
+    return ui_->recipientEdit;
+}
+
+QLabel* SendUniquePage::recipientNameLabel() const {
+    return ui_->recipientNameLabel;
+}
+
+QString SendUniquePage::RecipientText() const {
+    return ui_->recipientEdit->text();
+}
+
+void SendUniquePage::ClearRecipient() {
+    ui_->recipientEdit->clear();
+}
+
+QWidget* SendUniquePage::RecipientField() const {
+    return ui_->recipientEdit;
+}
+
+QWidget* SendUniquePage::RecipientButton() const {
+    return ui_->directoryButton;
+}
+
+QString SendUniquePage::DestinationName() const {
+    return ui_->recipientNameLabel->text();
+}
+
+void SendUniquePage::PickRecipient() {
+    if (!hooks_.pickRecipient)
+        return;
+    QString number;
+    QString name;
+    if (!hooks_.pickRecipient(this, &number, &name))
+        return;
+    ui_->recipientEdit->setText(number);
+    ui_->recipientNameLabel->setText(name);
+}
+
+// --- "Envoi groupé"
+
+SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
+                             const SendPageHooks& hooks, QWidget* parent)
+    : SendPage(program, service, hooks, parent), ui_(std::make_unique<Ui::SendGroupPage>()) {
+    ui_->setupUi(this);
+    QLineEdit* edit = ui_->recipientCombo->lineEdit();
+    edit->setMaxLength(kGroupRecipientLength);
+    // Typed text turns to capitals as it is typed.
+    connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int position = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(position);
+    });
+    connect(ui_->recipientCombo, &QComboBox::editTextChanged, this, [this] { RecipientChanged(); });
+    connect(ui_->groupsButton, &QPushButton::clicked, this, [this] {
+        if (hooks_.groupsButton)
+            hooks_.groupsButton(ui_->groupsButton);
+    });
+    InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
+                  ui_->clearButton, ui_->optionsButton, ui_->sendButton});
+    ReloadRecipients();
+}
+
+SendGroupPage::~SendGroupPage() = default;
+
+QComboBox* SendGroupPage::recipientCombo() const {
+    return ui_->recipientCombo;
+}
+
+void SendGroupPage::ReloadRecipients() {
+    const QString typed = ui_->recipientCombo->currentText();
+    const QSignalBlocker blocker(ui_->recipientCombo);
+    ui_->recipientCombo->clear();
+    ui_->recipientCombo->addItems(service_.RecipientChoices());
+    ui_->recipientCombo->setEditText(typed);
+}
+
+QString SendGroupPage::RecipientText() const {
+    return ui_->recipientCombo->currentText();
+}
+
+void SendGroupPage::ClearRecipient() {
+    ui_->recipientCombo->setEditText(QString());
+}
+
+QWidget* SendGroupPage::RecipientField() const {
+    return ui_->recipientCombo;
+}
+
+QWidget* SendGroupPage::RecipientButton() const {
+    return ui_->groupsButton;
+}
+
+}  // namespace ondapost::ui

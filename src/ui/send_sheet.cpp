@@ -1,0 +1,57 @@
+#include "ui/send_sheet.h"
+
+#include <QCoreApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/send_run.h"
+#include "ui/journal_page.h"
+#include "ui/send_page.h"
+
+namespace ondapost::ui {
+
+SendSheet::SendSheet(app::Program& program, app::SendService& service, const SendPageHooks& hooks,
+                     QWidget* parent)
+    : PagePanel(parent),
+      tabs_(new QTabWidget(this)),
+      unique_(new SendUniquePage(program, service, hooks, tabs_)),
+      group_(new SendGroupPage(program, service, hooks, tabs_)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(tabs_);
+    tabs_->addTab(unique_, QCoreApplication::translate("SendSheet", "Envoi unique"));
+    tabs_->addTab(group_, QCoreApplication::translate("SendSheet", "Envoi groupé"));
+    // A page that becomes the active tab brings its controls up to date.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (auto* page = qobject_cast<SendPage*>(tabs_->widget(index)))
+            page->UpdateEnabling(tabs_->tabBar()->isEnabled());
+    });
+}
+
+void SendSheet::Reload() {
+    group_->ReloadRecipients();
+    unique_->UpdateEnabling(tabs_->tabBar()->isEnabled());
+    group_->UpdateEnabling(tabs_->tabBar()->isEnabled());
+}
+
+void SendSheet::SetPageEnabled(bool enabled) {
+    tabs_->tabBar()->setEnabled(enabled);
+    unique_->UpdateEnabling(enabled);
+    group_->UpdateEnabling(enabled);
+}
+
+PagePanel* MakeSendPages(PageIndex index, QWidget* parent, app::Program& program,
+                         app::SendService& service, const SendPageHooks& hooks,
+                         const std::function<void()>& dataChanged) {
+    switch (index) {
+        case PageIndex::Send:
+            return new SendSheet(program, service, hooks, parent);
+        case PageIndex::Journal:
+            return new JournalPage(program, dataChanged, parent);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace ondapost::ui

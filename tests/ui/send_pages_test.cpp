@@ -1,0 +1,230 @@
+// The send pages, the options dialog and the journal page as widgets: counters that follow
+// the typing, "Envoyer" enabling, the options dialog's enabling and its address check, and
+// the journal list with its pictures and buttons.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+
+#include "../app/qstring_printer.h"
+#include "app/language.h"
+#include "app/program.h"
+#include "app/send_ids.h"
+#include "app/send_run.h"
+#include "app/strings.h"
+#include "data/userdata/user_data_path.h"
+#include "ui/journal_page.h"
+#include "ui/send_options_dialog.h"
+#include "ui/send_page.h"
+#include "ui/send_sheet.h"
+#include "ui/widget_person.h"
+#include "ui_journal_page.h"
+#include "ui_send_options_dialog.h"
+
+using namespace ondapost::data;
+using namespace ondapost::transport;
+using namespace ondapost::platform;
+
+namespace ondapost::ui {
+namespace {
+
+app::RuntimeFiles SourceRuntimeFiles() {
+    app::RuntimeFiles files;
+    files.operators = ONDAPOST_RUNTIME_DIR "/Operators.sms";
+    files.network = ONDAPOST_RUNTIME_DIR "/Network.sms";
+    files.master = ONDAPOST_RUNTIME_DIR "/MasterFile.sms";
+    return files;
+}
+
+class SendPagesTest : public ::testing::Test {
+  protected:
+    SendPagesTest() {
+        app::ResetLanguageForTesting();
+        person.SetAnswerer([this](const QString& text, app::BoxIcon, app::BoxButtons) {
+            boxes.push_back(text);
+            return answer;
+        });
+        EXPECT_TRUE(program.Create());
+        std::snprintf(program.Config().signature, sizeof program.Config().signature, "Jean");
+        std::snprintf(program.Config().email, sizeof program.Config().email, "jean@example.fr");
+        EXPECT_FALSE(CreateDataFolder().empty());
+    }
+    ~SendPagesTest() override { std::filesystem::remove(UserDataPath(kSendReportFileName)); }
+
+    WidgetPerson person;
+    app::Program program{person, SourceRuntimeFiles()};
+    app::SendService service{program};
+    SendPageHooks hooks;
+    std::vector<QString> boxes;
+    app::BoxAnswer answer = app::BoxAnswer::Ok;
+};
+
+TEST_F(SendPagesTest, CountersFollowTheTypingAndSendNeedsARecipient) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    SendUniquePage* page = sheet.uniquePage();
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 160"));
+    EXPECT_FALSE(page->sendButton()->isEnabled());
+    EXPECT_FALSE(page->clearButton()->isEnabled());
+
+    QTest::keyClicks(page->messageEdit(), QStringLiteral("Bonjour"));
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 153"));
+    EXPECT_EQ(page->smsCountLabel()->text(), QStringLiteral("Nombre de SMS :   1"));
+    EXPECT_TRUE(page->clearButton()->isEnabled());
+    EXPECT_FALSE(page->sendButton()->isEnabled()) << "no recipient yet";
+
+    QTest::keyClicks(page->recipientEdit(), QStringLiteral("0611"));
+    EXPECT_TRUE(page->sendButton()->isEnabled());
+
+    // The signature: "Bonjour Jean" weighs 12.
+    ASSERT_TRUE(page->signatureCheck()->isEnabled());
+    QTest::mouseClick(page->signatureCheck(), Qt::LeftButton);
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 148"));
+
+    // A running send disables the page's fields and the other tab.
+    sheet.SetPageEnabled(false);
+    EXPECT_FALSE(page->sendButton()->isEnabled());
+    EXPECT_FALSE(page->messageEdit()->isEnabled());
+    sheet.SetPageEnabled(true);
+    EXPECT_TRUE(page->sendButton()->isEnabled());
+
+    // "Effacer tout" answered No keeps everything; Yes clears both fields.
+    answer = app::BoxAnswer::No;
+    QTest::mouseClick(page->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(page->messageEdit()->toPlainText(), QStringLiteral("Bonjour"));
+    answer = app::BoxAnswer::Yes;
+    QTest::mouseClick(page->clearButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[1], QStringLiteral("Effacer le message ?"));
+    EXPECT_TRUE(page->messageEdit()->toPlainText().isEmpty());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(page->recipientEdit())->text().isEmpty());
+    EXPECT_FALSE(page->sendButton()->isEnabled());
+}
+
+TEST_F(SendPagesTest, GroupPageTypesCapitalsAndListsEveryone) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    QComboBox* combo = sheet.groupPage()->recipientCombo();
+    ASSERT_GE(combo->count(), 1);
+    EXPECT_EQ(combo->itemText(combo->count() - 1), QStringLiteral("TOUS LES DESTINATAIRES"));
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("tous les"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("TOUS LES"));
+}
+
+TEST_F(SendPagesTest, MessageFieldStopsAtItsLimitWithoutCuttingWhatIsThere) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    SendUniquePage* page = sheet.uniquePage();
+    page->messageEdit()->setPlainText(QString(499, QLatin1Char('a')));
+    QTest::keyClicks(page->messageEdit(), QStringLiteral("bc"));
+    EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
+    // The signature lowers the limit to 494 but keeps the 500 characters typed.
+    page->signatureCheck()->setEnabled(true);
+    QTest::mouseClick(page->signatureCheck(), Qt::LeftButton);
+    EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
+}
+
+TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
+    SendOptions record = app::FreshSendOptions(0);
+    SendOptionsDialog dialog(program, record, nullptr);
+    Ui::SendOptionsDialog& form = dialog.form();
+    dialog.show();
+    EXPECT_FALSE(form.dateEdit->isEnabled());
+    EXPECT_FALSE(form.timeEdit->isEnabled());
+    EXPECT_FALSE(form.emailEdit->isEnabled());
+    EXPECT_EQ(form.emailEdit->text(), QStringLiteral("jean@example.fr"));
+    EXPECT_EQ(form.dateEdit->date(), QDate::currentDate()) << "not deferred: now";
+
+    form.deferredCheck->click();
+    EXPECT_TRUE(form.dateEdit->isEnabled());
+    form.failureCheck->click();
+    EXPECT_TRUE(form.emailEdit->isEnabled());
+    form.emailEdit->clear();
+    form.okButton->click();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0], app::Text(app::ids::kBadEmail));
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+    EXPECT_EQ(dialog.result(), 0);
+
+    form.emailEdit->setText(QStringLiteral("marie@example.fr"));
+    form.dateEdit->setDate(QDate(2030, 5, 6));
+    form.timeEdit->setTime(QTime(7, 8, 9));
+    form.okButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    app::StoreSendOptions(dialog.Values(), record);
+    EXPECT_TRUE(record.deferred);
+    EXPECT_TRUE(record.emailOnFailure);
+    EXPECT_FALSE(record.emailOnSuccess);
+    EXPECT_STREQ(record.emailAddress, "marie@example.fr");
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(record.deferredTime),
+              QDateTime(QDate(2030, 5, 6), QTime(7, 8, 9)));
+
+    // Opened again, it shows the same choices.
+    SendOptionsDialog again(program, record, nullptr);
+    EXPECT_TRUE(again.form().failureCheck->isChecked());
+    EXPECT_FALSE(again.form().successCheck->isChecked());
+    EXPECT_EQ(again.form().dateEdit->date(), QDate(2030, 5, 6));
+    EXPECT_EQ(again.form().timeEdit->time(), QTime(7, 8, 9));
+}
+
+void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, const char* label) {
+    SendReportEntry& entry = report.Current();
+    entry = SendReportEntry{};
+    entry.journalNumber = report.ReserveSlot();
+    entry.batchNumber = batch;
+    entry.messageRef = 1000 + entry.journalNumber;
+    entry.state = state;
+    entry.cost = 1;
+    std::snprintf(entry.recipientLabel, sizeof entry.recipientLabel, "%s", label);
+    std::snprintf(entry.recipientNumber, sizeof entry.recipientNumber, "+33611111111");
+    std::snprintf(entry.messageText, sizeof entry.messageText, "Bonjour");
+    ASSERT_TRUE(report.AppendReport());
+}
+
+TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.CreateSendReport(kSendReportFileName));
+        AddEntry(report, 0, 1, "Dupont");
+        AddEntry(report, 1, 1, "AMIS (A B)");
+        AddEntry(report, 1, 2, "AMIS (C D)");
+    }
+    JournalPage page(program, {}, nullptr);
+    page.show();
+    Ui::JournalPage& form = page.form();
+    ASSERT_EQ(page.model()->rowCount(), 2);
+    EXPECT_EQ(page.model()->index(0, 0).data().toString(), QStringLiteral("AMIS (A B)"));
+    EXPECT_EQ(page.model()->index(0, 3).data().toString(), QStringLiteral("1/2"));
+    EXPECT_FALSE(page.model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_FALSE(form.updateButton->isEnabled()) << "nothing pending";
+    EXPECT_TRUE(form.plusButton->isHidden());
+
+    form.journalList->selectRow(0);
+    EXPECT_EQ(form.statusText->text(), QStringLiteral("1 SMS bien transmis sur 2."));
+    EXPECT_FALSE(form.plusButton->isHidden());
+    form.journalList->selectRow(1);
+    EXPECT_TRUE(form.plusButton->isHidden());
+    EXPECT_EQ(form.messageText->toPlainText(), QStringLiteral("Bonjour"));
+
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.OpenSendReport(kSendReportFileName));
+        AddEntry(report, 0, 12, "Martin");
+    }
+    page.Reload();
+    EXPECT_EQ(page.model()->rowCount(), 3);
+    EXPECT_TRUE(form.updateButton->isEnabled()) << "a message is still pending";
+}
+
+}  // namespace
+}  // namespace ondapost::ui
