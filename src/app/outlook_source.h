@@ -1,6 +1,6 @@
 // MS Outlook as the send run sees it: its distribution lists and the contacts that have a
-// mobile number. The contacts work plugs its OutlookContacts in behind this; until then, and
-// wherever no automation server exists, Outlook is unavailable and adds nothing.
+// mobile number. OutlookContactsSource reads them through OutlookContacts; wherever no
+// automation server exists, Outlook is unavailable and adds nothing.
 #pragma once
 
 #include <string>

@@ -134,7 +134,8 @@ QString TooManyRecipientsText(std::size_t count, std::size_t capacity) {
         .arg(capacity);
 }
 
-SendService::SendService(Program& program) : program_(program), outlook_(&noOutlook_) {}
+SendService::SendService(Program& program)
+    : program_(program), outlookContacts_(program), outlook_(&outlookContacts_) {}
 
 void SendService::SetOutlook(OutlookSource* outlook) {
     outlook_ = outlook != nullptr ? outlook : &noOutlook_;

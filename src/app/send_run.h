@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/outlook_contacts_source.h"
 #include "app/outlook_source.h"
 #include "transport/gateway/send_options.h"
 
@@ -50,7 +51,8 @@ class SendService {
   public:
     explicit SendService(Program& program);
 
-    // Outlook's lists and contacts (null: none).
+    // Where Outlook's lists and contacts come from: MS Outlook through OutlookContacts unless
+    // told otherwise (null: none at all).
     void SetOutlook(OutlookSource* outlook);
     // Runs when the journal, the directory and the balance have changed (the pages reload).
     void SetPagesChanged(std::function<void()> hook) { pagesChanged_ = std::move(hook); }
@@ -86,6 +88,7 @@ class SendService {
     void PagesChanged();
 
     Program& program_;
+    OutlookContactsSource outlookContacts_;
     NoOutlook noOutlook_;
     OutlookSource* outlook_;
     std::function<void()> pagesChanged_;

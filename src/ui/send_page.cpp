@@ -16,6 +16,8 @@
 #include "app/composer.h"
 #include "app/program.h"
 #include "app/text_boundary.h"
+#include "ui/groups_menu.h"
+#include "ui/recipient_selection_dialog.h"
 #include "ui/send_options_dialog.h"
 #include "ui_send_group_page.h"
 #include "ui_send_unique_page.h"
@@ -195,12 +197,20 @@ QString SendUniquePage::DestinationName() const {
 }
 
 void SendUniquePage::PickRecipient() {
-    if (!hooks_.pickRecipient)
-        return;
     QString number;
     QString name;
-    if (!hooks_.pickRecipient(this, &number, &name))
-        return;
+    if (hooks_.pickRecipient) {
+        if (!hooks_.pickRecipient(this, &number, &name))
+            return;
+    } else {
+        const std::optional<RecipientChoice> choice = RunRecipientSelection(program_, this);
+        if (!choice)
+            return;
+        number = choice->number;
+        // An MS Outlook contact's first name column carries its " *".
+        name = choice->name + QLatin1Char(' ') + choice->firstName;
+    }
+    // The number first: its change clears the name label.
     ui_->recipientEdit->setText(number);
     ui_->recipientNameLabel->setText(name);
 }
@@ -223,10 +233,13 @@ SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
         edit->setCursorPosition(position);
     });
     connect(ui_->recipientCombo, &QComboBox::editTextChanged, this, [this] { RecipientChanged(); });
-    connect(ui_->groupsButton, &QPushButton::clicked, this, [this] {
-        if (hooks_.groupsButton)
-            hooks_.groupsButton(ui_->groupsButton);
-    });
+    connect(ui_->groupsButton, &QPushButton::clicked, this, &SendGroupPage::ShowGroups);
+    // The list follows the groups and the MS Outlook switch wherever they change.
+    app::RecipientNotices& notices = program.Notices();
+    connect(&notices, &app::RecipientNotices::groupsChanged, this,
+            &SendGroupPage::ReloadRecipients);
+    connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this,
+            &SendGroupPage::ReloadRecipients);
     InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
                   ui_->clearButton, ui_->optionsButton, ui_->sendButton});
     ReloadRecipients();
@@ -244,6 +257,15 @@ void SendGroupPage::ReloadRecipients() {
     ui_->recipientCombo->clear();
     ui_->recipientCombo->addItems(service_.RecipientChoices());
     ui_->recipientCombo->setEditText(typed);
+}
+
+void SendGroupPage::ShowGroups() {
+    const QString field = ui_->recipientCombo->currentText();
+    const std::optional<QString> shown = hooks_.groupsButton
+                                             ? hooks_.groupsButton(ui_->groupsButton, field)
+                                             : ShowGroupsMenu(program_, ui_->groupsButton, field);
+    if (shown)
+        ui_->recipientCombo->setEditText(*shown);
 }
 
 QString SendGroupPage::RecipientText() const {

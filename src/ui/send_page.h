@@ -144,6 +144,9 @@ class SendGroupPage : public SendPage {
     QWidget* RecipientButton() const override;
 
   private:
+    // "Groupes...": the groups menu; the field shows the group it created or changed.
+    void ShowGroups();
+
     std::unique_ptr<Ui::SendGroupPage> ui_;
 };
 

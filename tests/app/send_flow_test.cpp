@@ -1,6 +1,7 @@
 // The send run against the local gateway with a scripted person: recipients of every kind on
 // each transport, the refusals before any contact, the credit check, failed numbers and their
-// report, the options in the journal, the refresh and its refund, and a cancel mid-run.
+// report, the options in the journal, the refresh and its refund, a cancel mid-run, and MS
+// Outlook's lists and contacts (an Outlook in memory).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
 #include "flow_fixture.h"
+#include "ui/outlook/memory_outlook.h"
 
 using namespace ondapost::data;
 using namespace ondapost::transport;
@@ -431,6 +433,89 @@ TEST_F(SendFlowTest, CancelMidRunKeepsTheEntriesWritten) {
         QStringLiteral("+33611111111, +33622222222, +33633333333, +33644444444")));
     EXPECT_FALSE(program_->Gateway().connected());
     EXPECT_EQ(program_->Config().sentTotal, 1);
+}
+
+// MS Outlook in memory: two distribution lists and the contacts their members name.
+class SendOutlookTest : public SendFlowTest {
+  protected:
+    void SetUp() override {
+        SendFlowTest::SetUp();
+        using outlook::MemoryItem;
+        outlook_.items = {
+            MemoryItem::Contact("Moreau", "Anne", "06 77 77 77 77"),
+            MemoryItem::List("Famille",
+                             {"anne MOREAU (anne@moreau.fr)", "Inconnu Personne", "Luc Petit"}),
+            MemoryItem::Contact("Petit", "Luc", "+33688888888"),
+            MemoryItem::Contact("Sans", "Portable", ""),
+            MemoryItem::List("Bureau", {"Luc Petit"}),
+        };
+        program_->SetAutomation(&outlook_);
+        program_->Config().showOutlook = 1;
+    }
+    outlook::MemoryOutlook outlook_;
+};
+
+TEST_F(SendOutlookTest, ListsJoinTheGroupPageListWhileOutlookIsShownAndReadable) {
+    MakeFriends();
+    const QString everyone = Text(ids::kEveryone);
+    // Lists on top, the last one first; then the groups; then everyone.
+    EXPECT_EQ(send_->RecipientChoices(), QStringList({"Bureau *", "Famille *", "Amis", everyone}));
+
+    program_->Config().showOutlook = 0;
+    EXPECT_EQ(send_->RecipientChoices(), QStringList({"Amis", everyone}));
+    program_->Config().showOutlook = 1;
+    outlook_.registered = false;  // not installed: nothing to say
+    EXPECT_EQ(send_->RecipientChoices(), QStringList({"Amis", everyone}));
+
+    outlook_.registered = true;
+    outlook_.startable = false;  // installed but does not start: told, the groups stay
+    person_.Expect(ids::kOutlookUnreadable);
+    EXPECT_EQ(send_->RecipientChoices(), QStringList({"Amis", everyone}));
+    EXPECT_EQ(person_.boxes.back().icon, BoxIcon::Warning);
+    EXPECT_TRUE(person_.AllAnswered());
+    EXPECT_EQ(outlook_.logons, outlook_.logoffs) << "every session logs off";
+}
+
+TEST_F(SendOutlookTest, ListMembersAndContactsAreSentToAsBatches) {
+    UseAccount("demo", "demo", 1);
+    MakeFriends();
+    // The list as the drop-down shows it; a member naming no contact is skipped silently.
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("FAMILLE *", "Coucou", true), std::nullopt);
+    std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 2U);
+    EXPECT_STREQ(journal[0].recipientNumber, "+33677777777") << "put into international form";
+    EXPECT_EQ(Label(journal[0]), "FAMILLE (Moreau Anne)");
+    EXPECT_EQ(Label(journal[1]), "FAMILLE (Petit Luc)");
+    EXPECT_EQ(journal[0].batchNumber, 1);
+    EXPECT_EQ(journal[1].batchNumber, 1);
+
+    // Everyone: the directory in slot order, then the contacts that have a mobile number.
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("TOUS LES DESTINATAIRES", "Tous", true), std::nullopt);
+    journal = Journal();
+    ASSERT_EQ(journal.size(), 2U + 6U);
+    for (std::size_t i = 2; i < journal.size(); ++i)
+        EXPECT_EQ(journal[i].batchNumber, 2) << i;
+    EXPECT_STREQ(journal[5].recipientNumber, "+33644444444");
+    EXPECT_EQ(Label(journal[6]), "TOUS LES DESTINATAIRES (Moreau Anne)");
+    EXPECT_EQ(Label(journal[7]), "TOUS LES DESTINATAIRES (Petit Luc)");
+    EXPECT_EQ(Person(1).sentCount, 1);
+    EXPECT_EQ(program_->Config().sentTotal, 8);
+
+    // A contact whose mobile number the rules refuse stops the send before any contact.
+    outlook_.items.push_back(outlook::MemoryItem::Contact("Faux", "Jules", "0112345678"));
+    person_.Expect(ids::kBadMobile);
+    EXPECT_EQ(Send("TOUS LES DESTINATAIRES", "Tous", true), SendField::Recipient);
+    EXPECT_TRUE(
+        person_.boxes.back().text.endsWith(QStringLiteral("\r\n\r\n0112345678 (Faux Jules)")));
+
+    // Hidden Outlook: its lists are no recipients.
+    program_->Config().showOutlook = 0;
+    person_.Expect(ids::kBadRecipient);
+    EXPECT_EQ(Send("FAMILLE", "Coucou", true), SendField::Recipient);
+    EXPECT_EQ(Journal().size(), 8U);
+    EXPECT_EQ(outlook_.logons, outlook_.logoffs);
 }
 
 }  // namespace

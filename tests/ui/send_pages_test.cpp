@@ -1,6 +1,6 @@
 // The send pages, the options dialog and the journal page as widgets: counters that follow
-// the typing, "Envoyer" enabling, the options dialog's enabling and its address check, and
-// the journal list with its pictures and buttons.
+// the typing, "Envoyer" enabling, the group page's list and the recipient buttons, the options
+// dialog's enabling and its address check, and the journal list with its pictures and buttons.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <filesystem>
 
@@ -23,8 +24,10 @@
 #include "app/send_ids.h"
 #include "app/send_run.h"
 #include "app/strings.h"
+#include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
 #include "ui/journal_page.h"
+#include "ui/outlook/memory_outlook.h"
 #include "ui/send_options_dialog.h"
 #include "ui/send_page.h"
 #include "ui/send_sheet.h"
@@ -120,6 +123,59 @@ TEST_F(SendPagesTest, GroupPageTypesCapitalsAndListsEveryone) {
     EXPECT_EQ(combo->itemText(combo->count() - 1), QStringLiteral("TOUS LES DESTINATAIRES"));
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("tous les"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("TOUS LES"));
+}
+
+TEST_F(SendPagesTest, GroupListFollowsTheGroupsAndOutlookAndTheButtonsFillTheFields) {
+    hooks.groupsButton = [](QWidget*, const QString& field) -> std::optional<QString> {
+        return field + QStringLiteral("X");  // what the menu's "create a group" gives back
+    };
+    hooks.pickRecipient = [](QWidget*, QString* number, QString* name) {
+        *number = QStringLiteral("+33611111111");
+        *name = QStringLiteral("Dupont Jean");
+        return true;
+    };
+    outlook::MemoryOutlook outlook;
+    outlook.items = {outlook::MemoryItem::List("Famille", {})};
+    program.SetAutomation(&outlook);
+    SendSheet sheet(program, service, hooks, nullptr);
+    QComboBox* combo = sheet.groupPage()->recipientCombo();
+    ASSERT_EQ(combo->count(), 1);
+
+    // A group made elsewhere and the MS Outlook switch both reach the list, typed text kept.
+    combo->setEditText(QStringLiteral("0611"));
+    {
+        GroupFile group;
+        ASSERT_TRUE(group.OpenGroup("Amis", true));
+    }
+    program.Notices().NotifyGroupsChanged();
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Amis"));
+    program.Config().showOutlook = 1;
+    program.Notices().NotifyOutlookDisplayChanged();
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Famille *"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("0611"));
+    GroupFile().DeleteGroup("Amis");
+
+    sheet.show();
+    sheet.tabs()->setCurrentWidget(sheet.groupPage());
+    auto* groups = sheet.groupPage()->findChild<QPushButton*>(QStringLiteral("groupsButton"));
+    ASSERT_NE(groups, nullptr);
+    QTest::mouseClick(groups, Qt::LeftButton);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("0611X"));
+
+    SendUniquePage* single = sheet.uniquePage();
+    sheet.tabs()->setCurrentWidget(single);
+    auto* directory = single->findChild<QToolButton*>(QStringLiteral("directoryButton"));
+    ASSERT_NE(directory, nullptr);
+    QTest::mouseClick(directory, Qt::LeftButton);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(single->recipientEdit())->text(),
+              QStringLiteral("+33611111111"));
+    EXPECT_EQ(single->recipientNameLabel()->text(), QStringLiteral("Dupont Jean"));
+    // Typing over the number forgets the name.
+    QTest::keyClicks(single->recipientEdit(), QStringLiteral("2"));
+    EXPECT_TRUE(single->recipientNameLabel()->text().isEmpty());
+    program.SetAutomation(nullptr);
 }
 
 TEST_F(SendPagesTest, MessageFieldStopsAtItsLimitWithoutCuttingWhatIsThere) {
