@@ -47,7 +47,7 @@ bool ConfigHolder::LoadConfig(const std::string& name) {
     if (!file.ReadExact(kFileHeaderSize, bytes, sizeof bytes)) {
         return false;
     }
-    DecodeAppConfig(bytes, config_);
+    DecodeAppConfig(bytes, &config_);
     return true;
 }
 
