@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NetworkFile network = ReadNetworkFile(path.c_str());
     char host[40] = "";
     int port = 0;
-    ApplyNetworkGateway(network, host, sizeof host, port);
+    ApplyNetworkGateway(network, host, sizeof host, &port);
     (void)ReadAdvertEntries(path.c_str());
     if (auto entries = ReadMasterFile(path.c_str())) {
         for (const MasterFileEntry& entry : *entries) {

@@ -102,7 +102,7 @@ void Group() {
         group.CloseGroup();
     }
     std::string name;
-    for (bool more = group.FirstGroup(name); more; more = group.NextGroup(name)) {
+    for (bool more = group.FirstGroup(&name); more; more = group.NextGroup(&name)) {
     }
 }
 

@@ -82,7 +82,7 @@ void GroupEditor::Initialise() {
     if (!start_.isEmpty()) {
         std::string stored;
         RecipientGroup group;
-        if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, group)) {
+        if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, &group)) {
             program_.person().MessageBox(Text(kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
         } else {
             // Members are found by their very number; one with no live entry is left out (and

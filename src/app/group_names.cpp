@@ -19,7 +19,7 @@ QStringList GroupNames() {
     QStringList names;
     GroupFile groups;
     std::string name;
-    for (bool found = groups.FirstGroup(name); found; found = groups.NextGroup(name)) {
+    for (bool found = groups.FirstGroup(&name); found; found = groups.NextGroup(&name)) {
         names.append(FromWindows1252(name));
     }
     groups.EndGroupSearch();

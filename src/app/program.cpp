@@ -13,6 +13,8 @@
 #include "app/text_boundary.h"
 #include "data/numbers/country_list.h"
 #include "data/runtime/operators_file.h"
+#include "data/userdata/gateway_address.h"
+#include "data/userdata/migrate.h"
 #include "data/userdata/user_data_path.h"
 #include "transport/gateway/result_messages.h"
 #include "transport/http/url_encoding.h"

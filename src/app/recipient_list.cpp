@@ -39,14 +39,14 @@ bool FindGroupName(const std::string& wanted, std::string* found) {
         return false;
     GroupFile groups;
     std::string name;
-    bool more = groups.FirstGroup(name);
+    bool more = groups.FirstGroup(&name);
     while (more) {
         if (EqualsIgnoringCase1252(name.c_str(), wanted.c_str())) {
             *found = name;
             groups.EndGroupSearch();
             return true;
         }
-        more = groups.NextGroup(name);
+        more = groups.NextGroup(&name);
     }
     groups.EndGroupSearch();
     return false;

@@ -150,7 +150,7 @@ QStringList SendService::RecipientChoices() {
     QStringList choices{Text(ids::kEveryone)};
     GroupFile groups;
     std::string name;
-    for (bool more = groups.FirstGroup(name); more; more = groups.NextGroup(name))
+    for (bool more = groups.FirstGroup(&name); more; more = groups.NextGroup(&name))
         choices.prepend(FromWindows1252(name));
     groups.EndGroupSearch();
     if (outlook_->Available()) {

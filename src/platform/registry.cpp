@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/user_folders.h"
+
 namespace ondapost::platform {
 
 namespace {
@@ -25,21 +27,6 @@ constexpr std::size_t kMaxValueBytes = 64 * 1024;
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
-}
-
-// The user's home folder, or empty.
-std::string HomeFolder() {
-    return Environment("HOME");
-}
-
-// $XDG_CONFIG_HOME when it is an absolute path, else "$HOME/.config" (XDG base directory rules).
-std::string ConfigHome() {
-    std::string config = Environment("XDG_CONFIG_HOME");
-    if (!config.empty() && config.front() == '/') {
-        return config;
-    }
-    std::string home = HomeFolder();
-    return home.empty() ? std::string() : home + "/.config";
 }
 
 // A folder or file name made from a key part or a value name: refused when it could leave its
@@ -101,7 +88,7 @@ std::string RegistryRootFolder(RegistryRoot root) {
     if (root == RegistryRoot::LocalMachine) {
         return "/etc/ORVEL";
     }
-    std::string config = ConfigHome();
+    std::string config = ConfigHomeFolder();
     return config.empty() ? std::string() : config + "/ORVEL";
 }
 
@@ -215,56 +202,6 @@ std::vector<std::string> ListRegistryValues(RegistryRoot root, const char* key) 
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-bool ReadPersonalFolder(char* buffer, std::size_t size) {
-    if (buffer == nullptr || size == 0) {
-        return false;
-    }
-    if (ReadRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue, buffer, size)) {
-        return true;
-    }
-    std::string home = HomeFolder();
-    std::string documents;
-    // xdg-user-dirs: a line XDG_DOCUMENTS_DIR="$HOME/..." or XDG_DOCUMENTS_DIR="/absolute/path".
-    std::string config = ConfigHome();
-    if (!config.empty()) {
-        if (FILE* dirs = std::fopen((config + "/user-dirs.dirs").c_str(), "re")) {
-            char line[1024];
-            while (std::fgets(line, sizeof line, dirs) != nullptr) {
-                std::string_view view(line);
-                constexpr std::string_view kPrefix = "XDG_DOCUMENTS_DIR=\"";
-                if (view.substr(0, kPrefix.size()) != kPrefix) {
-                    continue;
-                }
-                view.remove_prefix(kPrefix.size());
-                std::size_t close = view.find('"');
-                if (close == std::string_view::npos) {
-                    continue;
-                }
-                view = view.substr(0, close);
-                constexpr std::string_view kHome = "$HOME";
-                if (view.substr(0, kHome.size()) == kHome && !home.empty()) {
-                    documents = home + std::string(view.substr(kHome.size()));
-                } else if (!view.empty() && view.front() == '/') {
-                    documents = std::string(view);
-                }
-            }
-            std::fclose(dirs);
-        }
-    }
-    // A documents entry equal to the home folder means "not set" for xdg-user-dirs.
-    if (documents.empty() || documents == home || documents == home + "/") {
-        if (home.empty()) {
-            return false;
-        }
-        documents = home + "/Documents";
-    }
-    if (documents.size() + 1 > size) {
-        return false;
-    }
-    std::memcpy(buffer, documents.c_str(), documents.size() + 1);
-    return true;
 }
 
 long ReadRegistryLanguage() {

@@ -55,9 +55,4 @@ bool WriteRegistryLanguage(long languageId);
 // The folder holding a root's keys (see above); empty when no home folder can be found.
 std::string RegistryRootFolder(RegistryRoot root);
 
-// The user's documents folder: the "Personal" value under the shell folders key when present,
-// else the XDG documents folder ($XDG_CONFIG_HOME/user-dirs.dirs, XDG_DOCUMENTS_DIR), else
-// "$HOME/Documents". False when none can be found or it does not fit in `size` bytes.
-bool ReadPersonalFolder(char* buffer, std::size_t size);
-
 }  // namespace ondapost::platform

@@ -32,8 +32,8 @@ int ByteOf(char32_t character) {
 }
 
 // Every character of Windows-1252 lies below U+10000: three bytes at most.
-void AppendUtf8(char32_t character, std::string& out) {
-    const auto put = [&out](std::uint32_t value) { out.push_back(static_cast<char>(value)); };
+void AppendUtf8(char32_t character, std::string* out) {
+    const auto put = [out](std::uint32_t value) { out->push_back(static_cast<char>(value)); };
     const auto c = static_cast<std::uint32_t>(character);
     if (c < 0x80) {
         put(c);
@@ -47,12 +47,12 @@ void AppendUtf8(char32_t character, std::string& out) {
     }
 }
 
-// Reads one character at `pos` and moves past it. An ill-formed sequence gives U+FFFD and
+// Reads one character at `*pos` and moves past it. An ill-formed sequence gives U+FFFD and
 // moves past its longest start that could have begun a well-formed character (at least one
 // byte), so the next character is read from where it may begin.
-char32_t NextCharacter(std::string_view text, std::size_t& pos) {
+char32_t NextCharacter(std::string_view text, std::size_t* pos) {
     const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(pos++);
+    const unsigned char lead = byte((*pos)++);
     if (lead < 0x80)
         return lead;
     std::size_t length = 0;
@@ -80,13 +80,13 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
         return kReplacement;
     }
     for (std::size_t i = 1; i < length; ++i) {
-        if (pos >= text.size())
+        if (*pos >= text.size())
             return kReplacement;
-        const unsigned char next = byte(pos);
+        const unsigned char next = byte(*pos);
         if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
             return kReplacement;
         value = (value << 6) | (next & 0x3Fu);
-        ++pos;
+        ++*pos;
     }
     return value;
 }
@@ -101,7 +101,7 @@ bool Utf8ToWindows1252(std::string_view utf8, std::string* out, std::u32string* 
     bool complete = true;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const char32_t character = NextCharacter(utf8, pos);
+        const char32_t character = NextCharacter(utf8, &pos);
         const int mapped = ByteOf(character);
         if (mapped >= 0) {
             out->push_back(static_cast<char>(mapped));
@@ -118,7 +118,7 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char byte : bytes)
-        AppendUtf8(CharacterOf(static_cast<unsigned char>(byte)), out);
+        AppendUtf8(CharacterOf(static_cast<unsigned char>(byte)), &out);
     return out;
 }
 

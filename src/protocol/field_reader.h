@@ -18,24 +18,24 @@ class FieldReader {
     std::size_t Remaining() const { return static_cast<std::size_t>(end_ - at_); }
     bool AtEnd() const { return at_ == end_; }
 
-    bool Byte(std::uint8_t& value) {
+    bool Byte(std::uint8_t* value) {
         if (Remaining() < 1)
             return false;
-        value = *at_++;
+        *value = *at_++;
         return true;
     }
-    bool Short(std::uint16_t& value) {
+    bool Short(std::uint16_t* value) {
         if (Remaining() < 2)
             return false;
-        value = static_cast<std::uint16_t>((at_[0] << 8) | at_[1]);
+        *value = static_cast<std::uint16_t>((at_[0] << 8) | at_[1]);
         at_ += 2;
         return true;
     }
-    bool Long(std::uint32_t& value) {
+    bool Long(std::uint32_t* value) {
         if (Remaining() < 4)
             return false;
-        value = (std::uint32_t{at_[0]} << 24) | (std::uint32_t{at_[1]} << 16) |
-                (std::uint32_t{at_[2]} << 8) | std::uint32_t{at_[3]};
+        *value = (std::uint32_t{at_[0]} << 24) | (std::uint32_t{at_[1]} << 16) |
+                 (std::uint32_t{at_[2]} << 8) | std::uint32_t{at_[3]};
         at_ += 4;
         return true;
     }
@@ -68,12 +68,12 @@ class FieldReader {
     bool String(char (&out)[Size]) {
         return String(out, Size);
     }
-    // Points `text` at the next C-string where it lies in the buffer (NUL found before the end).
-    bool StringInPlace(const char*& text) {
+    // Points `*text` at the next C-string where it lies in the buffer (NUL found before the end).
+    bool StringInPlace(const char** text) {
         const void* nul = std::memchr(at_, 0, Remaining());
         if (nul == nullptr)
             return false;
-        text = reinterpret_cast<const char*>(at_);
+        *text = reinterpret_cast<const char*>(at_);
         at_ = static_cast<const unsigned char*>(nul) + 1;
         return true;
     }
@@ -88,10 +88,10 @@ class FieldReader {
         return kept;
     }
     // Splits off the next `count` octets as their own reader.
-    bool Take(std::size_t count, FieldReader& part) {
+    bool Take(std::size_t count, FieldReader* part) {
         if (Remaining() < count)
             return false;
-        part = FieldReader(at_, at_ + count);
+        *part = FieldReader(at_, at_ + count);
         at_ += count;
         return true;
     }

@@ -177,14 +177,14 @@ int ReadPdu(smsSMPP* buffer, GatewayConnection& connection, Clock::time_point de
     return kResultOk;
 }
 
-bool WriteAll(int fd, const unsigned char* from, std::size_t count, std::size_t& done) {
+bool WriteAll(int fd, const unsigned char* from, std::size_t count, std::size_t* done) {
     const auto deadline = Clock::now() + ScaledWait(kSocketWait);
-    done = 0;
-    while (done < count) {
+    *done = 0;
+    while (*done < count) {
         // One call for the whole PDU: split writes meet Nagle and delayed ACKs.
-        const ssize_t put = ::send(fd, from + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t put = ::send(fd, from + *done, count - *done, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (put >= 0) {
-            done += static_cast<std::size_t>(put);
+            *done += static_cast<std::size_t>(put);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             const auto left = Left(deadline);
             if (left.count() == 0 || !WaitForSocket(fd, POLLOUT, left))
@@ -211,7 +211,7 @@ int smsSMPP_Send(smsSMPP* buffer, GatewayConnection* connection, std::uint32_t c
     ++connection->nextSequenceNumber;
     std::size_t written = 0;
     if (WriteAll(connection->socket, buffer->data, static_cast<std::size_t>(buffer->size),
-                 written)) {
+                 &written)) {
         return kResultOk;
     }
     if (written > 0)

@@ -49,21 +49,22 @@ struct Parameter {
     FieldReader value{nullptr, nullptr};
 };
 
-bool NextParameter(FieldReader& body, Parameter& parameter) {
+bool NextParameter(FieldReader& body, Parameter* parameter) {
     std::uint16_t length = 0;
-    return body.Short(parameter.tag) && body.Short(length) && body.Take(length, parameter.value);
+    return body.Short(&parameter->tag) && body.Short(&length) &&
+           body.Take(length, &parameter->value);
 }
 
 // Value of 0x1602: short and long not used, then the cost and the message reference.
-bool ReadCostAndReference(FieldReader value, std::int32_t& cost, std::uint32_t& reference) {
+bool ReadCostAndReference(FieldReader value, std::int32_t* cost, std::uint32_t* reference) {
     std::uint16_t unusedShort = 0;
     std::uint32_t unusedLong = 0;
     std::uint32_t rawCost = 0;
-    if (!value.Short(unusedShort) || !value.Long(unusedLong) || !value.Long(rawCost) ||
+    if (!value.Short(&unusedShort) || !value.Long(&unusedLong) || !value.Long(&rawCost) ||
         !value.Long(reference)) {
         return false;
     }
-    cost = static_cast<std::int32_t>(rawCost);
+    *cost = static_cast<std::int32_t>(rawCost);
     return true;
 }
 
@@ -75,11 +76,11 @@ bool ReadReferenceAndName(FieldReader value, char (&reference)[ReferenceSize],
 }
 
 // The account parameters read until the body ends; 0x1609 only counts in a create reply.
-bool ReadAccountParameters(FieldReader body, AccountRecord& record, CreateAccountReply* created,
+bool ReadAccountParameters(FieldReader body, AccountRecord* record, CreateAccountReply* created,
                            bool isCreate) {
     while (!body.AtEnd()) {
         Parameter parameter;
-        if (!NextParameter(body, parameter))
+        if (!NextParameter(body, &parameter))
             return false;
         if (parameter.tag == tag::kCostOrAccount) {
             unsigned char octets[kAccountRecordSize] = {};
@@ -87,18 +88,18 @@ bool ReadAccountParameters(FieldReader body, AccountRecord& record, CreateAccoun
             if (length > kAccountRecordSize)
                 return false;
             parameter.value.Bytes(octets, length);
-            record = DecodeAccountRecord(octets);
-            TrimReceivedAccountRecord(record);
+            *record = DecodeAccountRecord(octets);
+            TrimReceivedAccountRecord(*record);
         } else if (parameter.tag == tag::kProposedAccount && isCreate) {
             CreateAccountReply proposal;
             std::uint16_t unusedLength = 0;
             FieldReader value = parameter.value;
-            if (!value.Short(unusedLength) || !value.String(proposal.proposedUserId) ||
+            if (!value.Short(&unusedLength) || !value.String(proposal.proposedUserId) ||
                 !value.String(proposal.message) || !value.String(proposal.password)) {
                 return false;
             }
             if (proposal.password[0] != '\0') {
-                SetAccountField(record.userPassword, proposal.password);
+                SetAccountField(record->userPassword, proposal.password);
             }
             if (created != nullptr)
                 *created = proposal;
@@ -118,7 +119,7 @@ int ReadLoginReply(smsSMPP* buffer, LoginReply* reply) {
     }
     FieldReader body = BodyOf(buffer);
     const char* systemId = nullptr;
-    if (!body.StringInPlace(systemId))
+    if (!body.StringInPlace(&systemId))
         return kResultFailed;
     const char* credits = std::strstr(systemId, "CR=");
     reply->credits = credits != nullptr ? DecimalValue(credits + 3) : 0;
@@ -146,17 +147,17 @@ int ReadSubmitReply(smsSMPP* buffer, SubmitReply* reply) {
         return result;
     // Only the first optional parameter is read, and only a cost is taken from it.
     Parameter parameter;
-    if (!NextParameter(body, parameter))
+    if (!NextParameter(body, &parameter))
         return kResultFailed;
     if (parameter.tag == tag::kCostOrAccount) {
         std::uint32_t cost = 0;
-        if (!parameter.value.Long(cost))
+        if (!parameter.value.Long(&cost))
             return kResultFailed;
         reply->cost = static_cast<std::int32_t>(cost);
         reply->hasCost = true;
     } else if (parameter.tag == tag::kCostAndReference) {
         std::uint32_t unusedReference = 0;
-        if (!ReadCostAndReference(parameter.value, reply->cost, unusedReference)) {
+        if (!ReadCostAndReference(parameter.value, &reply->cost, &unusedReference)) {
             return kResultFailed;
         }
         reply->hasCost = true;
@@ -173,19 +174,19 @@ int ReadStatusReply(smsSMPP* buffer, StatusReply* reply) {
     FieldReader body = BodyOf(buffer);
     std::uint8_t state = 0;
     std::uint8_t errorCode = 0;
-    if (!body.SkipString() || !body.String(reply->finalDate) || !body.Byte(state) ||
-        !body.Byte(errorCode)) {
+    if (!body.SkipString() || !body.String(reply->finalDate) || !body.Byte(&state) ||
+        !body.Byte(&errorCode)) {
         return kResultFailed;
     }
     reply->state = ReadStatusState(state, errorCode);
     reply->errorCode = errorCode;
     while (!body.AtEnd()) {
         Parameter parameter;
-        if (!NextParameter(body, parameter))
+        if (!NextParameter(body, &parameter))
             return kResultFailed;
         if (parameter.tag == tag::kCostAndReference) {
             std::uint32_t unusedReference = 0;
-            if (!ReadCostAndReference(parameter.value, reply->cost, unusedReference)) {
+            if (!ReadCostAndReference(parameter.value, &reply->cost, &unusedReference)) {
                 return kResultFailed;
             }
             reply->hasCost = true;
@@ -203,7 +204,7 @@ int ReadCreateAccountReply(smsSMPP* buffer, AccountRecord* record, CreateAccount
     if (!Usable(buffer) || record == nullptr)
         return kResultBadArgument;
     // A refused identifier still comes with the proposed one, so read whatever the status.
-    if (!ReadAccountParameters(BodyOf(buffer), *record, created, true))
+    if (!ReadAccountParameters(BodyOf(buffer), record, created, true))
         return kResultFailed;
     return CreateAccountResult(buffer->commandStatus);
 }
@@ -214,7 +215,7 @@ int ReadGetAccountInfoReply(smsSMPP* buffer, AccountRecord* record) {
     const int result = GetAccountInfoResult(buffer->commandStatus);
     if (result != kResultOk)
         return result;
-    return ReadAccountParameters(BodyOf(buffer), *record, nullptr, false) ? result : kResultFailed;
+    return ReadAccountParameters(BodyOf(buffer), record, nullptr, false) ? result : kResultFailed;
 }
 
 int ReadModifyAccountReply(smsSMPP* buffer, AccountRecord* record) {
@@ -223,32 +224,32 @@ int ReadModifyAccountReply(smsSMPP* buffer, AccountRecord* record) {
     const int result = ModifyAccountResult(buffer->commandStatus);
     if (result != kResultOk)
         return result;
-    return ReadAccountParameters(BodyOf(buffer), *record, nullptr, false) ? result : kResultFailed;
+    return ReadAccountParameters(BodyOf(buffer), record, nullptr, false) ? result : kResultFailed;
 }
 
 namespace {
 
-bool ReadProcessedParameter(const Parameter& parameter, ProcessedMessage& message) {
+bool ReadProcessedParameter(const Parameter& parameter, ProcessedMessage* message) {
     FieldReader value = parameter.value;
     switch (parameter.tag) {
         case tag::kSourcePort:
-            return value.Remaining() == 2 && value.Short(message.sourcePort);
+            return value.Remaining() == 2 && value.Short(&message->sourcePort);
         case tag::kDestinationPort:
-            return value.Remaining() == 2 && value.Short(message.destinationPort);
+            return value.Remaining() == 2 && value.Short(&message->destinationPort);
         case tag::kMessagePayload:
-            message.textLength =
-                static_cast<std::int32_t>(value.Rest(message.text, sizeof message.text));
+            message->textLength =
+                static_cast<std::int32_t>(value.Rest(message->text, sizeof message->text));
             return true;
         case tag::kCostAndReference:
-            message.hasCost = true;
-            return ReadCostAndReference(value, message.cost, message.reference);
+            message->hasCost = true;
+            return ReadCostAndReference(value, &message->cost, &message->reference);
         case tag::kEmailNotice:
-            if (!value.Short(message.noticeMode))
+            if (!value.Short(&message->noticeMode))
                 return false;
-            value.Rest(message.noticeAddress, sizeof message.noticeAddress);
+            value.Rest(message->noticeAddress, sizeof message->noticeAddress);
             return true;
         case tag::kReferenceAndName:
-            return ReadReferenceAndName(value, message.privateReference, message.destinationName);
+            return ReadReferenceAndName(value, message->privateReference, message->destinationName);
         default:  // 0x0005, 0x1604 and unknown tags are skipped by their length
             return true;
     }
@@ -271,8 +272,8 @@ int ReadProcessedMessageReply(smsSMPP* buffer, ProcessedMessage* message) {
     if (!body.SkipString() || !body.Skip(2) || !body.String(message->originator) || !body.Skip(2) ||
         !body.String(message->destination) || !body.Skip(3) || !body.String(scheduleTime) ||
         !body.String(validityEnd) || !body.String(message->finalDate) ||
-        !body.Long(message->reference) || !body.Long(ignored) || !body.Long(state) ||
-        !body.Long(errorCode) || !body.Skip(2)) {
+        !body.Long(&message->reference) || !body.Long(&ignored) || !body.Long(&state) ||
+        !body.Long(&errorCode) || !body.Skip(2)) {
         return kResultFailed;
     }
     message->scheduleTime = ParseDateText(scheduleTime);
@@ -282,7 +283,7 @@ int ReadProcessedMessageReply(smsSMPP* buffer, ProcessedMessage* message) {
     int parameters = 0;
     while (!body.AtEnd()) {
         Parameter parameter;
-        if (!NextParameter(body, parameter) || !ReadProcessedParameter(parameter, *message)) {
+        if (!NextParameter(body, &parameter) || !ReadProcessedParameter(parameter, message)) {
             return kResultFailed;
         }
         ++parameters;

@@ -60,30 +60,30 @@ SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int type, int dat
     return request;
 }
 
-void FillRecord(const ProcessedMessage& processed, SmsMessageRecord& message) {
-    CopyBounded(message.originator, sizeof message.originator, processed.originator);
-    CopyBounded(message.destination, sizeof message.destination, processed.destination);
-    message.deferredTime = RecordTime(processed.scheduleTime);
-    message.validityEndTime = RecordTime(processed.validityEnd);
-    CopyBounded(message.finalDate, sizeof message.finalDate, processed.finalDate);
-    message.messageReference = static_cast<std::int32_t>(processed.reference);
-    message.state = processed.state;
-    message.errorCode = processed.errorCode;
-    message.optionFlags = 0;
+void FillRecord(const ProcessedMessage& processed, SmsMessageRecord* message) {
+    CopyBounded(message->originator, sizeof message->originator, processed.originator);
+    CopyBounded(message->destination, sizeof message->destination, processed.destination);
+    message->deferredTime = RecordTime(processed.scheduleTime);
+    message->validityEndTime = RecordTime(processed.validityEnd);
+    CopyBounded(message->finalDate, sizeof message->finalDate, processed.finalDate);
+    message->messageReference = static_cast<std::int32_t>(processed.reference);
+    message->state = processed.state;
+    message->errorCode = processed.errorCode;
+    message->optionFlags = 0;
     if ((processed.noticeMode & kNoticeOnError) != 0)
-        message.optionFlags |= SMS_OPTION_NOTICE_ON_ERROR;
+        message->optionFlags |= SMS_OPTION_NOTICE_ON_ERROR;
     if ((processed.noticeMode & kNoticeOnSuccess) != 0) {
-        message.optionFlags |= SMS_OPTION_NOTICE_ON_SUCCESS;
+        message->optionFlags |= SMS_OPTION_NOTICE_ON_SUCCESS;
     }
-    message.sourcePort = processed.sourcePort;
-    message.destinationPort = processed.destinationPort;
+    message->sourcePort = processed.sourcePort;
+    message->destinationPort = processed.destinationPort;
     // The text may hold NULs; keep exactly what arrived (at most 500 octets).
-    std::memcpy(message.text, processed.text, static_cast<std::size_t>(processed.textLength));
-    message.text[processed.textLength] = '\0';
-    message.textLength = processed.textLength;
+    std::memcpy(message->text, processed.text, static_cast<std::size_t>(processed.textLength));
+    message->text[processed.textLength] = '\0';
+    message->textLength = processed.textLength;
     if (processed.hasCost)
-        message.cost = processed.cost;
-    CopyBounded(message.noticeAddress, sizeof message.noticeAddress, processed.noticeAddress);
+        message->cost = processed.cost;
+    CopyBounded(message->noticeAddress, sizeof message->noticeAddress, processed.noticeAddress);
 }
 
 }  // namespace ondapost::vostel

@@ -13,6 +13,6 @@ protocol::SubmitRequest SubmitRequestOf(const SmsMessageRecord& message, int typ
                                         const char* privateReference, const char* destinationName);
 
 // Fills a cleared record from a processed message.
-void FillRecord(const protocol::ProcessedMessage& processed, SmsMessageRecord& message);
+void FillRecord(const protocol::ProcessedMessage& processed, SmsMessageRecord* message);
 
 }  // namespace ondapost::vostel

@@ -74,7 +74,7 @@ VOSTEL_API int SMS_GetProcessedMessage(GatewayConnection* connection, int kind, 
                                                   since, &processed);
     if (result != kResultOk)
         return result;
-    FillRecord(processed, *message);
+    FillRecord(processed, message);
     CopyBounded(privateReference, SMS_PRIVATE_REFERENCE_SIZE, processed.privateReference);
     CopyBounded(destinationName, SMS_DESTINATION_NAME_SIZE, processed.destinationName);
     return result;

@@ -66,7 +66,7 @@ TEST_F(NetworkFileTest, MissingFileGivesTheDefaultGatewayAndPort80) {
     EXPECT_EQ(file.accessPointCount, 0);
     char host[40] = "old";
     int port = 1234;
-    ApplyNetworkGateway(file, host, sizeof host, port);
+    ApplyNetworkGateway(file, host, sizeof host, &port);
     EXPECT_STREQ(host, kDefaultGatewayHost);
     EXPECT_EQ(port, 80);
 }
@@ -80,13 +80,13 @@ TEST_F(NetworkFileTest, MissingOrZeroKeysKeepTheConfiguredValues) {
     EXPECT_EQ(file.port, 0);  // what the settings page stores
     char host[40] = "kept.example";
     int port = 2775;
-    ApplyNetworkGateway(file, host, sizeof host, port);
+    ApplyNetworkGateway(file, host, sizeof host, &port);
     EXPECT_STREQ(host, "kept.example");
     EXPECT_EQ(port, 2775);
 
     WriteRuntimeFile("Network.sms", "<NETWORKFILE>\n<IPADDRESS>" + std::string(45, 'h') +
                                         "</IPADDRESS>\n<IPPORT>8080</IPPORT>\n</NETWORKFILE>\n");
-    ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, port);
+    ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, &port);
     EXPECT_EQ(std::string(host), std::string(39, 'h'));
     EXPECT_EQ(port, 8080);
 }
@@ -97,11 +97,11 @@ TEST_F(NetworkFileTest, APortBeyondThe16BitRangeKeepsTheConfiguredOne) {
     for (const char* value : {"65536", "70000", "-80"}) {
         WriteRuntimeFile("Network.sms", std::string("<NETWORKFILE>\n<IPPORT>") + value +
                                             "</IPPORT>\n</NETWORKFILE>\n");
-        ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, port);
+        ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, &port);
         EXPECT_EQ(port, 2775) << value;
     }
     WriteRuntimeFile("Network.sms", "<NETWORKFILE>\n<IPPORT>65535</IPPORT>\n</NETWORKFILE>\n");
-    ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, port);
+    ApplyNetworkGateway(ReadNetworkFile(), host, sizeof host, &port);
     EXPECT_EQ(port, 65535);
     EXPECT_STREQ(host, "kept.example");
 }

@@ -126,7 +126,7 @@ TEST_F(ConcurrentWritersTest, GroupKeepsEveryMemberOfTwoProcesses) {
         return group.OpenGroup("Amis", false) && group.AddMember(1 + writer * kAppendsEach + i);
     }));
     RecipientGroup group;
-    ASSERT_TRUE(ReadRecipientGroup("Amis", group));
+    ASSERT_TRUE(ReadRecipientGroup("Amis", &group));
     std::map<std::pair<int, int>, int> seen;
     for (std::int32_t member : group.members) {
         ++seen[{(member - 1) / kAppendsEach, (member - 1) % kAppendsEach}];

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "data/userdata/config_file.h"
+#include "data/userdata/gateway_address.h"
 #include "data/userdata/user_data_path.h"
 #include "fixture.h"
 

@@ -52,7 +52,7 @@ TEST_F(GroupsTest, MembersReuseRemovedPositions) {
     group.CloseGroup();
 
     RecipientGroup whole;
-    ASSERT_TRUE(ReadRecipientGroup("Amis", whole));
+    ASSERT_TRUE(ReadRecipientGroup("Amis", &whole));
     EXPECT_EQ(whole.name, "Amis");
     EXPECT_EQ(whole.members, (std::vector<std::int32_t>{3, 5, 7, 9}));
 }
@@ -97,12 +97,12 @@ TEST_F(GroupsTest, EnumerationEndsAtTheFirstForeignFile) {
 
     GroupFile groups;
     std::string name;
-    ASSERT_TRUE(groups.FirstGroup(name));
+    ASSERT_TRUE(groups.FirstGroup(&name));
     EXPECT_EQ(name, "Amis");
-    ASSERT_TRUE(groups.NextGroup(name));
+    ASSERT_TRUE(groups.NextGroup(&name));
     EXPECT_EQ(name, "Bureau");
-    EXPECT_FALSE(groups.NextGroup(name));
-    EXPECT_FALSE(groups.NextGroup(name));
+    EXPECT_FALSE(groups.NextGroup(&name));
+    EXPECT_FALSE(groups.NextGroup(&name));
     groups.EndGroupSearch();
 
     EXPECT_FALSE(groups.OpenGroup("Club", false));
@@ -110,14 +110,14 @@ TEST_F(GroupsTest, EnumerationEndsAtTheFirstForeignFile) {
     EXPECT_FALSE(groups.OpenGroup("Club", false));
     fs::remove(GroupPath("Club"));
     std::vector<std::string> names;
-    for (bool more = groups.FirstGroup(name); more; more = groups.NextGroup(name)) {
+    for (bool more = groups.FirstGroup(&name); more; more = groups.NextGroup(&name)) {
         names.push_back(name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Amis", "Bureau", "Zoo"}));
 
     // Not while a group is open.
     ASSERT_TRUE(groups.OpenGroup("Zoo", false));
-    EXPECT_FALSE(groups.FirstGroup(name));
+    EXPECT_FALSE(groups.FirstGroup(&name));
 }
 
 TEST_F(GroupsTest, RenameAndDelete) {

@@ -1,3 +1,5 @@
+#include "data/userdata/migrate.h"
+
 #include "data/userdata/config_file.h"
 #include "fixture.h"
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/user_folders.h"
+
 using namespace ondapost::platform;
 
 namespace {

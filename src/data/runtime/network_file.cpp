@@ -55,17 +55,17 @@ NetworkFile ReadNetworkFile(const char* path) {
     return file;
 }
 
-void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSize, int& port) {
+void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSize, int* port) {
     if (!file.loaded) {
         CopyBounded(host, hostSize, kDefaultGatewayHost);
-        port = kDefaultGatewayPort;
+        *port = kDefaultGatewayPort;
         return;
     }
     if (file.hasAddress) {
         CopyBounded(host, hostSize, file.address);
     }
     if (file.hasPort && file.port > 0 && file.port <= kMaxGatewayPort) {
-        port = file.port;
+        *port = file.port;
     }
 }
 

@@ -37,6 +37,6 @@ NetworkFile ReadNetworkFile(const char* path = kNetworkFilePath);
 // The one rule for a gateway slot of the configuration, applied when it is built or reset:
 // without the file, the default host and port 80; with it, its address when given and its port
 // when it is a port number (1 to 65535), the slot's own values otherwise.
-void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSize, int& port);
+void ApplyNetworkGateway(const NetworkFile& file, char* host, std::size_t hostSize, int* port);
 
 }  // namespace ondapost::data

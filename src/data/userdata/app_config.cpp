@@ -85,49 +85,49 @@ void EncodeAppConfig(const AppConfig& c, std::uint8_t bytes[kAppConfigSize]) {
     std::memcpy(b + 1114, c.reserved1114, 2);
 }
 
-void DecodeAppConfig(const std::uint8_t bytes[kAppConfigSize], AppConfig& c) {
+void DecodeAppConfig(const std::uint8_t bytes[kAppConfigSize], AppConfig* c) {
     const std::uint8_t* b = bytes;
-    GetText(c.lastName, 21, b + 0);
-    GetText(c.firstNames, 21, b + 21);
-    GetText(c.userId, 21, b + 42);
-    UnscramblePassword(b + 63, c.password);
-    GetText(c.signature, 21, b + 74);
-    GetText(c.email, 51, b + 95);
-    GetText(c.mobileNumber, 17, b + 146);
-    std::memcpy(c.reserved163, b + 163, 17);
-    std::memcpy(c.reserved180, b + 180, 17);
-    GetText(c.creationReply, 10, b + 197);
-    std::memcpy(c.reserved207, b + 207, 401);
-    c.credits = GetI32(b + 608);
-    c.reserved612 = GetI32(b + 612);
-    c.reserved616 = GetI32(b + 616);
-    c.sentTotal = GetI16(b + 620);
-    c.acceptedTotal = GetI16(b + 622);
+    GetText(c->lastName, 21, b + 0);
+    GetText(c->firstNames, 21, b + 21);
+    GetText(c->userId, 21, b + 42);
+    UnscramblePassword(b + 63, c->password);
+    GetText(c->signature, 21, b + 74);
+    GetText(c->email, 51, b + 95);
+    GetText(c->mobileNumber, 17, b + 146);
+    std::memcpy(c->reserved163, b + 163, 17);
+    std::memcpy(c->reserved180, b + 180, 17);
+    GetText(c->creationReply, 10, b + 197);
+    std::memcpy(c->reserved207, b + 207, 401);
+    c->credits = GetI32(b + 608);
+    c->reserved612 = GetI32(b + 612);
+    c->reserved616 = GetI32(b + 616);
+    c->sentTotal = GetI16(b + 620);
+    c->acceptedTotal = GetI16(b + 622);
     for (int i = 0; i < 10; ++i) {
-        c.reserved624[i] = GetI16(b + 624 + 2 * i);
+        c->reserved624[i] = GetI16(b + 624 + 2 * i);
     }
-    c.accountOption1 = GetI32(b + 644);
-    c.accountOption2 = GetI32(b + 648);
-    c.reserved652 = GetI32(b + 652);
-    c.transport = GetI16(b + 656);
-    GetText(c.gatewayHost, 40, b + 658);
-    c.gatewayPort = GetI16(b + 698);
-    GetText(c.gatewayHost2, 40, b + 700);
-    c.gatewayPort2 = GetI16(b + 740);
-    c.proxyMode = b[742];
-    std::memcpy(c.reserved743, b + 743, 45);
-    GetText(c.modemName, 30, b + 788);
-    GetText(c.outsideLinePrefix, 5, b + 818);
-    std::memcpy(c.reserved823, b + 823, 17);
-    c.accessPointIndex = GetI16(b + 840);
-    std::memcpy(c.reserved842, b + 842, 2);
-    GetText(c.countryCode, 5, b + 844);
-    std::memcpy(c.reserved849, b + 849, 51);
-    c.reserved900 = b[900];
-    GetText(c.language, 4, b + 901);
-    std::memcpy(c.reserved905, b + 905, 208);
-    c.showOutlook = b[1113];
-    std::memcpy(c.reserved1114, b + 1114, 2);
+    c->accountOption1 = GetI32(b + 644);
+    c->accountOption2 = GetI32(b + 648);
+    c->reserved652 = GetI32(b + 652);
+    c->transport = GetI16(b + 656);
+    GetText(c->gatewayHost, 40, b + 658);
+    c->gatewayPort = GetI16(b + 698);
+    GetText(c->gatewayHost2, 40, b + 700);
+    c->gatewayPort2 = GetI16(b + 740);
+    c->proxyMode = b[742];
+    std::memcpy(c->reserved743, b + 743, 45);
+    GetText(c->modemName, 30, b + 788);
+    GetText(c->outsideLinePrefix, 5, b + 818);
+    std::memcpy(c->reserved823, b + 823, 17);
+    c->accessPointIndex = GetI16(b + 840);
+    std::memcpy(c->reserved842, b + 842, 2);
+    GetText(c->countryCode, 5, b + 844);
+    std::memcpy(c->reserved849, b + 849, 51);
+    c->reserved900 = b[900];
+    GetText(c->language, 4, b + 901);
+    std::memcpy(c->reserved905, b + 905, 208);
+    c->showOutlook = b[1113];
+    std::memcpy(c->reserved1114, b + 1114, 2);
 }
 
 }  // namespace ondapost::data

@@ -108,6 +108,6 @@ void UnscramblePassword(const std::uint8_t field[kPasswordFieldSize],
 // The record's 1116 file bytes, with the password scrambled.
 void EncodeAppConfig(const AppConfig& config, std::uint8_t bytes[kAppConfigSize]);
 // The record from its 1116 file bytes, with the password unscrambled.
-void DecodeAppConfig(const std::uint8_t bytes[kAppConfigSize], AppConfig& config);
+void DecodeAppConfig(const std::uint8_t bytes[kAppConfigSize], AppConfig* config);
 
 }  // namespace ondapost::data

@@ -1,13 +1,10 @@
 // The configuration holder: the one AppConfig of the program and its file "_Ondapost.sms".
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 
-#include "data/runtime/network_file.h"
 #include "data/userdata/app_config.h"
+#include "data/userdata/gateway_address.h"
 #include "data/userdata/user_data_path.h"
 #include "data/userdata/versioned_file.h"
 
@@ -15,23 +12,6 @@ namespace ondapost::data {
 
 inline constexpr const char kConfigKeyword[] = "ONDAPOSTCONFIG";
 inline constexpr FileVersion kConfigVersion{1, 2};
-
-// What the network file says about the TCP gateway: nothing when the file cannot be loaded;
-// otherwise its IPADDRESS and IPPORT values when present.
-struct NetworkAddress {
-    bool loaded = false;
-    std::optional<std::string> host;
-    std::optional<long> port;
-};
-using NetworkAddressSource = std::function<NetworkAddress()>;
-
-// Reads the gateway address from the network file ("RuntimeRes/Network.sms" by default).
-NetworkAddress ReadNetworkAddress(const char* path = kNetworkFilePath);
-
-// Copies the gateway address into both host and port slots: kDefaultGatewayHost and port 80 when
-// the file could not be loaded; else the host when present (39 characters at most) and the port
-// when it is a positive number.
-void ApplyGatewayAddress(AppConfig& config, const NetworkAddress& address);
 
 // The defaults of a new configuration: all zero, country code "33", the gateway address.
 void ClearAppConfig(AppConfig& config, const NetworkAddress& address);
@@ -78,8 +58,5 @@ class ConfigFormat : public VersionedFormat {
   private:
     NetworkAddress address_;
 };
-
-// Moves the data files of an older installation (named by "PreviousPath") into the data folder.
-bool MigratePreviousData();
 
 }  // namespace ondapost::data

@@ -28,18 +28,18 @@ void EncodeDirectoryEntry(const DirectoryEntry& e, std::uint8_t slot[kDirectoryE
     }
 }
 
-void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], DirectoryEntry& e) {
-    e.id = GetI32(slot + 0);
-    GetText(e.lastName, 21, slot + 4);
-    GetText(e.firstName, 21, slot + 25);
-    GetText(e.mobileNumber, 17, slot + 46);
-    GetText(e.email, 51, slot + 63);
-    GetText(e.faxNumber, 17, slot + 114);
-    std::memcpy(e.reserved131, slot + 131, 41);
-    e.sentCount = GetI16(slot + 172);
-    e.acceptedCount = GetI16(slot + 174);
+void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], DirectoryEntry* e) {
+    e->id = GetI32(slot + 0);
+    GetText(e->lastName, 21, slot + 4);
+    GetText(e->firstName, 21, slot + 25);
+    GetText(e->mobileNumber, 17, slot + 46);
+    GetText(e->email, 51, slot + 63);
+    GetText(e->faxNumber, 17, slot + 114);
+    std::memcpy(e->reserved131, slot + 131, 41);
+    e->sentCount = GetI16(slot + 172);
+    e->acceptedCount = GetI16(slot + 174);
     for (int i = 0; i < 5; ++i) {
-        e.reserved176[i] = GetI32(slot + 176 + 4 * i);
+        e->reserved176[i] = GetI32(slot + 176 + 4 * i);
     }
 }
 
@@ -107,8 +107,8 @@ std::int32_t DirectoryFile::NextEntry() {
 
 std::int32_t DirectoryFile::NextEntryAfter(std::int32_t start) {
     DirectoryEntry entry;
-    const std::int32_t n = slots_.NextLive(start, walkCount_, [&](const std::uint8_t* slot) {
-        DecodeDirectoryEntry(slot, entry);
+    const std::int32_t n = slots_.NextLive(start, &walkCount_, [&](const std::uint8_t* slot) {
+        DecodeDirectoryEntry(slot, &entry);
         return Matches(entry);
     });
     if (n != 0) {

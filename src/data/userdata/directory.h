@@ -41,7 +41,7 @@ inline constexpr const char kDirectoryKeyword[] = "ONDAPOSTDIRECTORY";
 inline constexpr FileVersion kDirectoryVersion{1, 1};
 
 void EncodeDirectoryEntry(const DirectoryEntry& entry, std::uint8_t slot[kDirectoryEntrySize]);
-void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], DirectoryEntry& entry);
+void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], DirectoryEntry* entry);
 
 // Rewrites a mobile number (a NUL-terminated text in a buffer of `size` bytes) in its
 // international form; false leaves it as it was.

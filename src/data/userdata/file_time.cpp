@@ -21,7 +21,7 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
+void CivilFromDays(std::int64_t days, int* year, int* month, int* day) {
     days += 719468;
     std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
     std::int64_t dayOfEra = days - era * 146097;
@@ -29,9 +29,9 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
         (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    *day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    *month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    *year = static_cast<int>(yearOfEra + era * 400 + (*month <= 2 ? 1 : 0));
 }
 
 const std::int64_t kEpoch1601 = DaysFromCivil(1601, 1, 1);
@@ -59,7 +59,7 @@ LocalDateTime LocalFromFileTime(FileTime time) {
     t.milliseconds = static_cast<int>((time % kTicksPerSecond) / 10'000);
     auto days = static_cast<std::int64_t>(seconds / kSecondsPerDay);
     auto rest = static_cast<int>(seconds % kSecondsPerDay);
-    CivilFromDays(days + kEpoch1601, t.year, t.month, t.day);
+    CivilFromDays(days + kEpoch1601, &t.year, &t.month, &t.day);
     t.hour = rest / 3600;
     t.minute = rest / 60 % 60;
     t.second = rest % 60;

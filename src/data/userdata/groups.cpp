@@ -53,7 +53,7 @@ bool GroupFile::OpenGroup(const std::string& name, bool create) {
     }
     FileVersion version;
     if (!file_.Open(path, FileAccess::ReadWrite) ||
-        !ReadFileHeader(file_, kGroupKeyword, version) || !(version == kGroupVersion)) {
+        !ReadFileHeader(file_, kGroupKeyword, &version) || !(version == kGroupVersion)) {
         file_.Close();
         return false;
     }
@@ -143,7 +143,7 @@ std::int32_t GroupFile::NextMember() {
     return 0;
 }
 
-bool GroupFile::FirstGroup(std::string& name) {
+bool GroupFile::FirstGroup(std::string* name) {
     EndGroupSearch();
     if (IsOpen()) {
         return false;
@@ -160,7 +160,7 @@ bool GroupFile::FirstGroup(std::string& name) {
     return NextGroup(name);
 }
 
-bool GroupFile::NextGroup(std::string& name) {
+bool GroupFile::NextGroup(std::string* name) {
     if (IsOpen() || nextFound_ >= found_.size()) {
         return false;
     }
@@ -170,7 +170,7 @@ bool GroupFile::NextGroup(std::string& name) {
         return false;
     }
     CloseGroup();
-    name = candidate;
+    *name = candidate;
     ++nextFound_;
     return true;
 }
@@ -194,15 +194,15 @@ bool GroupFile::RenameGroup(const std::string& oldName, const std::string& newNa
     return RenameNoReplace(GroupFilePath(oldName), GroupFilePath(newName));
 }
 
-bool ReadRecipientGroup(const std::string& name, RecipientGroup& group) {
+bool ReadRecipientGroup(const std::string& name, RecipientGroup* group) {
     GroupFile file;
     if (!file.OpenGroup(name, false)) {
         return false;
     }
-    group.name = name;
-    group.members.clear();
+    group->name = name;
+    group->members.clear();
     for (std::int32_t n = file.FirstMember(); n != 0; n = file.NextMember()) {
-        group.members.push_back(n);
+        group->members.push_back(n);
     }
     return true;
 }

@@ -52,8 +52,8 @@ class GroupFile {
 
     // Enumerates the groups by name (no group may be open). The enumeration ends, with false,
     // after the last group or at the first file that is not a valid group file.
-    bool FirstGroup(std::string& name);
-    bool NextGroup(std::string& name);
+    bool FirstGroup(std::string* name);
+    bool NextGroup(std::string* name);
     void EndGroupSearch();
 
     // Removes a group's file; false when a group is open here or the file cannot be removed.
@@ -72,6 +72,6 @@ class GroupFile {
 };
 
 // Reads a whole group; false when it cannot be opened.
-bool ReadRecipientGroup(const std::string& name, RecipientGroup& group);
+bool ReadRecipientGroup(const std::string& name, RecipientGroup* group);
 
 }  // namespace ondapost::data

@@ -1,12 +1,14 @@
 // Moving the data of an older installation into the data folder.
+#include "data/userdata/migrate.h"
+
 #include <strings.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "data/userdata/config_file.h"
 #include "platform/registry.h"
+#include "platform/user_folders.h"
 
 using namespace ondapost::platform;
 

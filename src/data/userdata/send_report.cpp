@@ -57,22 +57,22 @@ void EncodeSendReportEntry(const SendReportEntry& e, std::uint8_t slot[kSendRepo
     std::memcpy(slot + 740, e.reserved740, 100);
 }
 
-void DecodeSendReportEntry(const std::uint8_t slot[kSendReportEntrySize], SendReportEntry& e) {
-    e.id = GetI32(slot + 0);
-    e.journalNumber = GetI32(slot + 4);
-    e.batchNumber = GetI32(slot + 8);
-    e.messageRef = GetI32(slot + 12);
-    e.sentTime = GetU64(slot + 16);
-    e.finalTime = GetU64(slot + 24);
-    e.flags = slot[32];
-    e.state = slot[33];
-    e.detail = GetI16(slot + 34);
-    GetText(e.recipientLabel, 60, slot + 36);
-    GetText(e.recipientNumber, 17, slot + 96);
-    e.reserved113 = slot[113];
-    e.cost = GetI16(slot + 114);
-    GetText(e.messageText, 624, slot + 116);
-    std::memcpy(e.reserved740, slot + 740, 100);
+void DecodeSendReportEntry(const std::uint8_t slot[kSendReportEntrySize], SendReportEntry* e) {
+    e->id = GetI32(slot + 0);
+    e->journalNumber = GetI32(slot + 4);
+    e->batchNumber = GetI32(slot + 8);
+    e->messageRef = GetI32(slot + 12);
+    e->sentTime = GetU64(slot + 16);
+    e->finalTime = GetU64(slot + 24);
+    e->flags = slot[32];
+    e->state = slot[33];
+    e->detail = GetI16(slot + 34);
+    GetText(e->recipientLabel, 60, slot + 36);
+    GetText(e->recipientNumber, 17, slot + 96);
+    e->reserved113 = slot[113];
+    e->cost = GetI16(slot + 114);
+    GetText(e->messageText, 624, slot + 116);
+    std::memcpy(e->reserved740, slot + 740, 100);
 }
 
 bool SendReportFile::OpenSendReport(const std::string& name) {
@@ -111,8 +111,8 @@ void SendReportFile::Reset() {
     currentNumber_ = 0;
 }
 
-bool SendReportFile::FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t& slot,
-                                   std::int32_t& batch) {
+bool SendReportFile::FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t* slot,
+                                   std::int32_t* batch) {
     std::vector<std::uint8_t> block;
     while (from > to) {
         std::int64_t first = std::max(to + 1, from - kBackwardBlock + 1);
@@ -124,8 +124,8 @@ bool SendReportFile::FindLastBatch(std::int64_t from, std::int64_t to, std::int6
         for (std::size_t i = count; i-- > 0;) {
             const std::uint8_t* at = block.data() + i * kSendReportEntrySize;
             if (GetI32(at) >= 1 && GetI32(at + 8) > 0) {
-                slot = first + static_cast<std::int64_t>(i);
-                batch = GetI32(at + 8);
+                *slot = first + static_cast<std::int64_t>(i);
+                *batch = GetI32(at + 8);
                 return true;
             }
         }
@@ -148,7 +148,7 @@ std::int32_t SendReportFile::NextBatchNumber() {
         file_.DropCache();
         std::int64_t slot = 0;
         std::int32_t batch = 0;
-        if (FindLastBatch(count, batch_.slotCount, slot, batch)) {
+        if (FindLastBatch(count, batch_.slotCount, &slot, &batch)) {
             batch_.slot = slot;
             batch_.batch = batch;
         }
@@ -228,8 +228,8 @@ std::int32_t SendReportFile::NextReport() {
 }
 
 std::int32_t SendReportFile::NextReportAfter(std::int32_t start) {
-    const std::int32_t n = slots_.NextLive(start, walkCount_, [this](const std::uint8_t* slot) {
-        DecodeSendReportEntry(slot, current_);
+    const std::int32_t n = slots_.NextLive(start, &walkCount_, [this](const std::uint8_t* slot) {
+        DecodeSendReportEntry(slot, &current_);
         return true;
     });
     if (n != 0)

@@ -64,7 +64,7 @@ inline constexpr const char kSendReportKeyword[] = "ONDAPOSTSENDREPORT";
 inline constexpr FileVersion kSendReportVersion{1, 2};
 
 void EncodeSendReportEntry(const SendReportEntry& entry, std::uint8_t slot[kSendReportEntrySize]);
-void DecodeSendReportEntry(const std::uint8_t slot[kSendReportEntrySize], SendReportEntry& entry);
+void DecodeSendReportEntry(const std::uint8_t slot[kSendReportEntrySize], SendReportEntry* entry);
 
 // The journal's format, with the converters from versions 1.0 and 1.1.
 class SendReportFormat : public VersionedFormat {
@@ -122,7 +122,7 @@ class SendReportFile {
     std::int32_t NextReportAfter(std::int32_t start);
     bool WriteSlot(std::int64_t n);
     // Looks backwards from slot `from` down to slot `to` + 1 for the last batch.
-    bool FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t& slot, std::int32_t& batch);
+    bool FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t* slot, std::int32_t* batch);
     void NoteBatchWrite(std::int64_t n, const SendReportEntry& entry);
 
     DataFile file_;

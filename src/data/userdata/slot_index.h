@@ -34,15 +34,15 @@ class SlotIndex {
     // One step of a walk over the live slots (first int32 of 1 or more): from the slot after
     // `start` (slot 1 after INT_MAX), gives each live slot's bytes to `take` until it returns
     // true, and returns that slot's number; 0 at the end of the file. The file's size is asked
-    // again only when the walk passes `known`, the count the caller keeps between steps.
+    // again only when the walk passes `*known`, the count the caller keeps between steps.
     template <typename Take>
-    std::int32_t NextLive(std::int32_t start, std::int64_t& known, Take&& take) {
+    std::int32_t NextLive(std::int32_t start, std::int64_t* known, Take&& take) {
         std::int32_t n = start;
         while (true) {
             n = n == INT_MAX ? 1 : n + 1;
-            if (n > known)
-                known = SlotCount();
-            const std::uint8_t* slot = n <= known ? file_.View(SlotOffset(n), slotSize_) : nullptr;
+            if (n > *known)
+                *known = SlotCount();
+            const std::uint8_t* slot = n <= *known ? file_.View(SlotOffset(n), slotSize_) : nullptr;
             if (slot == nullptr)
                 return 0;
             if (userdata::GetI32(slot) >= 1 && take(slot))

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/registry.h"
+#include "platform/user_folders.h"
 
 using namespace ondapost::platform;
 

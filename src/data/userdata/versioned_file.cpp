@@ -44,7 +44,7 @@ std::array<std::uint8_t, kFileHeaderSize> MakeFileHeader(const char* keyword, Fi
     return header;
 }
 
-bool ReadFileHeader(DataFile& file, const char* keyword, FileVersion& version) {
+bool ReadFileHeader(DataFile& file, const char* keyword, FileVersion* version) {
     std::uint8_t header[kFileHeaderSize];
     if (!file.ReadExact(0, header, sizeof header)) {
         return false;
@@ -53,7 +53,7 @@ bool ReadFileHeader(DataFile& file, const char* keyword, FileVersion& version) {
     if (length > kKeywordSize || std::memcmp(header + kKeywordOffset, keyword, length) != 0) {
         return false;
     }
-    version = {header[0], header[1]};
+    *version = {header[0], header[1]};
     return true;
 }
 
@@ -66,7 +66,7 @@ std::string BackupPath(const std::string& path, FileVersion version) {
 bool OpenVersionedFile(DataFile& file, const std::string& path, FileAccess access,
                        bool allowUpgrade, const VersionedFormat& format) {
     FileVersion version;
-    if (!file.Open(path, access) || !ReadFileHeader(file, format.Keyword(), version)) {
+    if (!file.Open(path, access) || !ReadFileHeader(file, format.Keyword(), &version)) {
         file.Close();
         return false;
     }
@@ -85,13 +85,13 @@ bool OpenVersionedFile(DataFile& file, const std::string& path, FileAccess acces
     DataFile backup;
     FileVersion backupVersion;
     if (!backup.Open(backupPath, FileAccess::Read) ||
-        !ReadFileHeader(backup, format.Keyword(), backupVersion) ||
+        !ReadFileHeader(backup, format.Keyword(), &backupVersion) ||
         !ConvertToTemporary(format, backupVersion, backup, path)) {
         return false;
     }
     backup.Close();
     // The converter wrote the current version; anything else is refused rather than looped on.
-    if (!file.Open(path, access) || !ReadFileHeader(file, format.Keyword(), version) ||
+    if (!file.Open(path, access) || !ReadFileHeader(file, format.Keyword(), &version) ||
         !(version == format.Current())) {
         file.Close();
         return false;

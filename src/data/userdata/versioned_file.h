@@ -44,7 +44,7 @@ std::array<std::uint8_t, kFileHeaderSize> MakeFileHeader(const char* keyword, Fi
 
 // Reads the header at the start of `file`: false when it is shorter than 72 bytes or the
 // keyword (with its terminating NUL) differs; `version` receives the file's version.
-bool ReadFileHeader(DataFile& file, const char* keyword, FileVersion& version);
+bool ReadFileHeader(DataFile& file, const char* keyword, FileVersion* version);
 
 // The name of the backup made when upgrading `path` from `version`.
 std::string BackupPath(const std::string& path, FileVersion version);
