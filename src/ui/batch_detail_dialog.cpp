@@ -21,8 +21,12 @@ BatchDetailDialog::BatchDetailDialog(app::Program& program, std::int32_t batchNu
       model_(new JournalModel(this)) {
     ui_->setupUi(this);
     ui_->batchList->setModel(model_);
-    SetUpJournalView(ui_->batchList, {230, 120, 76, 80});
-    ui_->batchList->setMinimumWidth(230 + 120 + 76 + 80 + 24);
+    // A destination here is "group (name first name) [number]": room for it whole.
+    SetUpJournalView(ui_->batchList, {300, 120, 76, 80});
+    int width = 24;
+    for (int column = 0; column < 4; ++column)
+        width += ui_->batchList->columnWidth(column);
+    ui_->batchList->setMinimumWidth(width);
     SendReportFile report;
     if (report.OpenSendReport(kSendReportFileName))
         model_->SetLines(app::ReadBatchLines(report, batchNumber));

@@ -1,7 +1,10 @@
 #include "ui/journal_model.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/send_ids.h"
 #include "app/strings.h"
@@ -116,9 +119,24 @@ void SetUpJournalView(QTableView* view, const std::array<int, 4>& widths) {
     view->verticalHeader()->setDefaultSectionSize(20);
     view->horizontalHeader()->setSectionsClickable(false);
     view->horizontalHeader()->setHighlightSections(false);
-    for (int i = 0; i < 4; ++i)
-        view->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
-    view->horizontalHeader()->setStretchLastSection(true);
+    // The destination takes what the others leave; they are at least as wide as their header
+    // and, for the date, as a whole date and time, whatever the language's texts.
+    QHeaderView* header = view->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    const int padding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+    for (int i = 1; i < 4; ++i) {
+        int needed =
+            metrics.horizontalAdvance(view->model()->headerData(i, Qt::Horizontal).toString()) +
+            padding;
+        if (i == 1)
+            needed = std::max(needed, view->fontMetrics().horizontalAdvance(
+                                          QStringLiteral("00/00/0000 00:00:00")) +
+                                          padding);
+        view->setColumnWidth(i, std::max(widths[static_cast<std::size_t>(i)], needed));
+    }
+    view->setColumnWidth(0, widths[0]);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 }  // namespace ondapost::ui
