@@ -24,7 +24,7 @@ void RunGetFile(std::string_view incoming, int fileNumber, std::size_t size) {
     // Sized exactly, so that the sanitizer sees any octet written past the end.
     std::vector<char> buffer(size);
     std::size_t length = 0;
-    const int result = LineGetFile(link, fileNumber, buffer.data(), buffer.size(), length);
+    const int result = LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length);
     if (result == 1 && (length >= size || buffer[length] != '\0'))
         __builtin_trap();
 }
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ScriptedLink identLink(incoming);
     IdentReply ident;
-    LineIdent(identLink, {}, ident);
+    LineIdent(identLink, {}, &ident);
     CheckText(ident.lastName);
     CheckText(ident.firstName);
     CheckText(ident.email);
@@ -51,12 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptedLink sendLink(incoming);
     SendReply sent;
     std::uint32_t lastNotice = 0;
-    LineSend(sendLink, {.destination = "+33600000000", .text = "t"}, sent,
+    LineSend(sendLink, {.destination = "+33600000000", .text = "t"}, &sent,
              [&lastNotice](std::uint32_t notice, std::string_view) { lastNotice = notice; });
 
     ScriptedLink inquireLink(incoming);
     InquireReply status;
-    LineInquire(inquireLink, 1, status);
+    LineInquire(inquireLink, 1, &status);
 
     RunGetFile(incoming, fileNumber, fileBufferSize);
     RunGetFile(incoming, fileNumber, kLineBufferSize);
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ScriptedLink createLink(incoming);
     LineCreateAccountReply created;
-    LineCreateAccount(createLink, {}, created);
+    LineCreateAccount(createLink, {}, &created);
     CheckText(created.password);
     CheckText(created.message);
     CheckText(created.proposedUserId);

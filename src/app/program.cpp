@@ -189,14 +189,14 @@ int Program::ConnectConfigured() {
         int accessPoint = config.accessPointIndex;
         const int result =
             gateway_.ConnectTeletel(config.modemName, config.outsideLinePrefix,
-                                    files_.network.c_str(), accessPoint, ProgressNotices());
+                                    files_.network.c_str(), &accessPoint, ProgressNotices());
         config.accessPointIndex = static_cast<std::int16_t>(accessPoint);
         return result;
     }
     bool proxy = config.proxyMode != 0;
     // The 16-bit field holds ports above 32767 as negative numbers: read it unsigned.
     const int port = static_cast<std::uint16_t>(config.gatewayPort);
-    const int result = gateway_.ConnectInternet(config.gatewayHost, port, proxy);
+    const int result = gateway_.ConnectInternet(config.gatewayHost, port, &proxy);
     config.proxyMode = proxy ? 1 : 0;
     return result;
 }

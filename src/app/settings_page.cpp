@@ -366,13 +366,13 @@ int SettingsPage::Connect(const TransportChoice& choice) {
         int accessPoint = config.accessPointIndex;
         const int result = gateway.ConnectTeletel(choice.modemName.c_str(), choice.prefix.c_str(),
                                                   program_.runtimeFiles().network.c_str(),
-                                                  accessPoint, program_.ProgressNotices());
+                                                  &accessPoint, program_.ProgressNotices());
         config.accessPointIndex = static_cast<std::int16_t>(accessPoint);
         return result;
     }
     bool proxy = choice.proxy;
     const int port = static_cast<std::uint16_t>(config.gatewayPort);
-    const int result = gateway.ConnectInternet(config.gatewayHost, port, proxy);
+    const int result = gateway.ConnectInternet(config.gatewayHost, port, &proxy);
     config.proxyMode = proxy ? 1 : 0;
     return result;
 }

@@ -68,11 +68,11 @@ enum class Got { Octets, Timeout, Closed };
 
 // One read into `into`, waiting (and pumping) only when nothing is there yet.
 Got ReadSome(int fd, unsigned char* into, std::size_t room, Clock::time_point deadline,
-             std::size_t& count) {
+             std::size_t* count) {
     for (;;) {
         const ssize_t got = ::recv(fd, into, room, MSG_DONTWAIT);
         if (got > 0) {
-            count = static_cast<std::size_t>(got);
+            *count = static_cast<std::size_t>(got);
             return Got::Octets;
         }
         if (got == 0)
@@ -98,7 +98,7 @@ Got FillInbox(GatewayConnection& connection, std::size_t count, Clock::time_poin
         }
         std::size_t got = 0;
         const Got outcome = ReadSome(connection.socket, connection.inbox + connection.inboxEnd,
-                                     kConnectionInboxSize - connection.inboxEnd, deadline, got);
+                                     kConnectionInboxSize - connection.inboxEnd, deadline, &got);
         if (outcome != Got::Octets)
             return outcome;
         connection.inboxEnd += got;
@@ -127,7 +127,7 @@ bool ReadExactly(int fd, unsigned char* into, std::size_t count, Clock::time_poi
     std::size_t done = 0;
     while (done < count) {
         std::size_t got = 0;
-        if (ReadSome(fd, into + done, count - done, deadline, got) != Got::Octets)
+        if (ReadSome(fd, into + done, count - done, deadline, &got) != Got::Octets)
             return false;
         done += got;
     }

@@ -35,13 +35,13 @@ TEST_F(ModemTest, TheProgramsModemLinkReachesTheService) {
     int index = 0;
     const bool busy = true;
     ASSERT_EQ(ConnectTeletelLink(tapi, std::span<const TeletelAccessPoint>(points), name.c_str(),
-                                 "0", index, {}, busy),
+                                 "0", &index, {}, busy),
               kTeletelLinkConnected);
     EXPECT_EQ(index, 1);
     EXPECT_EQ(modem_->last_dial_string(), "0,3615");
 
     ::IdentReply ident;
-    ASSERT_EQ(LineIdent(tapi, {130, 1, kCompanyId, kCompanyPassword, "demo", "demo"}, ident), 1);
+    ASSERT_EQ(LineIdent(tapi, {130, 1, kCompanyId, kCompanyPassword, "demo", "demo"}, &ident), 1);
     EXPECT_EQ(ident.credits, 100);
     EXPECT_STREQ(ident.lastName, "Demo");
     EXPECT_STREQ(ident.mobileNumber, "+33612345678");
@@ -52,7 +52,7 @@ TEST_F(ModemTest, TheProgramsModemLinkReachesTheService) {
     send.destination = "+33611223344";
     send.text = text;
     ::SendReply sent;
-    ASSERT_EQ(LineSend(tapi, send, sent, {}), 1);
+    ASSERT_EQ(LineSend(tapi, send, &sent, {}), 1);
     EXPECT_EQ(sent.messageRef, 1001);
     EXPECT_EQ(sent.state, 12);
     ASSERT_TRUE(gateway_.FindMessage(1001).has_value());
@@ -60,7 +60,7 @@ TEST_F(ModemTest, TheProgramsModemLinkReachesTheService) {
 
     char file[8192];
     size_t length = 0;
-    ASSERT_EQ(LineGetFile(tapi, 1, file, sizeof file, length), 1);
+    ASSERT_EQ(LineGetFile(tapi, 1, file, sizeof file, &length), 1);
     EXPECT_EQ(std::string(file, length).rfind("<NETWORKFILE><FILEVERSION>", 0), 0u);
 
     tapi.HangUp();
@@ -70,7 +70,7 @@ TEST_F(ModemTest, TheProgramsModemLinkReachesTheService) {
     // network file.
     const std::string network_file = std::string(SHIPPED_RUNTIME_FOLDER) + "/Network.sms";
     index = 0;
-    EXPECT_EQ(ConnectTeletelLink(tapi, network_file.c_str(), name.c_str(), "", index, {}, busy),
+    EXPECT_EQ(ConnectTeletelLink(tapi, network_file.c_str(), name.c_str(), "", &index, {}, busy),
               kTeletelLinkConnected);
     EXPECT_EQ(modem_->last_dial_string(), "3615");
     tapi.Shutdown();

@@ -57,7 +57,7 @@ void TeletelClientTest::StartModem() {
 
 int TeletelClientTest::Connect(const char* outsideLinePrefix) {
     return client_->ConnectTeletel(kTestModemName, outsideLinePrefix, networkFile_.c_str(),
-                                   accessPointIndex_,
+                                   &accessPointIndex_,
                                    [this](std::uint32_t code, std::string_view text) {
                                        const std::lock_guard lock(mutex_);
                                        notices_.push_back({code, std::string(text)});

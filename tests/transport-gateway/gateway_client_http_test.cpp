@@ -52,7 +52,7 @@ TEST(ConnectInternet, FallsBackToHttpAndRemembersIt) {
     ScriptServer web;
     GatewayClient client;
     bool proxy = false;
-    EXPECT_EQ(client.ConnectInternet("127.0.0.1", ClosedPort(), proxy), 1);
+    EXPECT_EQ(client.ConnectInternet("127.0.0.1", ClosedPort(), &proxy), 1);
     EXPECT_TRUE(proxy);
     EXPECT_TRUE(client.connected());
     EXPECT_TRUE(client.useHttp());
@@ -60,7 +60,7 @@ TEST(ConnectInternet, FallsBackToHttpAndRemembersIt) {
     EXPECT_EQ(client.transport(), kTransportInternet);
     EXPECT_EQ(web.server.requestCount(), 1u);
 
-    EXPECT_EQ(client.ConnectInternet("127.0.0.1", ClosedPort(), proxy), 8) << "already connected";
+    EXPECT_EQ(client.ConnectInternet("127.0.0.1", ClosedPort(), &proxy), 8) << "already connected";
     EXPECT_EQ(client.Disconnect(), 1);
     EXPECT_EQ(web.server.requestCount(), 1u) << "an HTTP disconnect sends nothing";
     EXPECT_EQ(client.Disconnect(), 2);
@@ -72,7 +72,7 @@ TEST(ConnectInternet, FallsBackToTcpAndRemembersIt) {
     PointWebSitesAt("http://127.0.0.1:" + std::to_string(ClosedPort()));
     GatewayClient client;
     bool proxy = true;
-    EXPECT_EQ(client.ConnectInternet("127.0.0.1", gateway.port(), proxy), 1);
+    EXPECT_EQ(client.ConnectInternet("127.0.0.1", gateway.port(), &proxy), 1);
     EXPECT_FALSE(proxy);
     EXPECT_FALSE(client.useHttp());
     EXPECT_EQ(client.Disconnect(), 1);
@@ -86,13 +86,13 @@ TEST(ConnectInternet, BothWaysDownGiveTheLastFailure) {
     GatewayClient client;
 
     bool proxy = false;  // TCP, then the HTTP probe
-    EXPECT_EQ(client.ConnectInternet("127.0.0.1", closed, proxy), 10);
+    EXPECT_EQ(client.ConnectInternet("127.0.0.1", closed, &proxy), 10);
     EXPECT_FALSE(proxy);
     EXPECT_FALSE(client.connected());
     EXPECT_FALSE(client.busy());
 
     proxy = true;  // the HTTP probe, then TCP
-    EXPECT_EQ(client.ConnectInternet("127.0.0.1", closed, proxy), 2);
+    EXPECT_EQ(client.ConnectInternet("127.0.0.1", closed, &proxy), 2);
     EXPECT_TRUE(proxy);
     EXPECT_FALSE(client.connected());
     EXPECT_EQ(web.server.requestCount(), 2u);
@@ -102,7 +102,7 @@ class HttpSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         bool proxy = true;
-        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", 1, proxy), 1);
+        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", 1, &proxy), 1);
         web_.Answer("Login",
                     "<SMSRESULT>3</SMSRESULT><SESSIONID>W42</SESSIONID>"
                     "<CREDITS>17</CREDITS>");
@@ -294,7 +294,7 @@ TEST(GatewayClientIdle, OperationsNeedAConnection) {
     EXPECT_EQ(client.Disconnect(), 2);
     int index = 0;
     // No network file, so no access number to dial.
-    EXPECT_EQ(client.ConnectTeletel("modem", "", "no/such/Network.sms", index, nullptr), 10);
+    EXPECT_EQ(client.ConnectTeletel("modem", "", "no/such/Network.sms", &index, nullptr), 10);
     EXPECT_FALSE(client.busy());
 }
 

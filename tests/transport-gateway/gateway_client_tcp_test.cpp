@@ -18,7 +18,7 @@ class TcpClientTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(gateway_.Start());
         bool proxy = false;
-        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.port(), proxy), 1);
+        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.port(), &proxy), 1);
         ASSERT_FALSE(client_.useHttp());
     }
 
@@ -144,7 +144,7 @@ TEST_F(TcpClientTest, CancelDuringAWaitEndsTheCallAndTheConnection) {
     // The client connects again afterwards.
     gateway_.tcp().ClearFaults();
     bool proxy = false;
-    EXPECT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.port(), proxy), 1);
+    EXPECT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.port(), &proxy), 1);
 }
 
 TEST_F(TcpClientTest, CreateAccountWhileLoggedInSendsNothing) {

@@ -40,7 +40,7 @@ class OperatorsUpdateTest : public ::testing::Test {
         ASSERT_TRUE(gateway_.Start());  // serves the shipped runtime files
         PointWebSitesAt(gateway_.web().root());
         bool proxy = true;
-        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
+        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), &proxy), 1);
     }
     void TearDown() override {
         std::error_code ignored;

@@ -127,11 +127,11 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
         int accessPointIndex = 0;
         const std::string networkFile = (runtime_.path() / "Network.sms").string();
         ASSERT_EQ(
-            client_.ConnectTeletel(kModemName, "0", networkFile.c_str(), accessPointIndex, {}), 1);
+            client_.ConnectTeletel(kModemName, "0", networkFile.c_str(), &accessPointIndex, {}), 1);
         EXPECT_EQ(modem_->last_dial_string(), "0,3615");
     } else {
         bool proxy = route == Route::kHttp;
-        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
+        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), &proxy), 1);
         ASSERT_EQ(client_.useHttp(), route == Route::kHttp);
     }
 

@@ -16,7 +16,7 @@ class ClientOnAFaultyWebSide : public ::testing::Test {
         ASSERT_TRUE(gateway_.Start());
         PointWebSitesAt(gateway_.web().root());
         bool proxy = true;
-        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
+        ASSERT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), &proxy), 1);
         ASSERT_TRUE(client_.useHttp());
         identity_.userId = "demo";
         identity_.userPassword = "demo";
@@ -62,7 +62,7 @@ TEST_F(ClientOnAFaultyWebSide, AProbeAnsweredOtherwiseMeansTheScriptIsNotThere) 
     ASSERT_EQ(client_.Disconnect(), 1);
     gateway_.web().ForceResult(gateway_sim::web_command::kProbe, 1);
     bool proxy = true;
-    EXPECT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), proxy), 1);
+    EXPECT_EQ(client_.ConnectInternet("127.0.0.1", gateway_.tcp().port(), &proxy), 1);
     EXPECT_FALSE(proxy) << "fell back to TCP";
 }
 

@@ -41,7 +41,7 @@ TEST(CommandLines, IdentIsWrittenWhole) {
                .companyPassword = "Kq4mR2x",
                .userId = "jdupont",
                .userPassword = "s3cret"},
-              reply);
+              &reply);
     EXPECT_EQ(link.Writes(),
               (Writes{{"IDENT\t130\t7\tETUJFAOJBCL\tKq4mR2x\tjdupont\ts3cret", "A\r"}}));
 }
@@ -49,13 +49,13 @@ TEST(CommandLines, IdentIsWrittenWhole) {
 TEST(CommandLines, InquireAndGetFile) {
     ScriptedLink inquire;
     InquireReply status;
-    LineInquire(inquire, 4000000000u, status);
+    LineInquire(inquire, 4000000000u, &status);
     EXPECT_EQ(inquire.Writes(), (Writes{{"INQUIRE\t4000000000", "A\r"}}));
 
     ScriptedLink getFile;
     char buffer[64];
     std::size_t length = 0;
-    LineGetFile(getFile, 300, buffer, sizeof buffer, length);
+    LineGetFile(getFile, 300, buffer, sizeof buffer, &length);
     EXPECT_EQ(getFile.Writes(), (Writes{{"GETFILE\t300", "A\r"}}));
 }
 
@@ -101,7 +101,7 @@ TEST(CommandLines, CreateAccount) {
                        .language = 12,
                        .companyId = "ETUJFAOJBCL",
                        .referrerCode = "REF1"},
-                      reply);
+                      &reply);
     // Two numbers 0, nine empty texts, the number 0, company, referrer, empty promotion code.
     EXPECT_EQ(link.Writes(),
               (Writes{{"CREATE\t130\t7\tDupont\tZo\031Be\tzoe\tz@d.fr\t+33699887766\t33\t12"
@@ -131,7 +131,7 @@ TEST(CommandLines, SendOfExactly50CharactersGoesWhole) {
               .text = "Caf\xE9 \xE0 8h\r\nO",
               .noticeOnSuccess = true,
               .noticeEmail = "a@b.fr"},
-             reply, [&](std::uint32_t notice, std::string_view) { notices.push_back(notice); });
+             &reply, [&](std::uint32_t notice, std::string_view) { notices.push_back(notice); });
     EXPECT_EQ(link.Writes(), (Writes{{line, "A\r"}}));
     EXPECT_EQ(notices, (std::vector<std::uint32_t>{0x80000001u}));
 }
@@ -150,7 +150,7 @@ TEST(CommandLines, SendDeferredFaxWithEveryOption) {
               .noticeOnError = true,
               .noticeOnSuccess = true,
               .confidential = true},
-             reply, {});
+             &reply, {});
     EXPECT_EQ(link.Written(), "SEND\t-7\t+3312\tt\t20260307090530\t121\t\tFA\r");
 }
 
@@ -164,7 +164,7 @@ TEST(CommandLines, SendOf120CharactersGoesInPiecesOf50WithNumberedNotices) {
     SendReply reply;
     const int result = LineSend(
         link, {.privateReference = 1, .destination = "+33600000000", .text = std::string(94, 'x')},
-        reply, [&](std::uint32_t notice, std::string_view) { notices.push_back(notice); });
+        &reply, [&](std::uint32_t notice, std::string_view) { notices.push_back(notice); });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(
         link.Writes(),
@@ -177,13 +177,13 @@ TEST(CommandLines, FailedWriteGives22) {
     ScriptedLink ident("IDENTOK/1\r");
     ident.FailWritesFrom(0);
     IdentReply reply;
-    EXPECT_EQ(LineIdent(ident, {}, reply), 22);
+    EXPECT_EQ(LineIdent(ident, {}, &reply), 22);
 
     ScriptedLink send("SENDOK/1/12\r");
     send.FailWritesFrom(1);
     std::vector<std::uint32_t> notices;
     SendReply sent;
-    EXPECT_EQ(LineSend(send, {.destination = "+33600000000", .text = std::string(94, 'x')}, sent,
+    EXPECT_EQ(LineSend(send, {.destination = "+33600000000", .text = std::string(94, 'x')}, &sent,
                        [&](std::uint32_t notice, std::string_view) { notices.push_back(notice); }),
               22);
     EXPECT_EQ(send.Writes().size(), 1u);
@@ -197,9 +197,9 @@ TEST(CommandLines, RefusedBeforeAnythingIsWritten) {
     };
     SendReply sent;
     ScriptedLink unknownType;
-    EXPECT_EQ(LineSend(unknownType, {.messageType = 3, .text = "t"}, sent, sink), 6);
+    EXPECT_EQ(LineSend(unknownType, {.messageType = 3, .text = "t"}, &sent, sink), 6);
     ScriptedLink tooLong;
-    EXPECT_EQ(LineSend(tooLong, {.text = std::string(3000, 'x')}, sent, sink), 6);
+    EXPECT_EQ(LineSend(tooLong, {.text = std::string(3000, 'x')}, &sent, sink), 6);
     EXPECT_TRUE(unknownType.Writes().empty());
     EXPECT_TRUE(tooLong.Writes().empty());
     EXPECT_TRUE(notices.empty());
@@ -208,7 +208,7 @@ TEST(CommandLines, RefusedBeforeAnythingIsWritten) {
     IdentReply reply;
     for (const char* password : {"a\tb", "a\rb", "a\nb"}) {
         ScriptedLink link;
-        EXPECT_EQ(LineIdent(link, {.userPassword = password}, reply), 6);
+        EXPECT_EQ(LineIdent(link, {.userPassword = password}, &reply), 6);
         EXPECT_TRUE(link.Writes().empty());
     }
     ScriptedLink email;
@@ -235,15 +235,15 @@ TEST(LineDates, WrittenFromAFixedTime) {
 
 TEST(LineDates, ReadBackFromDigits) {
     std::tm when{};
-    ASSERT_TRUE(ParseLineDate("20261231235958xyz", when));
+    ASSERT_TRUE(ParseLineDate("20261231235958xyz", &when));
     EXPECT_EQ(when.tm_year, 126);
     EXPECT_EQ(when.tm_mon, 11);
     EXPECT_EQ(when.tm_mday, 31);
     EXPECT_EQ(when.tm_hour, 23);
     EXPECT_EQ(when.tm_min, 59);
     EXPECT_EQ(when.tm_sec, 58);
-    EXPECT_FALSE(ParseLineDate("2026123123595", when));
-    EXPECT_FALSE(ParseLineDate("2026-231235958", when));
+    EXPECT_FALSE(ParseLineDate("2026123123595", &when));
+    EXPECT_FALSE(ParseLineDate("2026-231235958", &when));
     EXPECT_EQ(LineDateTime("20260307090530"), LocalTime(2026, 3, 7, 9, 5, 30));
     EXPECT_EQ(LineDateTime(""), 0);
 }

@@ -20,7 +20,7 @@ struct Download {
 Download Get(ScriptedLink& link, int fileNumber, std::size_t size = 256) {
     std::string buffer(size, '#');
     std::size_t length = 99;
-    const int result = LineGetFile(link, fileNumber, buffer.data(), buffer.size(), length);
+    const int result = LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length);
     return {result, buffer.c_str(), length};
 }
 
@@ -44,14 +44,14 @@ TEST(GetFile, TagsOfEveryFileNumber) {
     for (const Case& test : cases) {
         std::string_view opening;
         std::string_view closing;
-        ASSERT_TRUE(LineFileTags(test.fileNumber, opening, closing)) << test.fileNumber;
+        ASSERT_TRUE(LineFileTags(test.fileNumber, &opening, &closing)) << test.fileNumber;
         EXPECT_EQ(opening, test.opening);
         EXPECT_EQ(closing, test.closing);
     }
     std::string_view opening;
     std::string_view closing;
-    EXPECT_FALSE(LineFileTags(508, opening, closing));
-    EXPECT_FALSE(LineFileTags(-1, opening, closing));
+    EXPECT_FALSE(LineFileTags(508, &opening, &closing));
+    EXPECT_FALSE(LineFileTags(-1, &opening, &closing));
 }
 
 TEST(GetFile, FileThreeHundredBetweenTheMobileTypeTags) {
@@ -109,7 +109,7 @@ TEST(GetFile, TextStaysInsideTheCallersBuffer) {
     std::memset(buffer, '#', sizeof buffer);
     char guard = 'g';
     std::size_t length = 0;
-    EXPECT_EQ(LineGetFile(link, 300, buffer, 20, length), 2);
+    EXPECT_EQ(LineGetFile(link, 300, buffer, 20, &length), 2);
     EXPECT_EQ(length, 19u);
     EXPECT_EQ(std::string(buffer), "<MOBILETYPEFILE><A>");
     EXPECT_EQ(buffer[20], '#');

@@ -21,7 +21,7 @@ constexpr const char* kIdentOk =
 TEST(Replies, IdentWithTwentyOneFieldsReadsTheAccountPastEchoAndServiceText) {
     ScriptedLink link(std::string("IDENT\t130\rBienvenue\r") + kIdentOk + "\r");
     IdentReply reply;
-    ASSERT_EQ(LineIdent(link, {}, reply), 1);
+    ASSERT_EQ(LineIdent(link, {}, &reply), 1);
     EXPECT_EQ(reply.credits, 150);
     EXPECT_STREQ(reply.lastName, "DUPONT");
     EXPECT_STREQ(reply.firstName, "H\xE9l\xE8ne");
@@ -37,13 +37,13 @@ TEST(Replies, IdentWithTwentyOneFieldsReadsTheAccountPastEchoAndServiceText) {
 TEST(Replies, IdentFieldCountMustBeExact) {
     IdentReply reply;
     ScriptedLink twenty("IDENTOK/150/0/0/D/H/e/m/33/12/5/6/a/b/c/d/e/f/g/h/i\r");
-    EXPECT_EQ(LineIdent(twenty, {}, reply), 12);
+    EXPECT_EQ(LineIdent(twenty, {}, &reply), 12);
     EXPECT_EQ(reply.credits, 0);
     ScriptedLink twentyTwo(std::string(kIdentOk) + "/k\r");
-    EXPECT_EQ(LineIdent(twentyTwo, {}, reply), 12);
+    EXPECT_EQ(LineIdent(twentyTwo, {}, &reply), 12);
     // Empty fields count: an account without names still has 21 fields.
     ScriptedLink emptyNames("IDENTOK/9/0/0///e/m/33/12/5/6//////////\r");
-    ASSERT_EQ(LineIdent(emptyNames, {}, reply), 1);
+    ASSERT_EQ(LineIdent(emptyNames, {}, &reply), 1);
     EXPECT_EQ(reply.credits, 9);
     EXPECT_STREQ(reply.lastName, "");
 }
@@ -53,7 +53,7 @@ TEST(Replies, IdentKeepsEveryTextInsideItsField) {
     ScriptedLink link("IDENTOK/1/0/0/" + longText + "/" + longText + "/" + longText + "/" +
                       longText + "/" + longText + "/12/5/6/a/b/c/d/e/f/g/h/i/j\r");
     IdentReply reply;
-    ASSERT_EQ(LineIdent(link, {}, reply), 1);
+    ASSERT_EQ(LineIdent(link, {}, &reply), 1);
     EXPECT_EQ(std::string(reply.lastName), std::string(20, 'n'));
     EXPECT_EQ(std::string(reply.firstName), std::string(20, 'n'));
     EXPECT_EQ(std::string(reply.email), std::string(50, 'n'));
@@ -72,18 +72,18 @@ const Command kCommands[] = {
     {"IDENT", "IDENTERR",
      [](TextLink& link) {
          IdentReply reply;
-         return LineIdent(link, {}, reply);
+         return LineIdent(link, {}, &reply);
      }},
     {"INQUIRE", "INQUIREERR",
      [](TextLink& link) {
          InquireReply reply;
-         return LineInquire(link, 5, reply);
+         return LineInquire(link, 5, &reply);
      }},
     {"GETFILE", "GETFILEERR",
      [](TextLink& link) {
          char buffer[32];
          std::size_t length = 0;
-         return LineGetFile(link, 0, buffer, sizeof buffer, length);
+         return LineGetFile(link, 0, buffer, sizeof buffer, &length);
      }},
     {"MODACC", "MODACCERR", [](TextLink& link) { return LineModifyAccount(link, {}); }},
 };
@@ -156,7 +156,7 @@ TEST(Replies, SendAnswers) {
         SCOPED_TRACE(test.incoming);
         ScriptedLink link(test.incoming);
         SendReply reply;
-        EXPECT_EQ(LineSend(link, {.destination = "+33600000000", .text = "t"}, reply, {}),
+        EXPECT_EQ(LineSend(link, {.destination = "+33600000000", .text = "t"}, &reply, {}),
                   test.result);
         EXPECT_EQ(reply.messageRef, test.messageRef);
         EXPECT_EQ(reply.state, test.state);
@@ -177,46 +177,46 @@ TEST(Replies, InquireStateErrorAndFinalDate) {
 
     InquireReply reply;
     ScriptedLink delivered("INQUIREOK/x/1/0/20260307090530/a/b\r");
-    ASSERT_EQ(LineInquire(delivered, 5, reply), 1);
+    ASSERT_EQ(LineInquire(delivered, 5, &reply), 1);
     EXPECT_EQ(reply.state, 1);
     EXPECT_EQ(reply.errorCode, 0);
     EXPECT_EQ(reply.finalDate, expected);
 
     ScriptedLink shortDate("INQUIREOK/x/13/54/2026030709/a/b\r");
-    ASSERT_EQ(LineInquire(shortDate, 5, reply), 1);
+    ASSERT_EQ(LineInquire(shortDate, 5, &reply), 1);
     EXPECT_EQ(reply.state, 13);
     EXPECT_EQ(reply.errorCode, 54);
     EXPECT_EQ(reply.finalDate, 0);
 
     ScriptedLink fiveFields("INQUIREOK/x/1/0/20260307090530/a\r");
-    EXPECT_EQ(LineInquire(fiveFields, 5, reply), 12);
+    EXPECT_EQ(LineInquire(fiveFields, 5, &reply), 12);
 }
 
 TEST(Replies, CreateAnswersTurnBackslashesIntoSlashes) {
     LineCreateAccountReply reply;
     ScriptedLink created("CREATEOK/AbCdEfGhIjKL/x/Voir http:\\\\orvel.fr\\aide\r");
-    ASSERT_EQ(LineCreateAccount(created, {}, reply), 1);
+    ASSERT_EQ(LineCreateAccount(created, {}, &reply), 1);
     EXPECT_STREQ(reply.password, "AbCdEfGhIj");
     EXPECT_STREQ(reply.message, "Voir http://orvel.fr/aide");
     EXPECT_STREQ(reply.proposedUserId, "");
 
     ScriptedLink refused("CREATEERR/40/jdupont2/Choisissez\\un autre\r");
-    EXPECT_EQ(LineCreateAccount(refused, {}, reply), 40);
+    EXPECT_EQ(LineCreateAccount(refused, {}, &reply), 40);
     EXPECT_STREQ(reply.password, "");
     EXPECT_STREQ(reply.proposedUserId, "jdupont2");
     EXPECT_STREQ(reply.message, "Choisissez/un autre");
 
     ScriptedLink longMessage("CREATEOK/pw/x/" + std::string(200, '\\') + "\r");
-    ASSERT_EQ(LineCreateAccount(longMessage, {}, reply), 1);
+    ASSERT_EQ(LineCreateAccount(longMessage, {}, &reply), 1);
     EXPECT_EQ(std::string(reply.message), std::string(80, '/'));
 
     for (const char* incoming : {"CREATEOK/pw/x\r", "CREATEERR/40\r", "CREATEERR/x/id/text\r"}) {
         SCOPED_TRACE(incoming);
         ScriptedLink link(incoming);
-        EXPECT_EQ(LineCreateAccount(link, {}, reply), 12);
+        EXPECT_EQ(LineCreateAccount(link, {}, &reply), 12);
     }
     ScriptedLink error("ERROR\r");
-    EXPECT_EQ(LineCreateAccount(error, {}, reply), 6);
+    EXPECT_EQ(LineCreateAccount(error, {}, &reply), 6);
 }
 
 }  // namespace

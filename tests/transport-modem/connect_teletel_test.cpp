@@ -52,7 +52,8 @@ NumberScript Service(const std::string& acknowledgement = "OK\r") {
 class ConnectTeletelTest : public ModemFixture {
   protected:
     int Connect(const std::vector<TeletelAccessPoint>& points, const char* prefix = "") {
-        return ConnectTeletelLink(tapi_, points, kTestModemName, prefix, index_, Progress(), busy_);
+        return ConnectTeletelLink(tapi_, points, kTestModemName, prefix, &index_, Progress(),
+                                  busy_);
     }
 
     ProgressSink Progress() {
@@ -89,7 +90,7 @@ TEST_F(ConnectTeletelTest, LineProtocolRunsOverTheCallOnceConnected) {
     ASSERT_EQ(Connect({Point("3612", "CODE ?", "ORVELSMS")}), kTeletelLinkConnected);
 
     IdentReply reply;
-    EXPECT_EQ(LineIdent(tapi_, {.masterFileVersion = 7}, reply), 1);
+    EXPECT_EQ(LineIdent(tapi_, {.masterFileVersion = 7}, &reply), 1);
     EXPECT_EQ(reply.credits, 250);
     EXPECT_STREQ(reply.firstName, "Ren\xe9");
     EXPECT_STREQ(reply.mobileNumber, "+33612345678");
@@ -222,13 +223,13 @@ TEST_F(ConnectTeletelTest, AccessPointsComeFromTheNetworkFile) {
                            "</NETWORKFILE>\n";
 
     EXPECT_EQ(
-        ConnectTeletelLink(tapi_, file.c_str(), kTestModemName, "", index_, Progress(), busy_),
+        ConnectTeletelLink(tapi_, file.c_str(), kTestModemName, "", &index_, Progress(), busy_),
         kTeletelLinkConnected);
     EXPECT_THAT(modem_.Dialled(), ElementsAre("3615"));
 
     tapi_.HangUp();
     EXPECT_EQ(ConnectTeletelLink(tapi_, (registry_ / "missing.sms").c_str(), kTestModemName, "",
-                                 index_, Progress(), busy_),
+                                 &index_, Progress(), busy_),
               kTeletelLinkUnreachable);
     EXPECT_EQ(Connect({}), kTeletelLinkUnreachable);
     EXPECT_THAT(modem_.Dialled(), ElementsAre("3615"));

@@ -128,7 +128,7 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
     };
 
     SerialSettings before;
-    if (const int error = ReadSerialSettings(port, before); error != 0) {
+    if (const int error = ReadSerialSettings(port, &before); error != 0) {
         TraceError("tcgetattr: ", error, __LINE__);
         return false;
     }
@@ -154,7 +154,7 @@ bool DeviceConnection::Open(int port, int baud_rate, int data_bits, bool parity_
     // Some devices (a pseudo-terminal) take the call but keep their own character format;
     // the link still works, so say what the device reports and carry on.
     SerialSettings taken;
-    if (ReadSerialSettings(port, taken) == 0 && !(taken == wanted)) {
+    if (ReadSerialSettings(port, &taken) == 0 && !(taken == wanted)) {
         Trace(SettingsLine(SettingsMoment::Reported, taken));
     }
 
@@ -467,11 +467,11 @@ bool DeviceConnection::Write(const void* octets, std::size_t count) {
     }
 }
 
-bool DeviceConnection::TakeMessage(ThreadMessage& message) {
+bool DeviceConnection::TakeMessage(ThreadMessage* message) {
     const std::lock_guard lock(queueMutex_);
     if (queue_.empty())
         return false;
-    message = std::move(queue_.front());
+    *message = std::move(queue_.front());
     queue_.pop_front();
     return true;
 }
@@ -481,7 +481,7 @@ void DeviceConnection::WriteThreadMain(int port) {
         if (EventSignalled(stopEvent_))
             break;
         ThreadMessage message;
-        if (!TakeMessage(message)) {
+        if (!TakeMessage(&message)) {
             std::array<pollfd, 2> watch{{{stopEvent_, POLLIN, 0}, {messageEvent_, POLLIN, 0}}};
             if (::poll(watch.data(), watch.size(), -1) < 0) {
                 if (errno == EINTR)

@@ -90,7 +90,7 @@ class DeviceConnection {
     void WatchLineErrors(int port, bool report);
     void WriteThreadMain(int port);
     bool WriteRequest(int port, const std::vector<std::uint8_t>& octets);
-    bool TakeMessage(ThreadMessage& message);
+    bool TakeMessage(ThreadMessage* message);
     void StopThread(std::thread& thread, const std::atomic<bool>& running, int purge_queue,
                     const char* name);
     bool StartThreads(int port);

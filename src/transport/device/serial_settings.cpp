@@ -22,10 +22,10 @@ constexpr SpeedCode kSpeeds[] = {
     {576000, B576000}, {921600, B921600}, {1000000, B1000000},
 };
 
-bool SpeedCodeOf(int baud_rate, speed_t& code) {
+bool SpeedCodeOf(int baud_rate, speed_t* code) {
     for (const SpeedCode& entry : kSpeeds) {
         if (entry.baud_rate == baud_rate) {
-            code = entry.code;
+            *code = entry.code;
             return true;
         }
     }
@@ -40,19 +40,19 @@ int BaudRateOf(speed_t code) {
     return 0;
 }
 
-bool SizeFlagOf(int data_bits, tcflag_t& flag) {
+bool SizeFlagOf(int data_bits, tcflag_t* flag) {
     switch (data_bits) {
         case 5:
-            flag = CS5;
+            *flag = CS5;
             return true;
         case 6:
-            flag = CS6;
+            *flag = CS6;
             return true;
         case 7:
-            flag = CS7;
+            *flag = CS7;
             return true;
         case 8:
-            flag = CS8;
+            *flag = CS8;
             return true;
         default:
             return false;
@@ -81,23 +81,23 @@ Parity ParityOf(tcflag_t cflag) {
     return odd ? Parity::Odd : Parity::Even;
 }
 
-bool ParityFlagsOf(bool enabled, Parity parity, tcflag_t& flags) {
+bool ParityFlagsOf(bool enabled, Parity parity, tcflag_t* flags) {
     if (!enabled || parity == Parity::None) {
-        flags = 0;
+        *flags = 0;
         return true;
     }
     switch (parity) {
         case Parity::Odd:
-            flags = PARENB | PARODD;
+            *flags = PARENB | PARODD;
             return true;
         case Parity::Even:
-            flags = PARENB;
+            *flags = PARENB;
             return true;
         case Parity::Mark:
-            flags = PARENB | CMSPAR | PARODD;
+            *flags = PARENB | CMSPAR | PARODD;
             return true;
         case Parity::Space:
-            flags = PARENB | CMSPAR;
+            *flags = PARENB | CMSPAR;
             return true;
         default:
             return false;
@@ -106,18 +106,18 @@ bool ParityFlagsOf(bool enabled, Parity parity, tcflag_t& flags) {
 
 }  // namespace
 
-int ReadSerialSettings(int fd, SerialSettings& settings) {
+int ReadSerialSettings(int fd, SerialSettings* settings) {
     termios state{};
     if (tcgetattr(fd, &state) != 0)
         return errno;
-    settings.baud_rate = BaudRateOf(cfgetospeed(&state));
-    settings.parity_enabled = (state.c_cflag & PARENB) != 0;
-    settings.parity = ParityOf(state.c_cflag);
-    settings.data_bits = DataBitsOf(state.c_cflag);
+    settings->baud_rate = BaudRateOf(cfgetospeed(&state));
+    settings->parity_enabled = (state.c_cflag & PARENB) != 0;
+    settings->parity = ParityOf(state.c_cflag);
+    settings->data_bits = DataBitsOf(state.c_cflag);
     if ((state.c_cflag & CSTOPB) == 0) {
-        settings.stop_bits = StopBits::One;
+        settings->stop_bits = StopBits::One;
     } else {
-        settings.stop_bits = settings.data_bits == 5 ? StopBits::OneAndHalf : StopBits::Two;
+        settings->stop_bits = settings->data_bits == 5 ? StopBits::OneAndHalf : StopBits::Two;
     }
     return 0;
 }
@@ -126,16 +126,16 @@ bool SerialSettingsSupported(const SerialSettings& settings) {
     speed_t speed{};
     tcflag_t size_flag{};
     tcflag_t parity_flags{};
-    return SpeedCodeOf(settings.baud_rate, speed) && SizeFlagOf(settings.data_bits, size_flag) &&
-           ParityFlagsOf(settings.parity_enabled, settings.parity, parity_flags);
+    return SpeedCodeOf(settings.baud_rate, &speed) && SizeFlagOf(settings.data_bits, &size_flag) &&
+           ParityFlagsOf(settings.parity_enabled, settings.parity, &parity_flags);
 }
 
 int ApplySerialSettings(int fd, const SerialSettings& settings) {
     speed_t speed{};
     tcflag_t size_flag{};
     tcflag_t parity_flags{};
-    if (!SpeedCodeOf(settings.baud_rate, speed) || !SizeFlagOf(settings.data_bits, size_flag) ||
-        !ParityFlagsOf(settings.parity_enabled, settings.parity, parity_flags)) {
+    if (!SpeedCodeOf(settings.baud_rate, &speed) || !SizeFlagOf(settings.data_bits, &size_flag) ||
+        !ParityFlagsOf(settings.parity_enabled, settings.parity, &parity_flags)) {
         return EINVAL;
     }
     termios state{};

@@ -21,7 +21,7 @@ struct SerialSettings {
 
 // Reads the port's current settings. Returns 0, or the errno of the failing call (ENOTTY when
 // the descriptor is no terminal).
-int ReadSerialSettings(int fd, SerialSettings& settings);
+int ReadSerialSettings(int fd, SerialSettings* settings);
 
 // Puts the port in raw mode (no echo, no line editing, no translation, no flow control by
 // characters) with the given settings; parity errors are left for the line-error watch rather

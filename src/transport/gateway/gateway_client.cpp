@@ -62,14 +62,15 @@ void GatewayClient::ReleaseConnection() {
     connection_ = nullptr;
 }
 
-int GatewayClient::ConnectInternet(const char* host, int port, bool& proxyFlag) {
+int GatewayClient::ConnectInternet(const char* host, int port, bool* proxyFlag) {
     if (unusable_)
         return kResultFailed;
     if (connected_)
         return kResultNotConnected;
     busy_ = true;
     transport_ = kTransportInternet;
-    useHttp_ = proxyFlag;
+    const bool httpFirst = proxyFlag != nullptr && *proxyFlag;
+    useHttp_ = httpFirst;
     for (;;) {
         int result;
         if (useHttp_) {
@@ -90,12 +91,13 @@ int GatewayClient::ConnectInternet(const char* host, int port, bool& proxyFlag) 
         if (result == kResultOk)
             break;
         useHttp_ = !useHttp_;
-        if (useHttp_ == proxyFlag) {
+        if (useHttp_ == httpFirst) {
             busy_ = false;
             return result;
         }
     }
-    proxyFlag = useHttp_;
+    if (proxyFlag != nullptr)
+        *proxyFlag = useHttp_;
     connected_ = true;
     loggedIn_ = false;
     busy_ = false;

@@ -113,15 +113,17 @@ class GatewayClient {
     GatewayClient(const GatewayClient&) = delete;
     GatewayClient& operator=(const GatewayClient&) = delete;
 
-    // Internet: HTTP first when `proxyFlag` is true, TCP first otherwise, then the other
-    // way; the way that worked is written back into `proxyFlag`. Both failing returns the
+    // Internet: HTTP first when `*proxyFlag` is true, TCP first otherwise, then the other
+    // way; the way that worked is written back into `*proxyFlag` (null: TCP first, nothing
+    // written back). Both failing returns the
     // last failure (10 when the HTTP probe came last, vostel's code when TCP did).
-    int ConnectInternet(const char* host, int port, bool& proxyFlag);
-    // Teletel: dials the access numbers of the network file in turn from `accessPointIndex`
-    // (which then names the one that answered) and selects the SMS service. 10 when no number
-    // led to the service or the user cancelled. Notices go to `progress` (may be empty).
+    int ConnectInternet(const char* host, int port, bool* proxyFlag);
+    // Teletel: dials the access numbers of the network file in turn from `*accessPointIndex`
+    // (which then names the one that answered; null: from the first one) and selects the SMS
+    // service. 10 when no number led to the service or the user cancelled. Notices go to `progress`
+    // (may be empty).
     int ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
-                       const char* networkFilePath, int& accessPointIndex,
+                       const char* networkFilePath, int* accessPointIndex,
                        const platform::ProgressSink& progress);
     int Disconnect();
 

@@ -25,7 +25,7 @@ std::string_view Text(const char* text) {
 }  // namespace
 
 int GatewayClient::ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
-                                  const char* networkFilePath, int& accessPointIndex,
+                                  const char* networkFilePath, int* accessPointIndex,
                                   const ProgressSink& progress) {
     if (unusable_)
         return kResultFailed;
@@ -58,7 +58,7 @@ int GatewayClient::TeletelLogin(const AccountIdentity& identity, int* credits,
     request.userId = Text(identity.userId);
     request.userPassword = Text(identity.userPassword);
     IdentReply reply;
-    const int result = LineIdent(modem_, request, reply);
+    const int result = LineIdent(modem_, request, &reply);
     if (result != kResultOk)
         return result;
     *credits = reply.credits;
@@ -90,7 +90,7 @@ int GatewayClient::TeletelSend(const OutgoingMessage& message, const ProgressSin
     request.confidential = options.confidential;
     request.noticeEmail = Text(message.noticeEmail);
     SendReply reply;
-    const int result = LineSend(modem_, request, reply, progress);
+    const int result = LineSend(modem_, request, &reply, progress);
     // The line carries no cost.
     outcome->reference = reply.messageRef;
     outcome->state = reply.state;
@@ -102,7 +102,7 @@ int GatewayClient::TeletelReadStatus(int reference, StatusOutcome* outcome) {
     if (reference < 0)
         return kResultBadArgument;  // "%u" would ask for another message
     InquireReply reply;
-    const int result = LineInquire(modem_, static_cast<std::uint32_t>(reference), reply);
+    const int result = LineInquire(modem_, static_cast<std::uint32_t>(reference), &reply);
     if (result == kResultOk) {
         outcome->state = reply.state;
         outcome->errorCode = reply.errorCode;
@@ -114,7 +114,7 @@ int GatewayClient::TeletelReadStatus(int reference, StatusOutcome* outcome) {
 int GatewayClient::TeletelGetFile(int fileNumber, char* buffer, std::size_t size,
                                   std::size_t* length) {
     std::size_t received = 0;
-    const int result = LineGetFile(modem_, fileNumber, buffer, size, received);
+    const int result = LineGetFile(modem_, fileNumber, buffer, size, &received);
     if (result != kResultOk) {
         // A file cut short is no file: nothing is kept, as over the Internet.
         if (buffer != nullptr && size > 0)
@@ -143,7 +143,7 @@ int GatewayClient::TeletelCreateAccount(const NewAccount& account, CreatedAccoun
     request.referrerCode = Text(account.referrerCode);
     request.promotionCode = Text(account.promotionCode);
     LineCreateAccountReply reply;
-    const int result = LineCreateAccount(modem_, request, reply);
+    const int result = LineCreateAccount(modem_, request, &reply);
     CopyBounded(created->password, reply.password);
     CopyBounded(created->message, reply.message);
     CopyBounded(created->proposedUserId, reply.proposedUserId);

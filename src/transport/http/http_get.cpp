@@ -65,19 +65,19 @@ struct PartRelease {
 using Part = std::unique_ptr<char, PartRelease>;
 
 // The scheme and host of an absolute URL, lower case; false when it has none.
-bool SchemeAndHost(const char* url, std::string& scheme, std::string& host) {
+bool SchemeAndHost(const char* url, std::string* scheme, std::string* host) {
     std::unique_ptr<CURLU, UrlRelease> parsed(curl_url());
     if (!parsed || url == nullptr || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK)
         return false;
     char* part = nullptr;
     if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
         return false;
-    scheme = Part(part).get();
+    *scheme = Part(part).get();
     part = nullptr;
     if (curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
         return false;
-    host = Part(part).get();
-    for (std::string* text : {&scheme, &host}) {
+    *host = Part(part).get();
+    for (std::string* text : {scheme, host}) {
         for (char& c : *text)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -130,7 +130,7 @@ HttpBody Unopened(char* buffer, HttpBody body) {
 
 bool MayFollowRedirect(const char* from, const char* to) {
     std::string fromScheme, fromHost, toScheme, toHost;
-    if (!SchemeAndHost(from, fromScheme, fromHost) || !SchemeAndHost(to, toScheme, toHost))
+    if (!SchemeAndHost(from, &fromScheme, &fromHost) || !SchemeAndHost(to, &toScheme, &toHost))
         return false;
     const bool web = (fromScheme == "http" || fromScheme == "https") &&
                      (toScheme == "http" || toScheme == "https");

@@ -44,7 +44,7 @@ class Query {
     }
     Query& Encoded(const char* name, const char* text, std::size_t limit) {
         out_ += name;
-        AppendEncodedArgument(out_, text, limit);
+        AppendEncodedArgument(&out_, text, limit);
         return *this;
     }
     Query& Number(const char* name, long value) {

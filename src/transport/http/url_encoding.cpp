@@ -11,7 +11,7 @@ bool IsAsciiAlphanumeric(unsigned char octet) {
 
 }  // namespace
 
-void AppendEncodedArgument(std::string& out, const char* text, std::size_t limit) {
+void AppendEncodedArgument(std::string* out, const char* text, std::size_t limit) {
     if (text == nullptr || limit == 0)
         return;
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -21,12 +21,12 @@ void AppendEncodedArgument(std::string& out, const char* text, std::size_t limit
             break;
         const auto octet = static_cast<unsigned char>(*at);
         if (IsAsciiAlphanumeric(octet)) {
-            out.push_back(static_cast<char>(octet));
+            out->push_back(static_cast<char>(octet));
             written += 1;
         } else {
-            out.push_back('%');
-            out.push_back(kHexDigits[octet >> 4]);
-            out.push_back(kHexDigits[octet & 0x0F]);
+            out->push_back('%');
+            out->push_back(kHexDigits[octet >> 4]);
+            out->push_back(kHexDigits[octet & 0x0F]);
             written += 3;
         }
     }
@@ -34,7 +34,7 @@ void AppendEncodedArgument(std::string& out, const char* text, std::size_t limit
 
 std::string EncodeArgument(const char* text, std::size_t limit) {
     std::string out;
-    AppendEncodedArgument(out, text, limit);
+    AppendEncodedArgument(&out, text, limit);
     return out;
 }
 

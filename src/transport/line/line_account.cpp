@@ -55,8 +55,8 @@ int LineModifyAccount(TextLink& link, const ModifyAccountRequest& request) {
 }
 
 int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
-                      LineCreateAccountReply& reply) {
-    reply = LineCreateAccountReply{};
+                      LineCreateAccountReply* reply) {
+    *reply = LineCreateAccountReply{};
     char lastName[kNameFieldSize];
     char firstName[kNameFieldSize];
     line_detail::CommandLine line("CREATE");
@@ -87,12 +87,12 @@ int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
     if (kind == line_detail::ReplyKind::Success || kind == line_detail::ReplyKind::Failure) {
         if (answer.FieldCount() != kCreateFields)
             return kResultNoAnswer;
-        CopyMessageText(answer.Field(2), reply.message);
+        CopyMessageText(answer.Field(2), reply->message);
     }
     if (kind == line_detail::ReplyKind::Success)
-        CopyBounded(reply.password, answer.Field(0));
+        CopyBounded(reply->password, answer.Field(0));
     if (kind == line_detail::ReplyKind::Failure)
-        CopyBounded(reply.proposedUserId, answer.Field(1));
+        CopyBounded(reply->proposedUserId, answer.Field(1));
     return line_detail::ReplyResult(kind, answer);
 }
 

@@ -57,7 +57,7 @@ struct IdentReply {
     std::int32_t accountNumber2 = 0;
 };
 
-int LineIdent(TextLink& link, const IdentRequest& request, IdentReply& reply);
+int LineIdent(TextLink& link, const IdentRequest& request, IdentReply* reply);
 
 // ---- SEND: send one message ----
 
@@ -90,7 +90,7 @@ struct SendReply {
 long SendOptionBits(const SendRequest& request);
 
 // Writes the line in pieces, posting its notices to `progress` (which may be empty).
-int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
+int LineSend(TextLink& link, const SendRequest& request, SendReply* reply,
              const platform::ProgressSink& progress);
 
 // ---- INQUIRE: the state of one message ----
@@ -101,18 +101,18 @@ struct InquireReply {
     std::time_t finalDate = 0;  // 0 when the service gave none
 };
 
-int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply& reply);
+int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply* reply);
 
 // ---- GETFILE: one runtime resource file ----
 
 // Reads the file's text, from its opening tag to its closing tag, into `buffer` with the
-// line ends removed; `length` receives the length of that text. A file that does not fit in
+// line ends removed; `*length` receives the length of that text. A file that does not fit in
 // `size` - 1 octets gives 2 (what fit stays in the buffer).
 int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
-                std::size_t& length);
+                std::size_t* length);
 
 // The tags around the text of file `fileNumber`; false outside 0 to kLastLineFileNumber.
-bool LineFileTags(int fileNumber, std::string_view& opening, std::string_view& closing);
+bool LineFileTags(int fileNumber, std::string_view* opening, std::string_view* closing);
 
 // ---- MODACC: modify the account ----
 
@@ -162,6 +162,6 @@ struct LineCreateAccountReply {
 };
 
 int LineCreateAccount(TextLink& link, const CreateAccountRequest& request,
-                      LineCreateAccountReply& reply);
+                      LineCreateAccountReply* reply);
 
 }  // namespace ondapost::transport

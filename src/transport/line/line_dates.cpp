@@ -53,7 +53,7 @@ bool FormatLineDate(std::time_t when, char (&out)[kLineDateSize]) {
     return FormatLineDate(local, out);
 }
 
-bool ParseLineDate(std::string_view text, std::tm& when) {
+bool ParseLineDate(std::string_view text, std::tm* when) {
     constexpr std::size_t kDigits = kLineDateSize - 1;
     if (text.size() < kDigits)
         return false;
@@ -61,20 +61,20 @@ bool ParseLineDate(std::string_view text, std::tm& when) {
         if (text[i] < '0' || text[i] > '9')
             return false;
     }
-    when = std::tm{};
-    when.tm_year = Digits(text, 0, 4) - 1900;
-    when.tm_mon = Digits(text, 4, 2) - 1;
-    when.tm_mday = Digits(text, 6, 2);
-    when.tm_hour = Digits(text, 8, 2);
-    when.tm_min = Digits(text, 10, 2);
-    when.tm_sec = Digits(text, 12, 2);
-    when.tm_isdst = -1;
+    *when = std::tm{};
+    when->tm_year = Digits(text, 0, 4) - 1900;
+    when->tm_mon = Digits(text, 4, 2) - 1;
+    when->tm_mday = Digits(text, 6, 2);
+    when->tm_hour = Digits(text, 8, 2);
+    when->tm_min = Digits(text, 10, 2);
+    when->tm_sec = Digits(text, 12, 2);
+    when->tm_isdst = -1;
     return true;
 }
 
 std::time_t LineDateTime(std::string_view text) {
     std::tm when{};
-    if (!ParseLineDate(text, when))
+    if (!ParseLineDate(text, &when))
         return 0;
     const std::time_t time = std::mktime(&when);
     return time == static_cast<std::time_t>(-1) ? 0 : time;

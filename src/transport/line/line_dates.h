@@ -19,7 +19,7 @@ bool FormatLineDate(const std::tm& when, char (&out)[kLineDateSize]);
 bool FormatLineDate(std::time_t when, char (&out)[kLineDateSize]);
 
 // Reads the first 14 characters of `text` as a date; false when shorter or not all digits.
-bool ParseLineDate(std::string_view text, std::tm& when);
+bool ParseLineDate(std::string_view text, std::tm* when);
 
 // The local time of a date text; 0 when it cannot be read.
 std::time_t LineDateTime(std::string_view text);

@@ -47,7 +47,7 @@ bool HoldsTag(std::string_view text, std::string_view tag) {
 
 // Reads the file's text after "GETFILEOK" into the caller's buffer.
 int ReadFileText(TextLink& link, std::string_view opening, std::string_view closing, char* buffer,
-                 std::size_t size, std::size_t& length) {
+                 std::size_t size, std::size_t* length) {
     std::string first(kLineBufferSize, '\0');
     const int firstLength = link.ReadLine(first.data(), first.size());
     if (firstLength <= 0 || static_cast<std::size_t>(firstLength) >= first.size())
@@ -55,14 +55,14 @@ int ReadFileText(TextLink& link, std::string_view opening, std::string_view clos
     first.resize(static_cast<std::size_t>(firstLength));
     if (!UpperCase(first).starts_with(opening))
         return kResultFailed;
-    length = CopyBounded(buffer, size, first);
-    bool closed = HoldsTag({buffer, length}, closing);
-    while (!closed && length + 1 < size) {
-        const int read = link.ReadLine(buffer + length, size - length);
-        if (read <= 0 || static_cast<std::size_t>(read) >= size - length)
+    *length = CopyBounded(buffer, size, first);
+    bool closed = HoldsTag({buffer, *length}, closing);
+    while (!closed && *length + 1 < size) {
+        const int read = link.ReadLine(buffer + *length, size - *length);
+        if (read <= 0 || static_cast<std::size_t>(read) >= size - *length)
             return kResultNoAnswer;
-        closed = HoldsTag({buffer + length, static_cast<std::size_t>(read)}, closing);
-        length += static_cast<std::size_t>(read);
+        closed = HoldsTag({buffer + *length, static_cast<std::size_t>(read)}, closing);
+        *length += static_cast<std::size_t>(read);
     }
     // A file cut at the buffer's end must not pass for the whole file.
     return closed ? kResultOk : kResultFailed;
@@ -70,13 +70,13 @@ int ReadFileText(TextLink& link, std::string_view opening, std::string_view clos
 
 }  // namespace
 
-bool LineFileTags(int fileNumber, std::string_view& opening, std::string_view& closing) {
+bool LineFileTags(int fileNumber, std::string_view* opening, std::string_view* closing) {
     if (fileNumber < 0)
         return false;
     for (const FileTags& tags : kFileTags) {
         if (fileNumber <= tags.lastFileNumber) {
-            opening = tags.opening;
-            closing = tags.closing;
+            *opening = tags.opening;
+            *closing = tags.closing;
             return true;
         }
     }
@@ -84,11 +84,11 @@ bool LineFileTags(int fileNumber, std::string_view& opening, std::string_view& c
 }
 
 int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
-                std::size_t& length) {
-    length = 0;
+                std::size_t* length) {
+    *length = 0;
     std::string_view opening;
     std::string_view closing;
-    if (!LineFileTags(fileNumber, opening, closing))
+    if (!LineFileTags(fileNumber, &opening, &closing))
         return kResultFailed;
     if (buffer == nullptr || size < 2)
         return kResultBadArgument;

@@ -19,22 +19,22 @@ namespace {
 // number, country prefix, language, two account numbers, ten unused fields.
 constexpr std::size_t kIdentFields = 21;
 
-void ReadAccount(const line_detail::Reply& reply, IdentReply& out) {
-    out.credits = Int32OrZero(reply.Field(0));
-    FromVideotex(reply.Field(3), out.lastName, sizeof out.lastName);
-    FromVideotex(reply.Field(4), out.firstName, sizeof out.firstName);
-    CopyBounded(out.email, reply.Field(5));
-    CopyBounded(out.mobileNumber, reply.Field(6));
-    CopyBounded(out.countryPrefix, reply.Field(7));
-    out.language = Int32OrZero(reply.Field(8));
-    out.accountNumber1 = Int32OrZero(reply.Field(9));
-    out.accountNumber2 = Int32OrZero(reply.Field(10));
+void ReadAccount(const line_detail::Reply& reply, IdentReply* out) {
+    out->credits = Int32OrZero(reply.Field(0));
+    FromVideotex(reply.Field(3), out->lastName, sizeof out->lastName);
+    FromVideotex(reply.Field(4), out->firstName, sizeof out->firstName);
+    CopyBounded(out->email, reply.Field(5));
+    CopyBounded(out->mobileNumber, reply.Field(6));
+    CopyBounded(out->countryPrefix, reply.Field(7));
+    out->language = Int32OrZero(reply.Field(8));
+    out->accountNumber1 = Int32OrZero(reply.Field(9));
+    out->accountNumber2 = Int32OrZero(reply.Field(10));
 }
 
 }  // namespace
 
-int LineIdent(TextLink& link, const IdentRequest& request, IdentReply& reply) {
-    reply = IdentReply{};
+int LineIdent(TextLink& link, const IdentRequest& request, IdentReply* reply) {
+    *reply = IdentReply{};
     line_detail::CommandLine line("IDENT");
     line.Number(request.programVersion);
     line.Number(request.masterFileVersion);

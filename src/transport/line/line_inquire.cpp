@@ -16,8 +16,8 @@ constexpr std::size_t kInquireFields = 6;
 
 }  // namespace
 
-int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply& reply) {
-    reply = InquireReply{};
+int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply* reply) {
+    *reply = InquireReply{};
     line_detail::CommandLine line("INQUIRE");
     line.Number(messageRef);
     if (const int written = line_detail::WriteCommand(link, line.View()); written != kResultOk)
@@ -29,9 +29,9 @@ int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply& reply) {
         return line_detail::ReplyResult(kind, answer);
     if (answer.FieldCount() != kInquireFields)
         return kResultNoAnswer;
-    reply.state = line_detail::Int32OrZero(answer.Field(1));
-    reply.errorCode = line_detail::Int32OrZero(answer.Field(2));
-    reply.finalDate = LineDateTime(answer.Field(3));
+    reply->state = line_detail::Int32OrZero(answer.Field(1));
+    reply->errorCode = line_detail::Int32OrZero(answer.Field(2));
+    reply->finalDate = LineDateTime(answer.Field(3));
     return kResultOk;
 }
 

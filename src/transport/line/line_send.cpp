@@ -76,9 +76,9 @@ long SendOptionBits(const SendRequest& request) {
     return bits;
 }
 
-int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
+int LineSend(TextLink& link, const SendRequest& request, SendReply* reply,
              const ProgressSink& progress) {
-    reply = SendReply{};
+    *reply = SendReply{};
     const char* letter = TypeLetter(request.messageType);
     if (letter == nullptr)
         return kResultBadArgument;
@@ -108,17 +108,18 @@ int LineSend(TextLink& link, const SendRequest& request, SendReply& reply,
         answer.Read(link, "SENDOK", "SENDERR", [&notices] { notices.Next(); });
     if (kind == line_detail::ReplyKind::Success) {
         // Both the reference and the state, or the send cannot be followed.
-        if (answer.FieldCount() < 2 || !line_detail::ReadInt32(answer.Field(0), reply.messageRef) ||
-            !line_detail::ReadInt32(answer.Field(1), reply.state)) {
-            reply = SendReply{};
+        if (answer.FieldCount() < 2 ||
+            !line_detail::ReadInt32(answer.Field(0), &reply->messageRef) ||
+            !line_detail::ReadInt32(answer.Field(1), &reply->state)) {
+            *reply = SendReply{};
             return kResultFailed;
         }
         return kResultOk;
     }
     if (kind == line_detail::ReplyKind::Failure) {
         // The refusal's number is the error code; the send itself failed.
-        if (answer.FieldCount() == 0 || !line_detail::ReadInt32(answer.Field(0), reply.errorCode))
-            reply.errorCode = kResultFailed;
+        if (answer.FieldCount() == 0 || !line_detail::ReadInt32(answer.Field(0), &reply->errorCode))
+            reply->errorCode = kResultFailed;
         return kResultFailed;
     }
     return line_detail::ReplyResult(kind, answer);

@@ -62,7 +62,7 @@ std::string_view Reply::Field(std::size_t index) const {
 
 int Reply::ErrorResult() const {
     std::int32_t number = 0;
-    if (count_ == 0 || !ReadInt32(Field(0), number))
+    if (count_ == 0 || !ReadInt32(Field(0), &number))
         return kResultNoAnswer;
     if (number == 0 || number == kResultOk || number == kResultLoginSecondKind)
         return kResultFailed;
@@ -83,7 +83,7 @@ int ReplyResult(ReplyKind kind, const Reply& reply) {
     return kResultNoAnswer;
 }
 
-bool ReadInt32(std::string_view text, std::int32_t& value) {
+bool ReadInt32(std::string_view text, std::int32_t* value) {
     std::size_t at = 0;
     while (at < text.size() && text[at] == ' ')
         ++at;
@@ -105,13 +105,13 @@ bool ReadInt32(std::string_view text, std::int32_t& value) {
     const long long signedValue = negative ? -magnitude : magnitude;
     if (signedValue > std::numeric_limits<std::int32_t>::max())
         return false;
-    value = static_cast<std::int32_t>(signedValue);
+    *value = static_cast<std::int32_t>(signedValue);
     return true;
 }
 
 std::int32_t Int32OrZero(std::string_view text) {
     std::int32_t value = 0;
-    return ReadInt32(text, value) ? value : 0;
+    return ReadInt32(text, &value) ? value : 0;
 }
 
 }  // namespace line_detail

@@ -57,7 +57,7 @@ int ReplyResult(ReplyKind kind, const Reply& reply);
 
 // Reads a decimal number at the start of `text` (spaces and a sign allowed before the
 // digits, anything after them ignored); false without digits or outside the int32 range.
-bool ReadInt32(std::string_view text, std::int32_t& value);
+bool ReadInt32(std::string_view text, std::int32_t* value);
 
 // The number at the start of `text`, 0 when there is none.
 std::int32_t Int32OrZero(std::string_view text);

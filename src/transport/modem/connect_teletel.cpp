@@ -44,12 +44,13 @@ bool RunHandshake(CTapiConnection& modem, const TeletelAccessPoint& point,
 }  // namespace
 
 int ConnectTeletelLink(CTapiConnection& modem, std::span<const TeletelAccessPoint> accessPoints,
-                       const char* modemName, const char* outsideLinePrefix, int& accessPointIndex,
+                       const char* modemName, const char* outsideLinePrefix, int* accessPointIndex,
                        const ProgressSink& progress, const bool& busy) {
     const int count = static_cast<int>(accessPoints.size());
     if (count == 0)
         return kTeletelLinkUnreachable;
-    int index = accessPointIndex >= 0 && accessPointIndex < count ? accessPointIndex : 0;
+    const int first = accessPointIndex != nullptr ? *accessPointIndex : 0;
+    int index = first >= 0 && first < count ? first : 0;
     const bool prefixed = outsideLinePrefix != nullptr && *outsideLinePrefix != '\0';
     for (int tried = 1;; ++tried) {
         const TeletelAccessPoint& point = accessPoints[static_cast<std::size_t>(index)];
@@ -64,7 +65,8 @@ int ConnectTeletelLink(CTapiConnection& modem, std::span<const TeletelAccessPoin
         if (length > 0 && static_cast<std::size_t>(length) < sizeof dialString) {
             Notify(progress, kNoticeDialling, dialString);
             if (modem.Dial(dialString, "", modemName != nullptr ? modemName : "")) {
-                accessPointIndex = index;
+                if (accessPointIndex != nullptr)
+                    *accessPointIndex = index;
                 Notify(progress, kNoticeCallConnected);
                 if (RunHandshake(modem, point, progress))
                     return kTeletelLinkConnected;
@@ -78,7 +80,7 @@ int ConnectTeletelLink(CTapiConnection& modem, std::span<const TeletelAccessPoin
 }
 
 int ConnectTeletelLink(CTapiConnection& modem, const char* networkFilePath, const char* modemName,
-                       const char* outsideLinePrefix, int& accessPointIndex,
+                       const char* outsideLinePrefix, int* accessPointIndex,
                        const ProgressSink& progress, const bool& busy) {
     const NetworkFile network =
         networkFilePath != nullptr ? ReadNetworkFile(networkFilePath) : NetworkFile{};

@@ -29,20 +29,20 @@ inline constexpr char kServiceAcknowledgement[] = "OK\r";
 inline constexpr int kTeletelLinkConnected = 1;
 inline constexpr int kTeletelLinkUnreachable = 10;  // no access number led to the service
 
-// Dials the access points in turn from `accessPointIndex` (the first one when the index is out
+// Dials the access points in turn from `*accessPointIndex` (the first one when the index is out
 // of range), each at most once, and runs the handshake on the call that answers. The dial
 // string is "<prefix>,<number>" when `outsideLinePrefix` is not empty. On success the call
-// stays up for the line protocol and `accessPointIndex` names the access point that answered.
+// stays up for the line protocol and `*accessPointIndex` names the access point that answered.
 // `busy` is read after each failed attempt: once it is false (the user cancelled) no further
 // number is tried. Notices go to `progress` when it is set.
 int ConnectTeletelLink(CTapiConnection& modem,
                        std::span<const data::TeletelAccessPoint> accessPoints,
-                       const char* modemName, const char* outsideLinePrefix, int& accessPointIndex,
+                       const char* modemName, const char* outsideLinePrefix, int* accessPointIndex,
                        const platform::ProgressSink& progress, const bool& busy);
 
 // The same with the access points of the network file at `networkFilePath`.
 int ConnectTeletelLink(CTapiConnection& modem, const char* networkFilePath, const char* modemName,
-                       const char* outsideLinePrefix, int& accessPointIndex,
+                       const char* outsideLinePrefix, int* accessPointIndex,
                        const platform::ProgressSink& progress, const bool& busy);
 
 }  // namespace ondapost::transport

@@ -212,7 +212,7 @@ bool CTapiConnection::SendCommand(std::string_view command) {
 // Waits for the "OK" of a set-up command; any other result fails the set-up.
 bool CTapiConnection::AwaitCommandReply(steady_clock::time_point deadline) {
     std::string line;
-    while (ReadModemLine(line, deadline)) {
+    while (ReadModemLine(&line, deadline)) {
         switch (ClassifyResultLine(line)) {
             case HayesResult::Ok:
                 return true;
@@ -231,7 +231,7 @@ bool CTapiConnection::AwaitCommandReply(steady_clock::time_point deadline) {
 bool CTapiConnection::AwaitCall(steady_clock::time_point deadline) {
     std::string line;
     while (inUse_ && !hangingUp_ && !callConnected_) {
-        if (!ReadModemLine(line, deadline))
+        if (!ReadModemLine(&line, deadline))
             break;
         switch (ClassifyResultLine(line)) {
             case HayesResult::Connect:
@@ -263,17 +263,17 @@ bool CTapiConnection::AwaitCall(steady_clock::time_point deadline) {
 
 // One result line from the modem in command mode, waiting in slices and running the pump
 // between them. False when the bound passes, the call is given up meanwhile, or the device fails.
-bool CTapiConnection::ReadModemLine(std::string& line, steady_clock::time_point deadline) {
+bool CTapiConnection::ReadModemLine(std::string* line, steady_clock::time_point deadline) {
     for (;;) {
         const std::size_t end = modemInput_.find_first_of("\r\n");
         if (end != std::string::npos) {
-            line = modemInput_.substr(0, end);
+            *line = modemInput_.substr(0, end);
             const bool ended_by_cr = modemInput_[end] == '\r';
             modemInput_.erase(0, end + 1);
-            if (line.empty())
+            if (line->empty())
                 continue;
             // What follows "CONNECT" is the start of the call's data.
-            if (ClassifyResultLine(line) == HayesResult::Connect) {
+            if (ClassifyResultLine(*line) == HayesResult::Connect) {
                 if (ended_by_cr && !modemInput_.empty() && modemInput_.front() == '\n')
                     modemInput_.erase(0, 1);
                 else
@@ -465,16 +465,16 @@ bool CTapiConnection::WriteTexts(std::string_view first, std::string_view second
     return true;
 }
 
-bool CTapiConnection::ReadOctet(std::uint8_t& octet) {
+bool CTapiConnection::ReadOctet(std::uint8_t* octet) {
     for (;;) {
         if (!carriedOctets_.empty()) {
-            octet = static_cast<std::uint8_t>(carriedOctets_.front());
+            *octet = static_cast<std::uint8_t>(carriedOctets_.front());
             carriedOctets_.erase(0, 1);
-        } else if (!link_.IsOpen() || !link_.Read(&octet, 1)) {
+        } else if (!link_.IsOpen() || !link_.Read(octet, 1)) {
             NoticeDeadLink();
             return false;
         }
-        const bool skip = skipLineFeed_ && octet == '\n';
+        const bool skip = skipLineFeed_ && *octet == '\n';
         skipLineFeed_ = false;
         if (!skip)
             return true;
@@ -487,7 +487,7 @@ bool CTapiConnection::Expect(std::string_view text, std::span<const std::uint8_t
     const std::size_t size = text.size();
     std::array<std::uint8_t, kMaxExpectedText> window{};
     for (std::size_t i = 0; i < size; ++i) {
-        if (!ReadOctet(window[i]))
+        if (!ReadOctet(&window[i]))
             return false;
     }
     const auto deadline = steady_clock::now() + ScaledWait(kExpectBound);
@@ -511,7 +511,7 @@ bool CTapiConnection::Expect(std::string_view text, std::span<const std::uint8_t
         }
         std::copy(window.begin() + 1, window.begin() + static_cast<std::ptrdiff_t>(size),
                   window.begin());
-        if (!ReadOctet(window[size - 1]))
+        if (!ReadOctet(&window[size - 1]))
             return false;
     }
 }
@@ -523,7 +523,7 @@ int CTapiConnection::ReadLine(char* buffer, std::size_t size) {
     std::size_t length = 0;
     while (length + 1 < size) {
         std::uint8_t octet = 0;
-        if (!ReadOctet(octet)) {
+        if (!ReadOctet(&octet)) {
             buffer[0] = '\0';
             return 0;
         }

@@ -117,9 +117,9 @@ class CTapiConnection : public TextLink {
     bool SendCommand(std::string_view command);
     bool AwaitCommandReply(std::chrono::steady_clock::time_point deadline);
     bool AwaitCall(std::chrono::steady_clock::time_point deadline);
-    bool ReadModemLine(std::string& line, std::chrono::steady_clock::time_point deadline);
+    bool ReadModemLine(std::string* line, std::chrono::steady_clock::time_point deadline);
     bool OpenDataStream();
-    bool ReadOctet(std::uint8_t& octet);
+    bool ReadOctet(std::uint8_t* octet);
     void EndCall(bool hold_dtr_down);
     void DropDtr(int fd);
     void NoticeDeadLink();
