@@ -21,10 +21,10 @@ BatchDetailDialog::BatchDetailDialog(app::Program& program, std::int32_t batchNu
       model_(new JournalModel(this)) {
     ui_->setupUi(this);
     ui_->batchList->setModel(model_);
-    // A destination here is "group (name first name) [number]": room for it whole.
-    SetUpJournalView(ui_->batchList, {300, 120, 76, 80});
-    int width = 24;
-    for (int column = 0; column < 4; ++column)
+    SetUpJournalView(ui_->batchList, {230, 120, 76, 80});
+    // The destination keeps its 230 pixels beside the other columns as the font made them.
+    int width = 230 + 24;
+    for (int column = 1; column < 4; ++column)
         width += ui_->batchList->columnWidth(column);
     ui_->batchList->setMinimumWidth(width);
     SendReportFile report;

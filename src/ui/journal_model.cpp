@@ -1,8 +1,6 @@
 #include "ui/journal_model.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
@@ -117,26 +115,22 @@ void SetUpJournalView(QTableView* view, const std::array<int, 4>& widths) {
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(20);
-    view->horizontalHeader()->setSectionsClickable(false);
-    view->horizontalHeader()->setHighlightSections(false);
-    // The destination takes what the others leave; they are at least as wide as their header
-    // and, for the date, as a whole date and time, whatever the language's texts.
     QHeaderView* header = view->horizontalHeader();
-    const QFontMetrics metrics = header->fontMetrics();
-    const int padding = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
-    for (int i = 1; i < 4; ++i) {
-        int needed =
-            metrics.horizontalAdvance(view->model()->headerData(i, Qt::Horizontal).toString()) +
-            padding;
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    // The given widths, widened where the font needs more for a header or a full date; the
+    // destination takes what the list has to spare.
+    const int dateWidth =
+        view->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12;
+    for (int i = 0; i < 4; ++i) {
+        int width = std::max(widths[static_cast<std::size_t>(i)], header->sectionSizeHint(i));
         if (i == 1)
-            needed = std::max(needed, view->fontMetrics().horizontalAdvance(
-                                          QStringLiteral("00/00/0000 00:00:00")) +
-                                          padding);
-        view->setColumnWidth(i, std::max(widths[static_cast<std::size_t>(i)], needed));
+            width = std::max(width, dateWidth);
+        view->setColumnWidth(i, width);
     }
-    view->setColumnWidth(0, widths[0]);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setMinimumSectionSize(40);
 }
 
 }  // namespace ondapost::ui

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -40,16 +39,6 @@ using namespace ondapost::transport;
 
 void Settle(int milliseconds = 300) {
     QTest::qWait(milliseconds);
-}
-
-// Types `text` as a person would, one key event per character: QTest's key clicks take ASCII only.
-void Type(QWidget* widget, const QString& text) {
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 bool Save(QWidget* widget, const QString& folder, const char* name, const QString& code) {
@@ -154,15 +143,16 @@ int main(int argc, char** argv) {
     ui::SendUniquePage* single = sheet->uniquePage();
     QTest::keyClicks(qobject_cast<QLineEdit*>(single->recipientEdit()),
                      QStringLiteral("06 12 34 56 78"));
-    Type(single->messageEdit(),
-         QString::fromUtf8("Bonjour, la réunion est avancée à 14 h [salle B]."));
+    // Typed as text: QTest's key clicks know only ASCII.
+    single->messageEdit()->insertPlainText(
+        QString::fromUtf8("Bonjour, la réunion est avancée à 14 h [salle B]."));
     single->signatureCheck()->click();
     bool ok = Save(&frame, folder, "send-single", code);
 
     sheet->tabs()->setCurrentIndex(1);
     ui::SendGroupPage* group = sheet->groupPage();
     group->recipientCombo()->setEditText(QStringLiteral("AMIS; 06 11 22 33 44, DUPONT"));
-    Type(group->messageEdit(), QString::fromUtf8("Soirée samedi ?"));
+    group->messageEdit()->insertPlainText(QString::fromUtf8("Soirée samedi ?"));
     ok = Save(&frame, folder, "send-group", code) && ok;
 
     {
