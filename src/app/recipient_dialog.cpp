@@ -93,7 +93,7 @@ bool RecipientDialog::ReadNumber(RecipientField field, bool mobile, std::string*
     std::string code;
     const std::string defaultCountry = FieldString(program_.Config().countryCode);
     const int result =
-        NormalizeNumber(*out, code, &program_.Countries(), defaultCountry.c_str(), mobile);
+        NormalizeNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
         return Refuse(field, Text(ids::kUnknownCountry));
     }

@@ -114,7 +114,7 @@ DirectoryFile* RecipientResolver::Directory() {
 
 RecipientError RecipientResolver::Normalize(std::string& number) const {
     std::string code;
-    const int result = NormalizeNumber(number, code, countries_, config_.countryCode, true);
+    const int result = NormalizeNumber(&number, &code, countries_, config_.countryCode, true);
     if (result == kNumberValid)
         return RecipientError::None;
     return result == kNumberNoCountry ? RecipientError::UnknownCountry : RecipientError::BadNumber;
