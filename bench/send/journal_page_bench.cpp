@@ -5,12 +5,15 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "data/userdata/user_data_path.h"
@@ -74,6 +77,12 @@ void WriteJournal(const std::string& name, int entries) {
     }
 }
 
+// The median reload time of each journal size.
+std::map<int, double>& ReloadSeconds() {
+    static std::map<int, double> times;
+    return times;
+}
+
 ondapost::app::Program& TheProgram() {
     static QuietPerson person;
     static ondapost::app::Program program(person);
@@ -85,10 +94,17 @@ void BM_JournalReload(benchmark::State& state) {
     const std::string name = "_SendReport.sms";
     WriteJournal(name, entries);
     ondapost::ui::JournalPage page(TheProgram(), {}, nullptr);
+    std::vector<double> seconds;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         page.Reload();
         benchmark::DoNotOptimize(page.model()->rowCount());
+        seconds.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    std::sort(seconds.begin(), seconds.end());
+    if (!seconds.empty())
+        ReloadSeconds()[entries] = seconds[seconds.size() / 2];
     state.counters["lines"] = page.model()->rowCount();
     state.counters["rss_mb"] = MemoryMb("VmRSS:");
     state.counters["peak_rss_mb"] = MemoryMb("VmHWM:");
@@ -114,6 +130,15 @@ int main(int argc, char** argv) {
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
+        const auto small = ReloadSeconds().find(1'000);
+        const auto large = ReloadSeconds().find(100'000);
+        if (small != ReloadSeconds().end() && large != ReloadSeconds().end() && small->second > 0) {
+            // Time per entry of the large journal against the small one: 1 means linear.
+            std::printf(
+                "reload 100,000 entries: %.3f s (target <= 1 s); per entry %.2f times "
+                "the 1,000-entry reload's\n",
+                large->second, (large->second / 100.0) / small->second);
+        }
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);

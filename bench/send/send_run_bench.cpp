@@ -41,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRecipients = 10'000;
 constexpr char kMessage[] = "Rendez-vous demain 8h30 devant la gare.";
+constexpr char kOriginator[] = "+33698765432";
 
 class QuietPerson : public ondapost::app::Person {
   public:
@@ -107,6 +108,7 @@ struct World {
         AppConfig& config = program->Config();
         std::snprintf(config.userId, sizeof config.userId, "demo");
         std::snprintf(config.password, sizeof config.password, "demo");
+        std::snprintf(config.mobileNumber, sizeof config.mobileNumber, "%s", kOriginator);
         config.transport = 1;
 
         DirectoryFile directory;
@@ -149,10 +151,15 @@ BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
     World& world = TheWorld();
     GatewayConnection* connection = nullptr;
     BareTimes times;
-    if (SMS_ConnectGateway(&connection, "127.0.0.1", 0, world.gateway.tcp().port()) != 1 ||
-        SMS_LoginGateway(connection, "ETUJFAOJBCL", "Kq4mR2x", "demo", "demo", "ZIROR130",
-                         nullptr) != 1) {
-        std::fprintf(stderr, "bare connection failed\n");
+    const int connected =
+        SMS_ConnectGateway(&connection, "127.0.0.1", 0, world.gateway.tcp().port());
+    // The credit balance is a required out value: without it the login is refused (6).
+    int credits = 0;
+    const int login = connected != 1 ? connected
+                                     : SMS_LoginGateway(connection, "ETUJFAOJBCL", "Kq4mR2x",
+                                                        "demo", "demo", "ZIROR130", &credits);
+    if (login != 1) {
+        std::fprintf(stderr, "bare connection failed: %d\n", login);
         std::exit(1);
     }
     std::vector<std::int32_t> refs;
@@ -161,14 +168,19 @@ BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < count; ++i) {
         std::memset(&record, 0, sizeof record);
+        // The record the program's send makes: the same originator, target and label length.
         record.messageType = SMS_TYPE_SMS;
+        record.deliveryTarget = SMS_TARGET_MOBILE;
+        std::snprintf(record.originator, sizeof record.originator, "%s", kOriginator);
         std::snprintf(record.destination, sizeof record.destination, "+336%08d", i + 1);
         std::snprintf(record.text, sizeof record.text, "%s", kMessage);
         record.textLength = static_cast<int32_t>(std::strlen(record.text));
         char reference[16];
         std::snprintf(reference, sizeof reference, "%d", i + 1);
-        if (SMS_Send(connection, &record, reference, "Nom") != 1) {
-            std::fprintf(stderr, "bare send failed\n");
+        char label[SMS_DESTINATION_NAME_SIZE];
+        std::snprintf(label, sizeof label, "TOUS LES DESTINATAIRES (Nom%05d Prenom)", i);
+        if (const int sent = SMS_Send(connection, &record, reference, label); sent != 1) {
+            std::fprintf(stderr, "bare send %d failed: %d\n", i, sent);
             std::exit(1);
         }
         refs.push_back(record.messageReference);
@@ -277,8 +289,9 @@ BENCHMARK(BM_RefreshBesideBareStatusReads)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The 2-second wait before the refresh is not what is measured.
-    ::setenv("ORVEL_TIME_SCALE", "0.001", 0);
+    // The 2-second wait before the refresh shrinks to 40 ms; the 60-second reply wait stays
+    // above a second, so that a busy machine's pause is no failed send.
+    ::setenv("ORVEL_TIME_SCALE", "0.02", 0);
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

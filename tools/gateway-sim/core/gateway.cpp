@@ -110,17 +110,22 @@ void Gateway::DeliverLocked(std::string_view number, std::string_view sender,
 }
 
 void Gateway::AdvanceLocked(TimePoint now) {
-    for (auto& [reference, message] : messages_) {
-        if (IsFinal(message.state))
-            continue;
+    // Only the messages still on their way are looked at: every request advances the clock,
+    // and a gateway that has taken many messages must not walk them all each time.
+    for (auto next = unsettled_.begin(); next != unsettled_.end();) {
+        Message& message = messages_.at(*next);
         const TimePoint in_transit = message.due + to_transit_;
         const TimePoint final_time = in_transit + to_final_;
-        if (now < in_transit)
-            continue;
-        if (now < final_time) {
-            message.state = state::kInTransit;
+        if (now < in_transit) {
+            ++next;
             continue;
         }
+        if (now < final_time) {
+            message.state = state::kInTransit;
+            ++next;
+            continue;
+        }
+        next = unsettled_.erase(next);
         message.final_time = final_time;
         const auto& validity = message.request.validity_end;
         const bool expired = validity.has_value() && *validity < final_time;
@@ -277,6 +282,7 @@ SendResult Gateway::Send(const Session& session, const SendRequest& request) {
     result.reference = message.reference;
     result.cost = cost;
     result.state = message.state;
+    unsettled_.insert(message.reference);
     messages_.emplace(message.reference, std::move(message));
     return result;
 }
