@@ -646,7 +646,7 @@ or send by modem (Télétel network) to be billed directly on the telephone line
     <message>
         <source>SMS bien transmis sur</source>
         <comment>61323</comment>
-        <translation>SMS delivered on</translation>
+        <translation>SMS delivered out of</translation>
     </message>
     <message>
         <source>Erreur de connexion au serveur. Le serveur n&apos;est peut-être pas disponible actuellement.

@@ -22,7 +22,11 @@ BatchDetailDialog::BatchDetailDialog(app::Program& program, std::int32_t batchNu
     ui_->setupUi(this);
     ui_->batchList->setModel(model_);
     SetUpJournalView(ui_->batchList, {230, 120, 76, 80});
-    ui_->batchList->setMinimumWidth(230 + 120 + 76 + 80 + 24);
+    // The destination keeps its 230 pixels beside the other columns as the font made them.
+    int width = 230 + 24;
+    for (int column = 1; column < 4; ++column)
+        width += ui_->batchList->columnWidth(column);
+    ui_->batchList->setMinimumWidth(width);
     SendReportFile report;
     if (report.OpenSendReport(kSendReportFileName))
         model_->SetLines(app::ReadBatchLines(report, batchNumber));

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/send_ids.h"
 #include "app/strings.h"
@@ -114,11 +115,22 @@ void SetUpJournalView(QTableView* view, const std::array<int, 4>& widths) {
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(20);
-    view->horizontalHeader()->setSectionsClickable(false);
-    view->horizontalHeader()->setHighlightSections(false);
-    for (int i = 0; i < 4; ++i)
-        view->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
-    view->horizontalHeader()->setStretchLastSection(true);
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    // The given widths, widened where the font needs more for a header or a full date; the
+    // destination takes what the list has to spare.
+    const int dateWidth =
+        view->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12;
+    for (int i = 0; i < 4; ++i) {
+        int width = std::max(widths[static_cast<std::size_t>(i)], header->sectionSizeHint(i));
+        if (i == 1)
+            width = std::max(width, dateWidth);
+        view->setColumnWidth(i, width);
+    }
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setMinimumSectionSize(40);
 }
 
 }  // namespace ondapost::ui

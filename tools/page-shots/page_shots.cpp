@@ -143,15 +143,16 @@ int main(int argc, char** argv) {
     ui::SendUniquePage* single = sheet->uniquePage();
     QTest::keyClicks(qobject_cast<QLineEdit*>(single->recipientEdit()),
                      QStringLiteral("06 12 34 56 78"));
-    QTest::keyClicks(single->messageEdit(),
-                     QString::fromUtf8("Bonjour, la réunion est avancée à 14 h [salle B]."));
+    // Typed as text: QTest's key clicks know only ASCII.
+    single->messageEdit()->insertPlainText(
+        QString::fromUtf8("Bonjour, la réunion est avancée à 14 h [salle B]."));
     single->signatureCheck()->click();
     bool ok = Save(&frame, folder, "send-single", code);
 
     sheet->tabs()->setCurrentIndex(1);
     ui::SendGroupPage* group = sheet->groupPage();
     group->recipientCombo()->setEditText(QStringLiteral("AMIS; 06 11 22 33 44, DUPONT"));
-    QTest::keyClicks(group->messageEdit(), QString::fromUtf8("Soirée samedi ?"));
+    group->messageEdit()->insertPlainText(QString::fromUtf8("Soirée samedi ?"));
     ok = Save(&frame, folder, "send-group", code) && ok;
 
     {
