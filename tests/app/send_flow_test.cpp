@@ -435,6 +435,72 @@ TEST_F(SendFlowTest, CancelMidRunKeepsTheEntriesWritten) {
     EXPECT_EQ(program_->Config().sentTotal, 1);
 }
 
+// Cancelled or closed while the third of four messages waits for its answer: the two entries
+// written before it and the attempt under way stay in the journal; the fourth is not tried.
+class InterruptedRun : public SendFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InterruptedRun, KeepsTheEntriesAlreadyWritten) {
+    const bool closing = GetParam();
+    UseAccount("demo", "demo", 1);
+    bool interrupted = false;
+    person_.onStatus = [this, &interrupted, closing](const QString& status) {
+        if (interrupted || status != Text(ids::kSending) + QStringLiteral(" 3/4"))
+            return;
+        interrupted = true;
+        gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, kSubmitCommand, 0, 1});
+        OnNextPump([this, closing] {
+            if (closing)
+                program_->ConfirmClose();
+            else
+                program_->OnCancelButton();
+        });
+    };
+    person_.Expect(closing ? ids::kQuitDuringExchange : ids::kCancelQuestion, BoxAnswer::Yes);
+    if (!closing)
+        person_.Expect(ids::kFailureReportStart);
+    Send("0611111111,0622222222,0633333333,0644444444", "Stop", true);
+
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 3U);
+    EXPECT_GT(journal[0].messageRef, 0);
+    EXPECT_GT(journal[1].messageRef, 0);
+    EXPECT_STREQ(journal[1].recipientNumber, "+33622222222");
+    EXPECT_STREQ(journal[2].recipientNumber, "+33633333333");
+    EXPECT_EQ(journal[2].batchNumber, journal[0].batchNumber);
+    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_TRUE(person_.AllAnswered());
+    if (closing) {
+        EXPECT_EQ(exits_, std::vector<int>{1}) << "the process ends once the call returns";
+    } else {
+        EXPECT_TRUE(person_.boxes.back().text.contains(
+            QStringLiteral("\n\n+33633333333, +33644444444\n\n")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelOrClose, InterruptedRun, ::testing::Bool());
+
+TEST_F(SendFlowTest, TeletelRunCostsNothingAndNeverOffersTheShortage) {
+    StartModem();
+    UseAccount("demo", "demo", 2);
+    MakeFriends();
+    // An empty account: the line pays, so the price check finds nothing missing. The local
+    // gateway still refuses on its line for want of credits, as its protocol allows: those
+    // refusals are failures, never a credit shortage to offer Teletel for.
+    gateway_.state().SetCredits("demo", 0);
+    person_.Expect(ids::kFailureReportStart);
+    EXPECT_EQ(Send("AMIS", "Par la ligne", true), SendField::Recipient);
+    ASSERT_EQ(Journal().size(), 3U) << "every member was attempted";
+    for (const SendReportEntry& entry : Journal())
+        EXPECT_EQ(entry.cost, 0);
+    EXPECT_TRUE(person_.AllAnswered()) << "no shortage box, no Teletel question";
+    EXPECT_TRUE(person_.addresses.isEmpty()) << "no account page";
+
+    gateway_.state().SetCredits("demo", 3);
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("AMIS", "Par la ligne", true), std::nullopt);
+    EXPECT_TRUE(person_.boxes.back().text.startsWith(QStringLiteral("3/3 ")));
+}
+
 // MS Outlook in memory: two distribution lists and the contacts their members name.
 class SendOutlookTest : public SendFlowTest {
   protected:
