@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string number = "06 12 34 56 78";
     std::string code;
-    NormalizeNumber(number, code, &tree, "33", true);
+    NormalizeNumber(&number, &code, &tree, "33", true);
     number = "+44 7911 123456";
-    NormalizeNumber(number, code, &tree, "33", false);
+    NormalizeNumber(&number, &code, &tree, "33", false);
     MessagePrice("+33612345678", 3, &tree, 1);
     for (const std::string& entry : CountryListEntries(&tree)) {
         (void)CountryCodeOfEntry(entry);

@@ -124,7 +124,7 @@ void AccountDialog::OnMobileChanged() {
     std::string number;
     std::string code;
     if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
-        NormalizeNumber(number, code, &program_.Countries(), kDefaultCountryCode, false) ==
+        NormalizeNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
             kNumberValid) {
         syncGuard_ = true;
         form_.SetField(AccountField::CountryCode, FromWindows1252(code));
@@ -209,7 +209,7 @@ bool AccountDialog::CheckFields(NewAccountFields* fields) {
         return refuse(AccountField::Email, ids::kBadEmail);
     if (!ReadField(AccountField::Mobile, &fields->mobile))
         return false;
-    const int number = NormalizeNumber(fields->mobile, fields->countryCode, &program_.Countries(),
+    const int number = NormalizeNumber(&fields->mobile, &fields->countryCode, &program_.Countries(),
                                        kDefaultCountryCode, false);
     if (number == kNumberNoCountry)
         return refuse(AccountField::Mobile, ids::kUnknownCountry);

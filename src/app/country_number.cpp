@@ -31,13 +31,13 @@ std::optional<QString> MobileInCountry(const QString& mobile, const QString& cou
     std::string number;
     std::string found;
     if (!ToWindows1252(mobile, &number) ||
-        NormalizeNumber(number, found, &countries, kDefaultCountryCode, false) != kNumberValid) {
+        NormalizeNumber(&number, &found, &countries, kDefaultCountryCode, false) != kNumberValid) {
         return std::nullopt;
     }
     std::string national = number.substr(std::min(number.size(), 1 + found.size()));
     std::string code;
     const std::string selectedCode = countryCode.toStdString();
-    NormalizeNumber(national, code, &countries, selectedCode.c_str(), false);
+    NormalizeNumber(&national, &code, &countries, selectedCode.c_str(), false);
     return FromWindows1252(national);
 }
 

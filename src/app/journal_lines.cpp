@@ -30,12 +30,12 @@ QString Two(int value) {
 }
 
 // The group picture folded over its members in record order.
-StateImage FoldGroupImage(StateImage current, bool& pendingForGood, int state) {
-    if (pendingForGood)
+StateImage FoldGroupImage(StateImage current, bool* pendingForGood, int state) {
+    if (*pendingForGood)
         return current;
     switch (KindOfState(state)) {
         case StateKind::Pending:
-            pendingForGood = true;
+            *pendingForGood = true;
             return StateImage::GroupPending;
         case StateKind::Failed:
             return StateImage::GroupFailed;
@@ -155,7 +155,7 @@ std::vector<JournalLine> ReadJournalLines(SendReportFile& report) {
                 ++notFailed;
                 line.cost += member.cost;
             }
-            image = FoldGroupImage(image, pendingForGood, member.state);
+            image = FoldGroupImage(image, &pendingForGood, member.state);
             n = report.NextReport();
         }
         line.smsSent = k * notFailed;

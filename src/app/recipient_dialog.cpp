@@ -93,7 +93,7 @@ bool RecipientDialog::ReadNumber(RecipientField field, bool mobile, std::string*
     std::string code;
     const std::string defaultCountry = FieldString(program_.Config().countryCode);
     const int result =
-        NormalizeNumber(*out, code, &program_.Countries(), defaultCountry.c_str(), mobile);
+        NormalizeNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
         return Refuse(field, Text(ids::kUnknownCountry));
     }
@@ -168,14 +168,14 @@ bool RecipientDialog::StoreContact(const Checked& fields) {
 
 namespace {
 
-void FillEntry(DirectoryEntry& entry, const std::string& lastName, const std::string& firstName,
+void FillEntry(DirectoryEntry* entry, const std::string& lastName, const std::string& firstName,
                const std::string& mobile, const std::string& email, const std::string& fax) {
     // Each text was checked to fit its field.
-    platform::CopyBounded(entry.lastName, lastName);
-    platform::CopyBounded(entry.firstName, firstName);
-    platform::CopyBounded(entry.mobileNumber, mobile);
-    platform::CopyBounded(entry.email, email);
-    platform::CopyBounded(entry.faxNumber, fax);
+    platform::CopyBounded(entry->lastName, lastName);
+    platform::CopyBounded(entry->firstName, firstName);
+    platform::CopyBounded(entry->mobileNumber, mobile);
+    platform::CopyBounded(entry->email, email);
+    platform::CopyBounded(entry->faxNumber, fax);
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ bool RecipientDialog::StoreNewEntry(const Checked& fields) {
     }
     DirectoryEntry& entry = directory.Current();
     entry = DirectoryEntry{};
-    FillEntry(entry, fields.lastName, fields.firstName, fields.mobile, fields.email, fields.fax);
+    FillEntry(&entry, fields.lastName, fields.firstName, fields.mobile, fields.email, fields.fax);
     if (!directory.AppendEntry()) {
         program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
         return false;
@@ -220,7 +220,7 @@ bool RecipientDialog::StoreEntry(const Checked& fields) {
         return false;
     }
     // The counters and the carried bytes stay as they are.
-    FillEntry(directory.Current(), fields.lastName, fields.firstName, fields.mobile, fields.email,
+    FillEntry(&directory.Current(), fields.lastName, fields.firstName, fields.mobile, fields.email,
               fields.fax);
     if (!directory.UpdateEntry()) {
         program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);

@@ -114,7 +114,7 @@ DirectoryFile* RecipientResolver::Directory() {
 
 RecipientError RecipientResolver::Normalize(std::string& number) const {
     std::string code;
-    const int result = NormalizeNumber(number, code, countries_, config_.countryCode, true);
+    const int result = NormalizeNumber(&number, &code, countries_, config_.countryCode, true);
     if (result == kNumberValid)
         return RecipientError::None;
     return result == kNumberNoCountry ? RecipientError::UnknownCountry : RecipientError::BadNumber;
@@ -136,7 +136,7 @@ ResolvedEntry RecipientResolver::Resolve(std::string& entry, bool groupPage) {
     if (!EnsureDirectory()) {
         // Every other kind but an Outlook list needs the directory; the directory is asked
         // first, as a name found there wins over a group of the same name.
-        if (!groupPage || !ResolveOutlookList(entry, out))
+        if (!groupPage || !ResolveOutlookList(entry, &out))
             out.error = RecipientError::DirectoryUnavailable;
         return out;
     }
@@ -152,20 +152,20 @@ ResolvedEntry RecipientResolver::Resolve(std::string& entry, bool groupPage) {
         return out;
     }
     if (entry == everyoneText_) {
-        ResolveEveryone(entry, out);
+        ResolveEveryone(entry, &out);
         return out;
     }
-    if (ResolveGroup(entry, out) || ResolveOutlookList(entry, out))
+    if (ResolveGroup(entry, &out) || ResolveOutlookList(entry, &out))
         return out;
     out.error = RecipientError::UnknownName;
     return out;
 }
 
-void RecipientResolver::ResolveEveryone(const std::string& entry, ResolvedEntry& out) {
-    out.kind = RecipientKind::Everyone;
+void RecipientResolver::ResolveEveryone(const std::string& entry, ResolvedEntry* out) {
+    out->kind = RecipientKind::Everyone;
     for (std::int32_t n = directory_.ReadEntry(1); n > 0; n = directory_.NextEntry()) {
         const DirectoryEntry& person = directory_.Current();
-        out.numbers.push_back(
+        out->numbers.push_back(
             {FieldText(person.mobileNumber, sizeof person.mobileNumber),
              MemberLabel(entry, FieldText(person.lastName, sizeof person.lastName),
                          FieldText(person.firstName, sizeof person.firstName)),
@@ -175,28 +175,28 @@ void RecipientResolver::ResolveEveryone(const std::string& entry, ResolvedEntry&
         return;
     std::vector<OutlookPerson> contacts;
     if (outlook_.Contacts(&contacts) != OutlookRead::Ok) {
-        out.error = RecipientError::OutlookUnreadable;
+        out->error = RecipientError::OutlookUnreadable;
         return;
     }
     AddOutlookPeople(entry, contacts, out);
 }
 
-bool RecipientResolver::ResolveGroup(const std::string& entry, ResolvedEntry& out) {
+bool RecipientResolver::ResolveGroup(const std::string& entry, ResolvedEntry* out) {
     std::string name;
     if (!FindGroupName(entry, &name))
         return false;
     GroupFile group;
     if (!group.OpenGroup(name, false))
         return false;
-    out.kind = RecipientKind::Group;
+    out->kind = RecipientKind::Group;
     for (std::int32_t member = group.FirstMember(); member > 0; member = group.NextMember()) {
         // A member whose entry was deleted must not reach whoever lives after it in the file.
         if (directory_.ReadEntry(member) != member) {
-            out.missingMembers.push_back(member);
+            out->missingMembers.push_back(member);
             continue;
         }
         const DirectoryEntry& person = directory_.Current();
-        out.numbers.push_back(
+        out->numbers.push_back(
             {FieldText(person.mobileNumber, sizeof person.mobileNumber),
              MemberLabel(entry, FieldText(person.lastName, sizeof person.lastName),
                          FieldText(person.firstName, sizeof person.firstName)),
@@ -205,7 +205,7 @@ bool RecipientResolver::ResolveGroup(const std::string& entry, ResolvedEntry& ou
     return true;
 }
 
-bool RecipientResolver::ResolveOutlookList(const std::string& entry, ResolvedEntry& out) {
+bool RecipientResolver::ResolveOutlookList(const std::string& entry, ResolvedEntry* out) {
     if (!outlook_.Available())
         return false;
     std::vector<OutlookPerson> members;
@@ -213,32 +213,32 @@ bool RecipientResolver::ResolveOutlookList(const std::string& entry, ResolvedEnt
         case OutlookRead::NotFound:
             return false;
         case OutlookRead::Failed:
-            out.kind = RecipientKind::OutlookList;
-            out.error = RecipientError::OutlookUnreadable;
+            out->kind = RecipientKind::OutlookList;
+            out->error = RecipientError::OutlookUnreadable;
             return true;
         case OutlookRead::Ok:
             break;
     }
-    out.kind = RecipientKind::OutlookList;
+    out->kind = RecipientKind::OutlookList;
     AddOutlookPeople(entry, members, out);
     return true;
 }
 
 void RecipientResolver::AddOutlookPeople(const std::string& entry,
                                          const std::vector<OutlookPerson>& people,
-                                         ResolvedEntry& out) const {
+                                         ResolvedEntry* out) const {
     for (const OutlookPerson& person : people) {
         if (person.mobileNumber.empty())
             continue;
         std::string number = person.mobileNumber;
         const RecipientError error = Normalize(number);
         if (error != RecipientError::None) {
-            out.error = RecipientError::BadOutlookNumber;
-            out.unknownCountry = error == RecipientError::UnknownCountry;
-            out.contact = person;
+            out->error = RecipientError::BadOutlookNumber;
+            out->unknownCountry = error == RecipientError::UnknownCountry;
+            out->contact = person;
             return;
         }
-        out.numbers.push_back({number, MemberLabel(entry, person.lastName, person.firstName), 0});
+        out->numbers.push_back({number, MemberLabel(entry, person.lastName, person.firstName), 0});
     }
 }
 

@@ -80,11 +80,11 @@ class RecipientResolver {
 
   private:
     bool EnsureDirectory();
-    void ResolveEveryone(const std::string& entry, ResolvedEntry& out);
-    bool ResolveGroup(const std::string& entry, ResolvedEntry& out);
-    bool ResolveOutlookList(const std::string& entry, ResolvedEntry& out);
+    void ResolveEveryone(const std::string& entry, ResolvedEntry* out);
+    bool ResolveGroup(const std::string& entry, ResolvedEntry* out);
+    bool ResolveOutlookList(const std::string& entry, ResolvedEntry* out);
     void AddOutlookPeople(const std::string& entry, const std::vector<OutlookPerson>& people,
-                          ResolvedEntry& out) const;
+                          ResolvedEntry* out) const;
 
     data::CXMLTree* countries_;
     const data::AppConfig& config_;

@@ -174,7 +174,7 @@ void SettingsPage::OnMobileEdited() {
     std::string number;
     std::string code;
     if (ToWindows1252(form_.Field(SettingsField::Mobile), &number) &&
-        NormalizeNumber(number, code, &program_.Countries(), kDefaultCountryCode, false) ==
+        NormalizeNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
             kNumberValid) {
         filling_ = true;
         form_.SetField(SettingsField::CountryCode, FromWindows1252(code));
@@ -305,8 +305,8 @@ bool SettingsPage::CheckAccount(CheckedAccount* account) {
         return refuse(SettingsField::Email, ids::kBadEmail);
     if (!ReadField(SettingsField::Mobile, &account->mobile))
         return false;
-    const int number = NormalizeNumber(account->mobile, account->countryCode, &program_.Countries(),
-                                       kDefaultCountryCode, false);
+    const int number = NormalizeNumber(&account->mobile, &account->countryCode,
+                                       &program_.Countries(), kDefaultCountryCode, false);
     if (number == kNumberNoCountry)
         return refuse(SettingsField::Mobile, ids::kUnknownCountry);
     if (number != kNumberValid)

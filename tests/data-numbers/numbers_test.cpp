@@ -94,9 +94,9 @@ TEST(NormalizeNumber, ReadsOneAndSeveralMobilePrefixesByTheSameRule) {
     for (const Case& c : cases) {
         std::string number = c.input;
         std::string code;
-        EXPECT_EQ(NormalizeNumber(number, code, &one, "36", c.mobile), c.withOne) << c.input;
+        EXPECT_EQ(NormalizeNumber(&number, &code, &one, "36", c.mobile), c.withOne) << c.input;
         number = c.input;
-        EXPECT_EQ(NormalizeNumber(number, code, &three, "36", c.mobile), c.withThree) << c.input;
+        EXPECT_EQ(NormalizeNumber(&number, &code, &three, "36", c.mobile), c.withThree) << c.input;
         if (c.withThree == 1) {
             EXPECT_EQ(number.rfind("+36", 0), 0u) << number;
             EXPECT_EQ(code, "36");
@@ -107,14 +107,14 @@ TEST(NormalizeNumber, ReadsOneAndSeveralMobilePrefixesByTheSameRule) {
 TEST(NormalizeNumber, WithoutCountryDataNoNumberMatches) {
     std::string number = "+33612345678";
     std::string code;
-    EXPECT_EQ(NormalizeNumber(number, code, nullptr, "33", true), -2);
+    EXPECT_EQ(NormalizeNumber(&number, &code, nullptr, "33", true), -2);
     number = "06 12 ab";
-    EXPECT_EQ(NormalizeNumber(number, code, nullptr, "33", true), -1);
+    EXPECT_EQ(NormalizeNumber(&number, &code, nullptr, "33", true), -1);
 
     CXMLTree empty;
     ASSERT_TRUE(empty.LoadText("<NETWORKFILE></NETWORKFILE>"));
     number = "+33612345678";
-    EXPECT_EQ(NormalizeNumber(number, code, &empty, "33", true), -2);
+    EXPECT_EQ(NormalizeNumber(&number, &code, &empty, "33", true), -2);
     EXPECT_EQ(number, "+33612345678");
     EXPECT_EQ(code, "");
 }
@@ -135,8 +135,8 @@ TEST(NormalizeNumber, IgnoresCountriesWithoutCallingCode) {
     ASSERT_TRUE(tree.LoadText(kSmallOperators));
     std::string number = "06 12 34 56 78";
     std::string code;
-    EXPECT_EQ(NormalizeNumber(number, code, &tree, "", true), -2);
-    EXPECT_EQ(NormalizeNumber(number, code, &tree, "33", true), 1);
+    EXPECT_EQ(NormalizeNumber(&number, &code, &tree, "", true), -2);
+    EXPECT_EQ(NormalizeNumber(&number, &code, &tree, "33", true), 1);
     EXPECT_EQ(number, "+33612345678");
     EXPECT_EQ(code, "33");
 }

@@ -166,7 +166,7 @@ class ShippedCountriesTest : public ::testing::Test {
                   std::string& code) {
         number = input;
         code.clear();
-        return NormalizeNumber(number, code, &tree_, defaultCode, true);
+        return NormalizeNumber(&number, &code, &tree_, defaultCode, true);
     }
 
     CXMLTree tree_;

@@ -73,7 +73,7 @@ TEST_F(OperatorsUpdateTest, TheGatewaysNewerFileBringsEveryMobileRange) {
     ASSERT_TRUE(countries.LoadFile(old.c_str()));
     std::string number = "07 81 23 45 67";
     std::string code;
-    EXPECT_EQ(NormalizeNumber(number, code, &countries, "33", true), kNumberNotMobile);
+    EXPECT_EQ(NormalizeNumber(&number, &code, &countries, "33", true), kNumberNotMobile);
 
     const std::string master = Download(0, "MasterFile.sms");
     ASSERT_FALSE(master.empty());
@@ -90,12 +90,12 @@ TEST_F(OperatorsUpdateTest, TheGatewaysNewerFileBringsEveryMobileRange) {
     ASSERT_FALSE(downloaded.empty());
     EXPECT_GE(FileVersion(downloaded.c_str()), lastVersion);
     ASSERT_TRUE(countries.LoadFile(downloaded.c_str()));
-    EXPECT_EQ(NormalizeNumber(number, code, &countries, "33", true), kNumberValid);
+    EXPECT_EQ(NormalizeNumber(&number, &code, &countries, "33", true), kNumberValid);
     EXPECT_EQ(number, "+33781234567");
     number = "06 12 34 56 78";
-    EXPECT_EQ(NormalizeNumber(number, code, &countries, "33", true), kNumberValid);
+    EXPECT_EQ(NormalizeNumber(&number, &code, &countries, "33", true), kNumberValid);
     number = "01 44 55 66 77";
-    EXPECT_EQ(NormalizeNumber(number, code, &countries, "33", true), kNumberNotMobile);
+    EXPECT_EQ(NormalizeNumber(&number, &code, &countries, "33", true), kNumberNotMobile);
 }
 
 }  // namespace

@@ -115,14 +115,14 @@ int NormalizeNumber(std::span<char> number, std::span<char> countryCode, CXMLTre
     return result;
 }
 
-int NormalizeNumber(std::string& number, std::string& countryCode, CXMLTree* countryTree,
+int NormalizeNumber(std::string* number, std::string* countryCode, CXMLTree* countryTree,
                     const char* defaultCountryCode, bool mobileRequired) {
-    std::string text = number;
+    std::string text = *number;
     std::string code;
     int result = Normalize(text, code, countryTree, defaultCountryCode, mobileRequired);
     if (result == kNumberValid) {
-        number = text;
-        countryCode = code;
+        *number = text;
+        *countryCode = code;
     }
     return result;
 }

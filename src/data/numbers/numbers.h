@@ -23,11 +23,12 @@ inline constexpr int kNumberNotMobile = -3;  // mobile required, no mobile prefi
 // is read as a number of `defaultCountryCode`, without its trunk prefix; "00" stands for "+".
 // With `mobileRequired` the national part must pass the mobile rule (IsMobileNationalPart).
 // On success (kNumberValid) `number` receives the international form and `countryCode` the
-// calling code. On failure, and when the international form does not fit `number`, the
-// caller's number is left unchanged. Countries without a calling code are ignored.
+// calling code (`*number` and `*countryCode` for strings). On failure, and when the
+// international form does not fit `number`, the caller's number is left unchanged. Countries
+// without a calling code are ignored.
 int NormalizeNumber(std::span<char> number, std::span<char> countryCode, CXMLTree* countryTree,
                     const char* defaultCountryCode, bool mobileRequired);
-int NormalizeNumber(std::string& number, std::string& countryCode, CXMLTree* countryTree,
+int NormalizeNumber(std::string* number, std::string* countryCode, CXMLTree* countryTree,
                     const char* defaultCountryCode, bool mobileRequired);
 
 // Credits for `smsCount` SMS to a number in international form: the SMSPRICE of the first
