@@ -280,11 +280,11 @@ void BM_RefreshBesideBareStatusReads(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_SendRunBesideBareSends)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SendRunBesideBareSends)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_RefreshBesideBareStatusReads)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(7);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "data/userdata/user_data_path.h"
 #include "fixture.h"
@@ -49,6 +50,51 @@ bool CutTheFileShort(const std::uint8_t* record) {
         cutFd = -1;
     }
     return IsLive(record);
+}
+
+// Writes land in the read-ahead cache as well as in the file: reads through the same handle,
+// inside the cache, across its end and past the file's former end, see what a fresh handle
+// reads from the disk.
+TEST_F(DataFileTest, ReadsAfterWritesSeeTheWrittenBytes) {
+    MakeDataDir();
+    const std::string path = Data("_SendReport.sms").string();
+    std::vector<std::uint8_t> image(300 * 1024);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 7);
+    {
+        DataFile file;
+        ASSERT_TRUE(file.Create(path));
+        ASSERT_TRUE(file.Write(0, image.data(), image.size()));
+    }
+    DataFile file;
+    ASSERT_TRUE(file.Open(path, FileAccess::ReadWrite));
+    std::uint8_t byte = 0;
+    ASSERT_TRUE(file.ReadExact(100, &byte, 1));  // the cache now starts at 100
+    const std::uint8_t inside[] = {1, 2, 3};
+    const std::uint8_t across[] = {4, 5, 6, 7, 8, 9};
+    const std::uint8_t beyond[] = {10, 11};
+    const std::uint64_t acrossAt = 100 + 256 * 1024 - 3;
+    ASSERT_TRUE(file.Write(200, inside, sizeof inside));
+    ASSERT_TRUE(file.Write(acrossAt, across, sizeof across));
+    ASSERT_TRUE(file.Write(image.size() + 10, beyond, sizeof beyond));
+
+    DataFile fresh;
+    ASSERT_TRUE(fresh.Open(path, FileAccess::Read));
+    const std::size_t total = image.size() + 12;
+    ASSERT_EQ(fresh.Size(), static_cast<std::int64_t>(total));
+    std::vector<std::uint8_t> onDisk(total);
+    std::vector<std::uint8_t> seen(total);
+    ASSERT_EQ(fresh.Read(0, onDisk.data(), total), total);
+    for (const std::uint64_t at : {std::uint64_t{199}, acrossAt - 1, std::uint64_t{image.size()}}) {
+        ASSERT_TRUE(file.ReadExact(at, seen.data(), 12)) << at;
+        EXPECT_EQ(std::vector<std::uint8_t>(seen.begin(), seen.begin() + 12),
+                  std::vector<std::uint8_t>(onDisk.begin() + static_cast<std::ptrdiff_t>(at),
+                                            onDisk.begin() + static_cast<std::ptrdiff_t>(at) + 12))
+            << at;
+    }
+    EXPECT_EQ(onDisk[200], 1);
+    EXPECT_EQ(onDisk[acrossAt + 5], 9);
+    EXPECT_EQ(onDisk[image.size() + 11], 11);
 }
 
 // A pipe in place of a data file (no writer on its other end) is refused at once; opening it

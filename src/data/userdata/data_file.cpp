@@ -16,6 +16,7 @@ namespace {
 
 // Large enough that a journal walk costs few system calls, small enough to stay in the cache.
 constexpr std::size_t kReadAhead = 256 * 1024;
+constexpr std::size_t kFirstReadAhead = 4 * 1024;
 
 std::size_t PositionedRead(int fd, std::uint64_t offset, std::uint8_t* buffer, std::size_t size) {
     std::size_t done = 0;
@@ -113,6 +114,7 @@ void DataFile::Close() {
     fd_ = -1;
     path_.clear();
     cacheLength_ = 0;
+    readAhead_ = 0;
 }
 
 std::int64_t DataFile::Size() const {
@@ -141,9 +143,7 @@ std::size_t DataFile::Read(std::uint64_t offset, void* buffer, std::size_t size)
         if (size - done >= kReadAhead) {
             return done + PositionedRead(fd_, at, out + done, size - done);
         }
-        cache_.resize(kReadAhead);
-        cacheOffset_ = at;
-        cacheLength_ = PositionedRead(fd_, at, cache_.data(), kReadAhead);
+        FillCache(at, size - done);
         if (cacheLength_ == 0) {
             break;
         }
@@ -156,9 +156,7 @@ const std::uint8_t* DataFile::View(std::uint64_t offset, std::size_t size) {
         return nullptr;
     }
     if (offset < cacheOffset_ || offset + size > cacheOffset_ + cacheLength_) {
-        cache_.resize(kReadAhead);
-        cacheOffset_ = offset;
-        cacheLength_ = PositionedRead(fd_, offset, cache_.data(), kReadAhead);
+        FillCache(offset, size);
         if (cacheLength_ < size) {
             return nullptr;
         }
@@ -166,14 +164,41 @@ const std::uint8_t* DataFile::View(std::uint64_t offset, std::size_t size) {
     return cache_.data() + (offset - cacheOffset_);
 }
 
+void DataFile::DropCache() {
+    cacheLength_ = 0;
+    readAhead_ = kFirstReadAhead;
+}
+
+void DataFile::FillCache(std::uint64_t offset, std::size_t size) {
+    if (readAhead_ == 0)
+        readAhead_ = kReadAhead;
+    const std::size_t block = std::min(std::max(readAhead_, size), kReadAhead);
+    cache_.resize(kReadAhead);
+    cacheOffset_ = offset;
+    cacheLength_ = PositionedRead(fd_, offset, cache_.data(), block);
+    readAhead_ = std::min(readAhead_ * 2, kReadAhead);
+}
+
 bool DataFile::Write(std::uint64_t offset, const void* buffer, std::size_t size) {
     if (fd_ < 0) {
         return false;
     }
-    if (offset < cacheOffset_ + kReadAhead && offset + size > cacheOffset_) {
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    if (!PositionedWrite(fd_, offset, bytes, size)) {
         cacheLength_ = 0;
+        return false;
     }
-    return PositionedWrite(fd_, offset, static_cast<const std::uint8_t*>(buffer), size);
+    // The cached bytes take what was written over them, so that a walk that reads a slot and
+    // writes it back goes on from the cache instead of reading ahead again after every write.
+    // Bytes written past the cached length are read from the file when asked for.
+    const std::uint64_t cacheEnd = cacheOffset_ + cacheLength_;
+    const std::uint64_t from = std::max(offset, cacheOffset_);
+    const std::uint64_t to = std::min(offset + size, cacheEnd);
+    if (from < to) {
+        std::memcpy(cache_.data() + (from - cacheOffset_), bytes + (from - offset),
+                    static_cast<std::size_t>(to - from));
+    }
+    return true;
 }
 
 bool DataFile::Lock() {

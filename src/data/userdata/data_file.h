@@ -59,7 +59,9 @@ class DataFile {
     // Flushes the file's data to the disk.
     bool Sync();
     // Forgets the read-ahead block, so the next read sees changes made through other handles.
-    void DropCache() { cacheLength_ = 0; }
+    // The next block read is a small one, and blocks grow again as the reads go on: a single
+    // slot looked up afresh costs no large read.
+    void DropCache();
 
     // Takes the file's exclusive advisory lock, waiting for other holders (other processes,
     // other handles of this one). Finding a free slot and writing it must not be split by
@@ -73,6 +75,10 @@ class DataFile {
     std::vector<std::uint8_t> cache_;
     std::uint64_t cacheOffset_ = 0;
     std::size_t cacheLength_ = 0;
+    std::size_t readAhead_ = 0;  // the next block's size; 0 until the first read
+
+    // Reads the block at `offset` of at least `size` bytes (when the file has them).
+    void FillCache(std::uint64_t offset, std::size_t size);
 };
 
 // Holds a data file's exclusive lock for one scope. Should the file system refuse advisory
