@@ -14,6 +14,7 @@
 
 #include "gateway-sim/modem/pty_modem.h"
 #include "gateway-sim/web/local_web_gateway.h"
+#include "support/temporary_folder.h"
 #include "support/wait_until.h"
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
@@ -41,10 +42,7 @@ constexpr char kNetworkFile[] =
 class RuntimeFolder {
   public:
     RuntimeFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ondapost-runtime-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
+        path_ = MakeTemporaryFolder("ondapost-runtime");
         Write("Network.sms", kNetworkFile);
         operators_ = "<NETWORKFILE>\n";
         for (int i = 0; operators_.size() < 40000; ++i)
