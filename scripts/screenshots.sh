@@ -2,7 +2,9 @@
 # Screenshots for the README: starts the program under Xvfb against the local gateway, in a
 # fresh profile of its own for each language, and saves into docs/ the account dialog as a
 # first start shows it (filled in by the keyboard) and the main window:
-#   docs/account-dialog-fr.png, docs/main-window-fr.png, and the same with -en.
+#   docs/account-dialog-fr.png, docs/main-window-fr.png, and the same with -en;
+# then the send and journal pages, the recipient pages and the settings page (the scripts and
+# tools it calls say how each is taken).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
@@ -97,4 +99,7 @@ for language in "fr|12" "en|9"; do
         "$profile/documents"
     xvfb-run -a -s "-screen 0 1024x768x24" "$PWD/$build/src/ui/page-shots" docs "$code"
 done
+# The recipient pages and dialogs, then the settings page after a runtime update.
+scripts/recipient-screenshots.sh
+scripts/screenshots-settings.sh
 ls -l docs/*.png

@@ -39,7 +39,7 @@ class JournalModel : public QAbstractTableModel {
 };
 
 // Report view styles of both journal lists: single full-row selection, grid, no sorting, the
-// given column widths.
+// given column widths at least (the destination column stretches). Call once the model is set.
 void SetUpJournalView(QTableView* view, const std::array<int, 4>& widths);
 
 }  // namespace ondapost::ui

@@ -110,22 +110,19 @@ void Gateway::DeliverLocked(std::string_view number, std::string_view sender,
 }
 
 void Gateway::AdvanceLocked(TimePoint now) {
-    // Only the messages still on their way are looked at: every request advances the clock,
-    // and a gateway that has taken many messages must not walk them all each time.
-    for (auto next = unsettled_.begin(); next != unsettled_.end();) {
-        Message& message = messages_.at(*next);
-        const TimePoint in_transit = message.due + to_transit_;
-        const TimePoint final_time = in_transit + to_final_;
-        if (now < in_transit) {
-            ++next;
-            continue;
-        }
+    // Only the messages whose state changes by `now` are looked at, earliest first: every
+    // request advances the clock, and a gateway that has taken many messages must not walk
+    // them all each time.
+    while (!changes_.empty() && changes_.begin()->first <= now) {
+        const uint32_t reference = changes_.begin()->second;
+        changes_.erase(changes_.begin());
+        Message& message = messages_.at(reference);
+        const TimePoint final_time = message.due + to_transit_ + to_final_;
         if (now < final_time) {
             message.state = state::kInTransit;
-            ++next;
+            changes_.emplace(final_time, reference);
             continue;
         }
-        next = unsettled_.erase(next);
         message.final_time = final_time;
         const auto& validity = message.request.validity_end;
         const bool expired = validity.has_value() && *validity < final_time;
@@ -282,7 +279,7 @@ SendResult Gateway::Send(const Session& session, const SendRequest& request) {
     result.reference = message.reference;
     result.cost = cost;
     result.state = message.state;
-    unsettled_.insert(message.reference);
+    changes_.emplace(message.due + to_transit_, message.reference);
     messages_.emplace(message.reference, std::move(message));
     return result;
 }

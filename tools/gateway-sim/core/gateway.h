@@ -282,7 +282,8 @@ class Gateway {
     std::mutex mutex_;
     std::map<std::string, Account> accounts_;  // keyed by the lower-case identifier
     std::map<uint32_t, Message> messages_;
-    std::set<uint32_t> unsettled_;  // the references of the messages not yet final
+    // The messages not yet final, by the time their state changes next.
+    std::multimap<TimePoint, uint32_t> changes_;
     std::map<std::string, std::vector<PhoneMessage>> inboxes_;
     std::set<std::string> failing_numbers_;
     uint32_t next_reference_;
