@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,23 @@ namespace {
 using namespace std::chrono_literals;
 
 enum class Route { kTcp, kHttp, kTeletel };
+
+const char* RouteName(Route route) {
+    switch (route) {
+        case Route::kTcp:
+            return "Tcp";
+        case Route::kHttp:
+            return "Http";
+        case Route::kTeletel:
+            return "Teletel";
+    }
+    return "";
+}
+
+// Names the route in failure messages.
+void PrintTo(Route route, std::ostream* out) {
+    *out << RouteName(route);
+}
 
 constexpr char kMobile[] = "+33698765432";
 constexpr char kModemName[] = "Modem Teletel de test";
@@ -246,16 +264,6 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, ScenarioTest,
                          ::testing::Values(Route::kTcp, Route::kHttp, Route::kTeletel),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Route::kTcp:
-                                     return "Tcp";
-                                 case Route::kHttp:
-                                     return "Http";
-                                 case Route::kTeletel:
-                                     return "Teletel";
-                             }
-                             return "";
-                         });
+                         [](const auto& info) { return RouteName(info.param); });
 
 }  // namespace
