@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temporary_folder.h"
+
 namespace ondapost::data {
 namespace {
 
@@ -48,9 +50,8 @@ std::string Listing(const fs::path& folder) {
 class ProgramFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "program-folder-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = MakeTemporaryFolder("program-folder");
+        ASSERT_FALSE(root_.empty());
         installed_ = root_ / "usr" / "share" / "ondapost";
         folder_ = root_ / "home" / ".local" / "share" / "ORVEL" / "Ondapost-PC";
         Write(installed_ / "RuntimeRes" / "Network.sms", Network(3, "gateway.example"));

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temporary_folder.h"
+
 namespace fixture {
 
 namespace fs = std::filesystem;
@@ -107,9 +109,8 @@ inline void WriteText(const fs::path& path, const std::string& text) {
 class UserDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/user-data-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = MakeTemporaryFolder("user-data-test");
+        ASSERT_FALSE(root_.empty());
         setenv("ORVEL_REGISTRY_ROOT", (root_ / "registry").c_str(), 1);
         setenv("HOME", (root_ / "home").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root_ / "home/.config").c_str(), 1);

@@ -4,6 +4,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "support/temporary_folder.h"
+
 namespace gateway_sim::testing {
 namespace {
 
@@ -30,10 +32,8 @@ ModemTest::~ModemTest() {
 void ModemTest::SetUp() {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "gateway-modem-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = MakeTemporaryFolder("gateway-modem");
+    ASSERT_FALSE(folder_.empty());
     options_.register_in_registry = false;
     options_.line.runtime_folder = folder_;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/user_folders.h"
+#include "support/temporary_folder.h"
 
 using namespace ondapost::platform;
 
@@ -34,9 +35,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 class RegistryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/registry-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = MakeTemporaryFolder("registry-test");
+        ASSERT_FALSE(dir_.empty());
         setenv("ORVEL_REGISTRY_ROOT", (dir_ / "reg").c_str(), 1);
         setenv("HOME", (dir_ / "home").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);

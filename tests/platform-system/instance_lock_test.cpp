@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <string>
 
+#include "support/temporary_folder.h"
+
 namespace ondapost::platform {
 namespace {
 
 class InstanceLockTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "instance-lock-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTemporaryFolder("instance-lock").string();
+        ASSERT_FALSE(folder_.empty());
         path_ = folder_ + "/" + kInstanceLockName;
     }
     void TearDown() override {

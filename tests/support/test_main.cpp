@@ -14,19 +14,11 @@
 #include <string>
 #include <system_error>
 
-namespace {
-
-std::string MakeRegistryFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ondapost-test-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-}
-
-}  // namespace
+#include "support/temporary_folder.h"
 
 int main(int argc, char** argv) {
     ::setenv("ORVEL_TIME_SCALE", "0.01", /*overwrite=*/0);
-    const std::string registry = MakeRegistryFolder();
+    const std::string registry = MakeTemporaryFolder("ondapost-test").string();
     if (!registry.empty()) {
         ::setenv("ORVEL_REGISTRY_ROOT", registry.c_str(), 1);
     }

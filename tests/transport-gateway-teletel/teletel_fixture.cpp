@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <fstream>
 
+#include "support/temporary_folder.h"
+
 using namespace ondapost::transport;
 
 namespace {
@@ -27,10 +29,8 @@ TeletelClientTest::~TeletelClientTest() {
 }
 
 void TeletelClientTest::SetUp() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ondapost-teletel-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = MakeTemporaryFolder("ondapost-teletel");
+    ASSERT_FALSE(folder_.empty());
     // The modem records itself in a registry store of this test alone.
     ::setenv("ORVEL_REGISTRY_ROOT", (folder_ / "registry").c_str(), 1);
     networkFile_ = folder_ / "Network.sms";

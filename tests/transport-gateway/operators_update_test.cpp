@@ -14,6 +14,7 @@
 #include "data/runtime/file_version.h"
 #include "data/runtime/master_file.h"
 #include "gateway-sim/web/local_web_gateway.h"
+#include "support/temporary_folder.h"
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
 #include "transport/http/http_gateway.h"
@@ -33,10 +34,8 @@ constexpr char kFirstOperatorsFile[] =
 class OperatorsUpdateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ondapost-update-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTemporaryFolder("ondapost-update");
+        ASSERT_FALSE(folder_.empty());
         ASSERT_TRUE(gateway_.Start());  // serves the shipped runtime files
         PointWebSitesAt(gateway_.web().root());
         bool proxy = true;

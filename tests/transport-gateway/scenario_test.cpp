@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "gateway-sim/modem/pty_modem.h"
 #include "gateway-sim/web/local_web_gateway.h"
+#include "support/temporary_folder.h"
 #include "support/wait_until.h"
 #include "test_web_server.h"
 #include "transport/gateway/gateway_client.h"
@@ -25,6 +27,23 @@ namespace {
 using namespace std::chrono_literals;
 
 enum class Route { kTcp, kHttp, kTeletel };
+
+const char* RouteName(Route route) {
+    switch (route) {
+        case Route::kTcp:
+            return "Tcp";
+        case Route::kHttp:
+            return "Http";
+        case Route::kTeletel:
+            return "Teletel";
+    }
+    return "";
+}
+
+// Names the route in failure messages.
+void PrintTo(Route route, std::ostream* out) {
+    *out << RouteName(route);
+}
 
 constexpr char kMobile[] = "+33698765432";
 constexpr char kModemName[] = "Modem Teletel de test";
@@ -41,10 +60,7 @@ constexpr char kNetworkFile[] =
 class RuntimeFolder {
   public:
     RuntimeFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ondapost-runtime-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
+        path_ = MakeTemporaryFolder("ondapost-runtime");
         Write("Network.sms", kNetworkFile);
         operators_ = "<NETWORKFILE>\n";
         for (int i = 0; operators_.size() < 40000; ++i)
@@ -248,16 +264,6 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, ScenarioTest,
                          ::testing::Values(Route::kTcp, Route::kHttp, Route::kTeletel),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Route::kTcp:
-                                     return "Tcp";
-                                 case Route::kHttp:
-                                     return "Http";
-                                 case Route::kTeletel:
-                                     return "Teletel";
-                             }
-                             return "";
-                         });
+                         [](const auto& info) { return RouteName(info.param); });
 
 }  // namespace

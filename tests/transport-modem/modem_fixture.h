@@ -14,6 +14,7 @@
 #include "platform/pump.h"
 #include "platform/registry.h"
 #include "scripted_modem.h"
+#include "support/temporary_folder.h"
 #include "transport/modem/modem_devices.h"
 #include "transport/modem/tapi_connection.h"
 
@@ -31,10 +32,9 @@ inline void SyncingPump() {
 class ModemFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        char folder[] = "/tmp/orvel-modem-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder), nullptr);
-        registry_ = folder;
-        ::setenv("ORVEL_REGISTRY_ROOT", folder, 1);
+        registry_ = MakeTemporaryFolder("orvel-modem-test");
+        ASSERT_FALSE(registry_.empty());
+        ::setenv("ORVEL_REGISTRY_ROOT", registry_.c_str(), 1);
         ASSERT_TRUE(modem_.ok());
         synced_modem = &modem_;
         previous_pump_ = ondapost::platform::SetPumpHook(SyncingPump);
