@@ -1,7 +1,9 @@
 // The send run and the status refresh against the local gateway over TCP, each beside the
 // same requests made with bare vostel calls on one connection, in the same run. Each
 // iteration runs both sides in turn; the ratio printed is the median of the iterations'
-// ratios of rates (run / bare). Targets: at least 0.5 for both.
+// ratios of rates (run / bare). Targets: at least 0.5 for both. Each ratio is printed twice:
+// by wall time, and by the processor time the process spent (the program's side and the
+// gateway's together), which a busy shared machine disturbs much less.
 //
 // The send run is "TOUS LES DESTINATAIRES" over a 10,000-entry directory through
 // SendToRecipients (resolving, journaling, statistics, the refresh of the run's entries
@@ -10,6 +12,7 @@
 // 10,000 SMS_ReadStatus calls.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -56,6 +59,18 @@ class QuietPerson : public ondapost::app::Person {
     void OpenAddress(const QString&) override {}
     void OpenHelpPage(const QString&) override {}
 };
+
+// The processor time of the whole process (the program's side and the gateway's threads), in
+// seconds: on a shared machine the wall time of a tenth of a second swings with the other
+// work, the processor time spent much less.
+double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -145,6 +160,8 @@ World& TheWorld() {
 struct BareTimes {
     double send = 0;
     double status = 0;
+    double sendCpu = 0;
+    double statusCpu = 0;
 };
 
 BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
@@ -166,6 +183,7 @@ BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
     refs.reserve(static_cast<std::size_t>(count));
     SmsMessageRecord record{};
     const Clock::time_point start = Clock::now();
+    const double startCpu = CpuSeconds();
     for (int i = 0; i < count; ++i) {
         std::memset(&record, 0, sizeof record);
         // The record the program's send makes: the same originator, target and label length.
@@ -186,6 +204,7 @@ BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
         refs.push_back(record.messageReference);
     }
     const Clock::time_point sent = Clock::now();
+    const double sentCpu = CpuSeconds();
     char privateReference[SMS_PRIVATE_REFERENCE_SIZE];
     char destinationName[SMS_DESTINATION_NAME_SIZE];
     for (const std::int32_t ref : refs) {
@@ -195,6 +214,8 @@ BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
     }
     times.send = Seconds(sent - start);
     times.status = Seconds(Clock::now() - sent);
+    times.sendCpu = sentCpu - startCpu;
+    times.statusCpu = CpuSeconds() - sentCpu;
     SMS_LogoutGateway(connection);
     SMS_DisconnectGateway(connection);
     if (references != nullptr)
@@ -216,6 +237,7 @@ void BM_SendRunBesideBareSends(benchmark::State& state) {
         request.message = QString::fromLatin1(kMessage);
         request.groupPage = true;
         const Clock::time_point start = Clock::now();
+        const double startCpu = CpuSeconds();
         ondapost::app::RecipientPlan plan;
         ondapost::app::SendField focus{};
         ondapost::app::SendTotals totals;
@@ -227,8 +249,11 @@ void BM_SendRunBesideBareSends(benchmark::State& state) {
             return;
         }
         const double run = Seconds(Clock::now() - start);
+        const double runCpu = CpuSeconds() - startCpu;
         const double bareTotal = bare.send + bare.status;
         Ratios()["send run / bare sends and status reads"].push_back(bareTotal / run);
+        Ratios()["send run / bare sends and status reads, processor time"].push_back(
+            (bare.sendCpu + bare.statusCpu) / runCpu);
         state.SetIterationTime(run);
         state.counters["bare_s"] = bareTotal;
         state.counters["run_s"] = run;
@@ -266,14 +291,18 @@ void BM_RefreshBesideBareStatusReads(benchmark::State& state) {
         SendReportFile report;
         report.OpenSendReport(kSendReportFileName);
         const Clock::time_point start = Clock::now();
+        const double startCpu = CpuSeconds();
         int refund = 0;
         ondapost::app::RefreshMessageStates(report, world.program->Gateway(), *world.program,
                                             ondapost::app::kNoRunJournalNumber, &refund);
         const double refresh = Seconds(Clock::now() - start);
+        const double refreshCpu = CpuSeconds() - startCpu;
         report.CloseSendReport();
         world.program->Gateway().Logout();
         world.program->Gateway().Disconnect();
         Ratios()["status refresh / bare status reads"].push_back(bare.status / refresh);
+        Ratios()["status refresh / bare status reads, processor time"].push_back(bare.statusCpu /
+                                                                                 refreshCpu);
         state.SetIterationTime(refresh);
         state.counters["bare_s"] = bare.status;
         state.counters["refresh_s"] = refresh;
