@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/message_states.h"
@@ -31,6 +32,7 @@
 #include "data/userdata/user_data_path.h"
 #include "gateway-sim/web/local_web_gateway.h"
 #include "platform/registry.h"
+#include "platform/waits.h"
 #include "vostel.h"
 
 using namespace ondapost::data;
@@ -284,6 +286,11 @@ void BM_RefreshBesideBareStatusReads(benchmark::State& state) {
                 report.AppendReport();
             }
         }
+        // The gateway moves its messages to their final state (and delivers them) when it is
+        // next asked after their time: let that time pass, so that the login pays for it and
+        // the refresh reads settled messages, as the bare reads read fresh ones at no extra
+        // cost.
+        std::this_thread::sleep_for(ondapost::platform::ScaledWait(std::chrono::seconds(8)));
         if (world.program->ConnectAndLogin(nullptr) != 1) {
             state.SkipWithError("login failed");
             return;
