@@ -3,7 +3,9 @@
 // iteration runs both sides in turn; the ratio printed is the median of the iterations'
 // ratios of rates (run / bare). Targets: at least 0.5 for both. Each ratio is printed twice:
 // by wall time, and by the processor time the process spent (the program's side and the
-// gateway's together), which a busy shared machine disturbs much less.
+// gateway's together), which a busy shared machine disturbs much less. Run it pinned to one
+// core (taskset -c 1) where other work shares the machine: the two threads otherwise land
+// now on one core, now on two, and the ratios swing from run to run.
 //
 // The send run is "TOUS LES DESTINATAIRES" over a 10,000-entry directory through
 // SendToRecipients (resolving, journaling, statistics, the refresh of the run's entries
