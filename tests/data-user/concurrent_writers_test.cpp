@@ -116,6 +116,83 @@ TEST_F(ConcurrentWritersTest, DirectoryKeepsEveryEntryOfTwoProcesses) {
     ExpectEachOnce(seen);
 }
 
+// A send run writes each entry back (its state, later its final state) while another
+// process appends: write-backs take no lock, yet land in their own slot only.
+TEST_F(ConcurrentWritersTest, JournalWriteBacksBesideAppendsOfAnotherProcess) {
+    {
+        SendReportFile journal;
+        ASSERT_TRUE(journal.CreateSendReport(kSendReportFileName));
+    }
+    ASSERT_TRUE(InProcesses([](int writer, int i) {
+        static SendReportFile journal;  // one handle per process for the whole run
+        if (!journal.IsOpen() && !journal.OpenSendReport(kSendReportFileName)) {
+            return false;
+        }
+        SendReportEntry& entry = journal.Current();
+        entry = SendReportEntry{};
+        entry.state = 12;
+        std::snprintf(entry.messageText, sizeof entry.messageText, "%d %d", writer, i);
+        if (!journal.AppendReport()) {
+            return false;
+        }
+        journal.Current().state = 1;
+        journal.Current().flags = kReportFinal;
+        return journal.UpdateReport();
+    }));
+    SendReportFile journal;
+    ASSERT_TRUE(journal.OpenSendReport(kSendReportFileName));
+    std::map<std::pair<int, int>, int> seen;
+    for (std::int32_t n = journal.ReadReport(1); n != 0; n = journal.NextReport()) {
+        EXPECT_EQ(journal.Current().id, n);
+        EXPECT_EQ(journal.Current().state, 1) << "entry " << n;
+        EXPECT_EQ(journal.Current().flags, kReportFinal) << "entry " << n;
+        int writer = -1;
+        int i = -1;
+        ASSERT_EQ(std::sscanf(journal.Current().messageText, "%d %d", &writer, &i), 2);
+        ++seen[{writer, i}];
+    }
+    ExpectEachOnce(seen);
+}
+
+// The statistics of a send run are counted into existing entries while another process adds
+// entries: every entry is there once, with the counts written back.
+TEST_F(ConcurrentWritersTest, DirectoryStatisticsBesideAppendsOfAnotherProcess) {
+    {
+        DirectoryFile directory;
+        ASSERT_TRUE(directory.CreateDirectoryFile(kDirectoryFileName));
+    }
+    ASSERT_TRUE(InProcesses([](int writer, int i) {
+        static DirectoryFile directory;
+        if (!directory.IsOpen() && !directory.OpenDirectory(kDirectoryFileName)) {
+            return false;
+        }
+        directory.Current() = DirectoryEntry{};
+        std::snprintf(directory.Current().lastName, sizeof directory.Current().lastName, "W%d",
+                      writer);
+        std::snprintf(directory.Current().firstName, sizeof directory.Current().firstName, "%d", i);
+        if (!directory.AppendEntry()) {
+            return false;
+        }
+        const std::int32_t n = directory.Current().id;
+        if (directory.ReadEntry(n) != n) {
+            return false;
+        }
+        directory.Current().sentCount += 2;
+        directory.Current().acceptedCount += 1;
+        return directory.UpdateEntry();
+    }));
+    DirectoryFile directory;
+    ASSERT_TRUE(directory.OpenDirectory(kDirectoryFileName));
+    std::map<std::pair<int, int>, int> seen;
+    for (std::int32_t n = directory.ReadEntry(1); n != 0; n = directory.NextEntry()) {
+        EXPECT_EQ(directory.Current().sentCount, 2) << "entry " << n;
+        EXPECT_EQ(directory.Current().acceptedCount, 1) << "entry " << n;
+        ++seen[{std::atoi(directory.Current().lastName + 1),
+                std::atoi(directory.Current().firstName)}];
+    }
+    ExpectEachOnce(seen);
+}
+
 TEST_F(ConcurrentWritersTest, GroupKeepsEveryMemberOfTwoProcesses) {
     {
         GroupFile group;

@@ -170,8 +170,9 @@ bool DirectoryFile::UpdateEntry() {
     if (!IsOpen() || currentNumber_ < 1) {
         return false;
     }
+    // No lock, as for a journal write-back: the slot stays live under its id, the bytes go
+    // in one positioned write, and no free-slot search can be misled by it.
     current_.id = currentNumber_;
-    DataFileLock lock(file_);
     return WriteSlot(currentNumber_, currentNumber_);
 }
 

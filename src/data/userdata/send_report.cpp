@@ -243,10 +243,18 @@ bool SendReportFile::UpdateReport() {
     }
     // Without a current entry the write goes to slot 1, and as entry 1: an id of 0 would free
     // the slot and lose the entry.
-    std::int32_t n = currentNumber_ < 1 ? 1 : currentNumber_;
-    current_.id = n;
-    DataFileLock lock(file_);
-    return WriteSlot(n);
+    if (currentNumber_ < 1) {
+        current_.id = 1;
+        DataFileLock lock(file_);
+        return WriteSlot(1);
+    }
+    // The write-back of a slot this handle read or appended as live takes no lock: it looks
+    // for no free slot, keeps the slot live under the same id, and lands in one positioned
+    // write, which the system never interleaves with another writer's. Another writer's
+    // search sees the slot live before and after, so taking the lock would change nothing,
+    // and saves two system calls per message of a send run and of every status refresh.
+    current_.id = currentNumber_;
+    return WriteSlot(currentNumber_);
 }
 
 }  // namespace ondapost::data
