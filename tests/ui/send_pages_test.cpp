@@ -217,7 +217,7 @@ TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
     form.timeEdit->setTime(QTime(7, 8, 9));
     form.okButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    app::StoreSendOptions(dialog.Values(), record);
+    app::StoreSendOptions(dialog.Values(), &record);
     EXPECT_TRUE(record.deferred);
     EXPECT_TRUE(record.emailOnFailure);
     EXPECT_FALSE(record.emailOnSuccess);
