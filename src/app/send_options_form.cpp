@@ -53,21 +53,21 @@ bool AcceptSendOptions(const SendOptionsValues& values, Person& person) {
     return false;
 }
 
-void StoreSendOptions(const SendOptionsValues& values, SendOptions& record) {
-    record.deferred = values.deferred;
-    record.emailOnSuccess = values.emailOnSuccess;
-    record.emailOnFailure = values.emailOnFailure;
-    record.flash = values.flash;
-    record.confidential = values.confidential;
+void StoreSendOptions(const SendOptionsValues& values, SendOptions* record) {
+    record->deferred = values.deferred;
+    record->emailOnSuccess = values.emailOnSuccess;
+    record->emailOnFailure = values.emailOnFailure;
+    record->flash = values.flash;
+    record->confidential = values.confidential;
     // The picked civil time in the local zone; the system decides on daylight-saving time.
     const QDateTime local(values.when.date(), values.when.time(), Qt::LocalTime);
-    record.deferredTime = static_cast<std::time_t>(local.toSecsSinceEpoch());
+    record->deferredTime = static_cast<std::time_t>(local.toSecsSinceEpoch());
     std::string address;
     if (!ToWindows1252(values.email, &address))
         address.clear();
-    const std::size_t length = std::min(address.size(), sizeof record.emailAddress - 1);
-    std::memcpy(record.emailAddress, address.data(), length);
-    std::memset(record.emailAddress + length, 0, sizeof record.emailAddress - length);
+    const std::size_t length = std::min(address.size(), sizeof record->emailAddress - 1);
+    std::memcpy(record->emailAddress, address.data(), length);
+    std::memset(record->emailAddress + length, 0, sizeof record->emailAddress - length);
 }
 
 }  // namespace ondapost::app

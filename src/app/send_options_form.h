@@ -51,6 +51,6 @@ bool AcceptSendOptions(const SendOptionsValues& values, Person& person);
 
 // Stores the accepted values: the five flags, the deferred time (even when not deferred)
 // and the address (cut to 99 bytes).
-void StoreSendOptions(const SendOptionsValues& values, transport::SendOptions& record);
+void StoreSendOptions(const SendOptionsValues& values, transport::SendOptions* record);
 
 }  // namespace ondapost::app

@@ -59,8 +59,8 @@ void SendOptionsDialog::TryAccept() {
     accept();
 }
 
-bool SendOptionsDialog::Run(app::Program& program, SendOptions& record, QWidget* parent) {
-    SendOptionsDialog dialog(program, record, parent);
+bool SendOptionsDialog::Run(app::Program& program, SendOptions* record, QWidget* parent) {
+    SendOptionsDialog dialog(program, *record, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     app::StoreSendOptions(dialog.Values(), record);

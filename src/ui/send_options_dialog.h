@@ -24,7 +24,7 @@ class SendOptionsDialog : public QDialog {
     ~SendOptionsDialog() override;
 
     // Opens the dialog on `record`; on "OK" stores the choices into it.
-    static bool Run(app::Program& program, transport::SendOptions& record, QWidget* parent);
+    static bool Run(app::Program& program, transport::SendOptions* record, QWidget* parent);
 
     // The controls' values as "OK" reads them.
     app::SendOptionsValues Values() const;

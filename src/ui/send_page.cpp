@@ -130,7 +130,7 @@ void SendPage::ClearAll() {
 }
 
 void SendPage::EditOptions() {
-    SendOptionsDialog::Run(program_, options_, this);
+    SendOptionsDialog::Run(program_, &options_, this);
 }
 
 void SendPage::Send() {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "support/temporary_folder.h"
 #include "transport/http/web_site.h"
 
 using namespace ondapost::transport;
@@ -31,9 +32,8 @@ std::string Advert(const std::string& number, const std::string& picture, int we
 class AdvertTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ondapost-adverts-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTemporaryFolder("ondapost-adverts");
+        ASSERT_FALSE(folder_.empty());
         path_ = (folder_ / "Banners.sms").string();
     }
     void TearDown() override {

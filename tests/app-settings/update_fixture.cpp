@@ -8,9 +8,11 @@
 
 #include "app/language.h"
 #include "app/quitting.h"
+#include "gateway_test_steps.h"
 #include "platform/program_hooks.h"
 #include "platform/registry.h"
-#include "transport/http/web_site.h"
+#include "support/own_user_folders.h"
+#include "support/temporary_folder.h"
 
 using namespace ondapost::platform;
 using namespace ondapost::data;
@@ -35,39 +37,27 @@ void WriteFile(const fs::path& path, const std::string& content) {
 UpdateFixture::UpdateFixture() = default;
 
 UpdateFixture::~UpdateFixture() {
-    program_.reset();  // hangs up before the modem stops
-    if (modem_)
-        modem_->Stop();
-    platform::InstallProgramHooks({});
-    std::error_code ignored;
-    if (!folder_.empty())
-        fs::remove_all(folder_, ignored);
+    EndGatewayTest(program_, modem_.get(), folder_);
 }
 
 void UpdateFixture::SetUp() {
     ResetQuittingForTesting();
     ResetLanguageForTesting();
-    std::string pattern = (fs::temp_directory_path() / "ondapost-update-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = MakeTemporaryFolder("ondapost-update");
+    ASSERT_FALSE(folder_.empty());
     programFolder_ = folder_ / "program";
     served_ = folder_ / "served";
     fs::create_directories(programFolder_ / "RuntimeRes");
     fs::create_directories(programFolder_ / "RuntimeImg");
     fs::create_directories(served_);
-    ::setenv("ORVEL_REGISTRY_ROOT", (folder_ / "registry").c_str(), 1);
-    fs::create_directories(folder_ / "documents");
-    ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue,
-                                    (folder_ / "documents").c_str()));
+    ASSERT_TRUE(UseOwnUserFolders(folder_));
 
     gateway_sim::HttpServerOptions web;
     web.runtime_folder = served_;
     gateway_ = std::make_unique<gateway_sim::LocalWebGateway>(gateway_sim::GatewayOptions{},
                                                               gateway_sim::TcpServerOptions{}, web);
     ASSERT_TRUE(gateway_->Start());
-    const std::string root = gateway_->web().root();
-    WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kFrenchWebSiteValue, root.c_str());
-    WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kInternationalWebSiteValue, root.c_str());
+    PointWebSites(gateway_->web().root());
 
     fs::copy_file(SHIPPED_RUNTIME_FOLDER "/Operators.sms",
                   programFolder_ / "RuntimeRes/Operators.sms");
@@ -133,11 +123,7 @@ void UpdateFixture::ServeMasterVersion(unsigned version) {
 }
 
 std::string UpdateFixture::NetworkFile(int fileVersion, const std::string& host, int port) const {
-    return "<NETWORKFILE>\n<FILEVERSION>" + std::to_string(fileVersion) +
-           "</FILEVERSION>\n<IPADDRESS>" + host + "</IPADDRESS>\n<IPPORT>" + std::to_string(port) +
-           "</IPPORT>\n<VAPREFERENCE>\n<VAPNUMBER>3615</VAPNUMBER>\n"
-           "<VIDEOTEXPROMPT>Tapez le code</VIDEOTEXPROMPT>\n"
-           "<VIDEOTEXCODE>ORVELSMS</VIDEOTEXCODE>\n</VAPREFERENCE>\n</NETWORKFILE>\n";
+    return GatewayNetworkFile(fileVersion, host, port);
 }
 
 }  // namespace ondapost::app

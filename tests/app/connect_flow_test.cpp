@@ -13,6 +13,7 @@
 #include "flow_fixture.h"
 #include "platform/registry.h"
 #include "platform/waits.h"
+#include "stub_settings.h"
 #include "transport/http/web_site.h"
 
 using namespace ondapost::platform;
@@ -23,17 +24,6 @@ namespace ondapost::app {
 namespace {
 
 using Progress = std::vector<std::pair<int, bool>>;
-
-class StubSettings : public SettingsTransport {
-  public:
-    bool ModemAvailable() override { return modem; }
-    bool SwitchTransport(int transport) override {
-        switched.push_back(transport);
-        return true;
-    }
-    bool modem = false;
-    std::vector<int> switched;
-};
 
 class RecordingRules : public UpdateRules {
   public:

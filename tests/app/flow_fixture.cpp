@@ -11,8 +11,11 @@
 
 #include "app/language.h"
 #include "app/quitting.h"
+#include "gateway_test_steps.h"
 #include "platform/program_hooks.h"
 #include "platform/registry.h"
+#include "support/own_user_folders.h"
+#include "support/temporary_folder.h"
 #include "transport/http/web_site.h"
 
 using namespace ondapost::platform;
@@ -50,18 +53,7 @@ int UnusedPort() {
 }
 
 std::string NetworkFile(int port) {
-    return "<NETWORKFILE>\n<FILEVERSION>1</FILEVERSION>\n<IPADDRESS>127.0.0.1</IPADDRESS>\n"
-           "<IPPORT>" +
-           std::to_string(port) +
-           "</IPPORT>\n"
-           "<VAPREFERENCE>\n<VAPNUMBER>3615</VAPNUMBER>\n"
-           "<VIDEOTEXPROMPT>Tapez le code</VIDEOTEXPROMPT>\n"
-           "<VIDEOTEXCODE>ORVELSMS</VIDEOTEXCODE>\n</VAPREFERENCE>\n</NETWORKFILE>\n";
-}
-
-void PointWebSites(const std::string& root) {
-    WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kFrenchWebSiteValue, root.c_str());
-    WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kInternationalWebSiteValue, root.c_str());
+    return GatewayNetworkFile(1, "127.0.0.1", port);
 }
 
 }  // namespace
@@ -69,26 +61,16 @@ void PointWebSites(const std::string& root) {
 FlowTest::FlowTest() = default;
 
 FlowTest::~FlowTest() {
-    program_.reset();  // hangs up before the modem stops
-    if (modem_)
-        modem_->Stop();
-    platform::InstallProgramHooks({});
-    std::error_code ignored;
-    if (!folder_.empty())
-        std::filesystem::remove_all(folder_, ignored);
+    EndGatewayTest(program_, modem_.get(), folder_);
 }
 
 void FlowTest::SetUp() {
     ResetQuittingForTesting();
     ResetLanguageForTesting();
-    std::string pattern = (std::filesystem::temp_directory_path() / "ondapost-app-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = MakeTemporaryFolder("ondapost-app");
+    ASSERT_FALSE(folder_.empty());
     // The registry store, and with it the data folder, belong to this test alone.
-    ::setenv("ORVEL_REGISTRY_ROOT", (folder_ / "registry").c_str(), 1);
-    std::filesystem::create_directories(folder_ / "documents");
-    ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue,
-                                    (folder_ / "documents").c_str()));
+    ASSERT_TRUE(UseOwnUserFolders(folder_));
     ASSERT_TRUE(gateway_.Start());
     PointWebSites(gateway_.web().root());
     deadPort_ = UnusedPort();

@@ -17,6 +17,7 @@
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
 #include "flow_fixture.h"
+#include "stub_settings.h"
 #include "ui/outlook/memory_outlook.h"
 
 using namespace ondapost::data;
@@ -26,17 +27,6 @@ namespace ondapost::app {
 namespace {
 
 constexpr std::uint32_t kSubmitCommand = 0x00000004;  // submit_sm
-
-class StubSettings : public SettingsTransport {
-  public:
-    bool ModemAvailable() override { return modem; }
-    bool SwitchTransport(int transport) override {
-        switched.push_back(transport);
-        return true;
-    }
-    bool modem = false;
-    std::vector<int> switched;
-};
 
 class SendFlowTest : public FlowTest {
   protected:

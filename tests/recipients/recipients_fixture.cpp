@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "../support/own_user_folders.h"
+#include "../support/temporary_folder.h"
 #include "data/userdata/directory.h"
 #include "data/userdata/user_data_path.h"
 #include "platform/registry.h"
@@ -16,14 +18,9 @@ using namespace ondapost::platform;
 namespace ondapost::app {
 
 void RecipientsFixture::SetUp() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ondapost-recipients-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    ::setenv("ORVEL_REGISTRY_ROOT", (folder_ / "registry").c_str(), 1);
-    std::filesystem::create_directories(folder_ / "documents");
-    ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue,
-                                    (folder_ / "documents").c_str()));
+    folder_ = MakeTemporaryFolder("ondapost-recipients");
+    ASSERT_FALSE(folder_.empty());
+    ASSERT_TRUE(UseOwnUserFolders(folder_));
     data_ = CreateDataFolder();
     ASSERT_FALSE(data_.empty());
 

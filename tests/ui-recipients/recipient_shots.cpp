@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/own_user_folders.h"
+#include "../support/temporary_folder.h"
 #include "app/group_editor.h"
 #include "app/language.h"
 #include "app/program.h"
@@ -106,14 +108,11 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString code = QString::fromLocal8Bit(argv[2]);
-    char profile[] = "/tmp/recipient-shots-XXXXXX";
-    if (::mkdtemp(profile) == nullptr) {
+    const std::filesystem::path profile = MakeTemporaryFolder("recipient-shots");
+    if (profile.empty()) {
         return 1;
     }
-    ::setenv("ORVEL_REGISTRY_ROOT", (std::string(profile) + "/registry").c_str(), 1);
-    const std::string documents = std::string(profile) + "/documents";
-    std::filesystem::create_directories(documents);
-    WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue, documents.c_str());
+    UseOwnUserFolders(profile);
 
     QApplication application(argc, argv);
     app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));

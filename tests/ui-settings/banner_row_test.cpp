@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/temporary_folder.h"
+
 namespace ondapost::ui {
 namespace {
 
@@ -20,9 +22,8 @@ namespace fs = std::filesystem;
 class BannerRowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ondapost-banner-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTemporaryFolder("ondapost-banner");
+        ASSERT_FALSE(folder_.empty());
         fs::create_directories(folder_ / "RuntimeRes");
         fs::create_directories(folder_ / "RuntimeImg");
         previous_ = QDir::currentPath();

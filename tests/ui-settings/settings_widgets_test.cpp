@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "../ui/source_runtime_files.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/settings_page.h"
@@ -20,14 +21,6 @@ namespace ondapost::ui {
 namespace {
 
 using app::SettingsField;
-
-app::RuntimeFiles SourceRuntimeFiles() {
-    app::RuntimeFiles files;
-    files.operators = ONDAPOST_RUNTIME_DIR "/Operators.sms";
-    files.network = ONDAPOST_RUNTIME_DIR "/Network.sms";
-    files.master = ONDAPOST_RUNTIME_DIR "/MasterFile.sms";
-    return files;
-}
 
 TEST(IdentificationDialogTest, OkAndThePasswordFollowTheAccountName) {
     IdentificationDialog given(QStringLiteral("demo"), QStringLiteral("secret"), nullptr);

@@ -13,6 +13,7 @@
 #include "../app/qstring_printer.h"
 #include "app/language.h"
 #include "app/program.h"
+#include "source_runtime_files.h"
 #include "ui/account_dialog.h"
 #include "ui/widget_person.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 using app::AccountField;
 using app::AccountMode;
-
-app::RuntimeFiles SourceRuntimeFiles() {
-    app::RuntimeFiles files;
-    files.operators = ONDAPOST_RUNTIME_DIR "/Operators.sms";
-    files.network = ONDAPOST_RUNTIME_DIR "/Network.sms";
-    files.master = ONDAPOST_RUNTIME_DIR "/MasterFile.sms";
-    return files;
-}
 
 constexpr AccountField kIdentityFields[] = {AccountField::UserId,      AccountField::LastName,
                                             AccountField::FirstNames,  AccountField::Email,

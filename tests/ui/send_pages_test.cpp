@@ -26,6 +26,7 @@
 #include "app/strings.h"
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
+#include "source_runtime_files.h"
 #include "ui/journal_page.h"
 #include "ui/outlook/memory_outlook.h"
 #include "ui/send_options_dialog.h"
@@ -41,14 +42,6 @@ using namespace ondapost::platform;
 
 namespace ondapost::ui {
 namespace {
-
-app::RuntimeFiles SourceRuntimeFiles() {
-    app::RuntimeFiles files;
-    files.operators = ONDAPOST_RUNTIME_DIR "/Operators.sms";
-    files.network = ONDAPOST_RUNTIME_DIR "/Network.sms";
-    files.master = ONDAPOST_RUNTIME_DIR "/MasterFile.sms";
-    return files;
-}
 
 class SendPagesTest : public ::testing::Test {
   protected:
@@ -217,7 +210,7 @@ TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
     form.timeEdit->setTime(QTime(7, 8, 9));
     form.okButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    app::StoreSendOptions(dialog.Values(), record);
+    app::StoreSendOptions(dialog.Values(), &record);
     EXPECT_TRUE(record.deferred);
     EXPECT_TRUE(record.emailOnFailure);
     EXPECT_FALSE(record.emailOnSuccess);

@@ -10,23 +10,15 @@
 #include <string>
 #include <system_error>
 
-#include "platform/registry.h"
-
-using namespace ondapost::platform;
+#include "../support/own_user_folders.h"
+#include "../support/temporary_folder.h"
 
 int main(int argc, char** argv) {
     ::setenv("ORVEL_TIME_SCALE", "0.01", /*overwrite=*/0);
-    std::string registry =
-        (std::filesystem::temp_directory_path() / "ondapost-widget-test-XXXXXX").string();
-    if (::mkdtemp(registry.data()) != nullptr) {
-        ::setenv("ORVEL_REGISTRY_ROOT", registry.c_str(), 1);
-        // The data folder too lies in the temporary folder, never in the person's documents.
-        const std::string documents = registry + "/Documents";
-        std::filesystem::create_directories(documents);
-        WriteRegistryString(HKEY_CURRENT_USER, kShellFoldersKey, kPersonalValue, documents.c_str());
-    } else {
-        registry.clear();
-    }
+    // The registry store and the data folder lie in a temporary folder, never in the person's.
+    const std::filesystem::path folder = MakeTemporaryFolder("ondapost-widget-test");
+    if (!folder.empty())
+        UseOwnUserFolders(folder);
     ::setenv("no_proxy", "*", 1);
     ::setenv("NO_PROXY", "*", 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -37,9 +29,9 @@ int main(int argc, char** argv) {
         ::testing::InitGoogleMock(&argc, argv);
         result = RUN_ALL_TESTS();
     }
-    if (!registry.empty()) {
+    if (!folder.empty()) {
         std::error_code ignored;
-        std::filesystem::remove_all(registry, ignored);
+        std::filesystem::remove_all(folder, ignored);
     }
     return result;
 }
