@@ -121,4 +121,15 @@ void UpdateJournalStates(Program& program, const std::function<void(bool)>& setE
     setEnabled(true);
 }
 
+bool ReadJournalEntry(Program& program, std::int32_t journalNumber, SendReportEntry* entry) {
+    SendReportFile report;
+    if (!report.OpenSendReport(kSendReportFileName) || report.ReadReport(journalNumber) <= 0) {
+        program.person().MessageBox(Text(ids::kJournalUnreadable), BoxIcon::Warning,
+                                    BoxButtons::Ok);
+        return false;
+    }
+    *entry = report.Current();
+    return true;
+}
+
 }  // namespace ondapost::app

@@ -36,4 +36,8 @@ data::FileTime JournalTimeOf(std::time_t time);
 void UpdateJournalStates(Program& program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload);
 
+// The journal lists' detail pane: reads entry `journalNumber` of the journal into *entry. When
+// the journal cannot be read, tells the person (61253) and returns false.
+bool ReadJournalEntry(Program& program, std::int32_t journalNumber, data::SendReportEntry* entry);
+
 }  // namespace ondapost::app

@@ -2,9 +2,8 @@
 
 #include <QItemSelectionModel>
 
+#include "app/message_states.h"
 #include "app/program.h"
-#include "app/send_ids.h"
-#include "app/strings.h"
 #include "data/userdata/user_data_path.h"
 #include "ui_batch_detail_dialog.h"
 
@@ -46,15 +45,11 @@ void BatchDetailDialog::ShowSelection() {
         ui_->messageText->clear();
         return;
     }
-    SendReportFile report;
-    if (!report.OpenSendReport(kSendReportFileName) ||
-        report.ReadReport(line->journalNumber) <= 0) {
-        program_.person().MessageBox(app::Text(app::ids::kJournalUnreadable), app::BoxIcon::Warning,
-                                     app::BoxButtons::Ok);
+    SendReportEntry entry;
+    if (!app::ReadJournalEntry(program_, line->journalNumber, &entry))
         return;
-    }
-    ui_->statusText->setText(app::EntryStatusText(report.Current()));
-    ui_->messageText->setPlainText(app::EntryMessageText(report.Current()));
+    ui_->statusText->setText(app::EntryStatusText(entry));
+    ui_->messageText->setPlainText(app::EntryMessageText(entry));
 }
 
 }  // namespace ondapost::ui

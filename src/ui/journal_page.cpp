@@ -4,8 +4,6 @@
 
 #include "app/message_states.h"
 #include "app/program.h"
-#include "app/send_ids.h"
-#include "app/strings.h"
 #include "data/userdata/user_data_path.h"
 #include "ui/batch_detail_dialog.h"
 #include "ui_journal_page.h"
@@ -67,14 +65,9 @@ void JournalPage::ShowSelection() {
         ui_->plusButton->hide();
         return;
     }
-    SendReportFile report;
-    if (!report.OpenSendReport(kSendReportFileName) ||
-        report.ReadReport(line->journalNumber) <= 0) {
-        program_.person().MessageBox(app::Text(app::ids::kJournalUnreadable), app::BoxIcon::Warning,
-                                     app::BoxButtons::Ok);
+    SendReportEntry entry;
+    if (!app::ReadJournalEntry(program_, line->journalNumber, &entry))
         return;
-    }
-    const SendReportEntry& entry = report.Current();
     ui_->statusText->setText(line->IsGroup() ? app::GroupStatusText(*line)
                                              : app::EntryStatusText(entry));
     ui_->messageText->setPlainText(app::EntryMessageText(entry));

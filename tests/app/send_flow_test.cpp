@@ -377,6 +377,18 @@ TEST_F(SendFlowTest, RefreshOutsideARunRefundsNothing) {
     EXPECT_EQ(file.Current().cost, 0);
 }
 
+TEST_F(SendFlowTest, TheDetailPaneReadsTheEntryOrSaysTheJournalCannotBeRead) {
+    UseAccount("demo", "demo", 1);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0611111111", "Hello", false), std::nullopt);
+    SendReportEntry entry;
+    ASSERT_TRUE(ReadJournalEntry(*program_, 1, &entry));
+    EXPECT_STREQ(entry.messageText, "Hello");
+    person_.Expect(ids::kJournalUnreadable);
+    EXPECT_FALSE(ReadJournalEntry(*program_, 2, &entry)) << "a free slot";
+    EXPECT_TRUE(person_.AllAnswered());
+}
+
 TEST_F(SendFlowTest, OptionsAreJournaledAndTheFinalFlagAdded) {
     UseAccount("demo", "demo", 1);
     options_.flash = true;
