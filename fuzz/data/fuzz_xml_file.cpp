@@ -13,6 +13,7 @@
 #include "data/runtime/network_file.h"
 #include "data/xml/xml_tree.h"
 #include "platform/report.h"
+#include "tree_checks.h"
 
 using namespace ondapost::platform;
 using namespace ondapost::data;
@@ -52,11 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CXMLTree tree;
     tree.LoadFile(path.c_str());
+    fuzz_checks::CheckTree(tree);
     for (const XMLElement* e = tree.Find("*/COUNTRY"); e != nullptr; e = tree.FindNext()) {
         (void)e->value.size();
     }
     // A second load into the same tree must not see anything of the first.
     tree.LoadFile(path.c_str());
+    fuzz_checks::CheckTree(tree);
     tree.Find("");
 
     (void)FileVersion(path.c_str());

@@ -8,6 +8,7 @@
 #include "data/numbers/numbers.h"
 #include "data/xml/xml_tree.h"
 #include "platform/report.h"
+#include "tree_checks.h"
 
 using namespace ondapost::platform;
 using namespace ondapost::data;
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data), size);
     CXMLTree tree;
     tree.LoadText(text.c_str());
+    fuzz_checks::CheckTree(tree);
     WalkQuery(tree, "HTML/BODY/SMSRESULT");
     WalkQuery(tree, "*/FILEVERSION");
     WalkQuery(tree, "");

@@ -28,6 +28,7 @@
 #include "platform/report.h"
 #include "scripted_link.h"
 #include "transport/line/line_commands.h"
+#include "tree_checks.h"
 
 using namespace ondapost::data;
 using namespace ondapost::platform;
@@ -118,6 +119,7 @@ void ReadOperators(const char* path) {
     CXMLTree tree;
     if (!LoadOperatorsFile(tree, path))
         return;
+    fuzz_checks::CheckTree(tree);
     for (const XMLElement* country = tree.Find(kCountryPath); country != nullptr;
          country = tree.FindNext()) {
         const CountryRule rule = ReadCountryRule(*country);
@@ -164,6 +166,7 @@ void ReadAsFile(std::string_view content) {
 void CheckMasterInMemory(const std::string& content) {
     CXMLTree tree;
     Check(tree.LoadText(content.c_str()));
+    fuzz_checks::CheckTree(tree);
     if (const XMLElement* master = tree.Find("MasterFile"))
         Check(master->name == "MASTERFILE");
 }
