@@ -1,6 +1,7 @@
 // Data files as an attacker or a damaged disk could leave them: the first byte picks the kind
 // (configuration, directory, journal, group), the rest is the file. Every operation must
-// refuse or read within bounds; none may crash or write outside the data folder.
+// refuse or read within bounds; none may crash or write outside the data folder. Opening a
+// file loses nothing: its bytes stay in place, or in the backup an upgrade keeps.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "data/userdata/config_file.h"
@@ -59,12 +61,36 @@ void Write(const fs::path& path, const std::uint8_t* data, std::size_t size) {
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+std::string Content(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The file's first bytes are still at `path`, or in a backup beside it.
+void CheckNothingLost(const fs::path& path, const std::string& original) {
+    std::error_code error;
+    if (fs::is_regular_file(path, error) && Content(path) == original)
+        return;
+    const std::string backup = path.filename().string() + "-backup";
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (entry.path().filename().string().starts_with(backup) &&
+            Content(entry.path()) == original)
+            return;
+    }
+    __builtin_trap();
+}
+
+// What the file held before the operations under test.
+std::string original;
+
 void Directory() {
     DirectoryFile directory;
     directory.SetNumberNormalizer([](char* number, std::size_t size) {
         return std::strlen(number) + 1 < size;  // leaves the text as it is
     });
-    if (!directory.OpenDirectory("_Directory.sms")) {
+    const bool opened = directory.OpenDirectory("_Directory.sms");
+    CheckNothingLost(DataFolderForRun() / "_Directory.sms", original);
+    if (!opened) {
         return;
     }
     for (std::int32_t n = directory.ReadEntry(1); n != 0; n = directory.NextEntry()) {
@@ -80,7 +106,9 @@ void Directory() {
 
 void Journal() {
     SendReportFile journal;
-    if (!journal.OpenSendReport("_SendReport.sms")) {
+    const bool opened = journal.OpenSendReport("_SendReport.sms");
+    CheckNothingLost(DataFolderForRun() / "_SendReport.sms", original);
+    if (!opened) {
         return;
     }
     for (std::int32_t n = journal.ReadReport(1); n != 0; n = journal.NextReport()) {
@@ -94,7 +122,9 @@ void Journal() {
 
 void Group() {
     GroupFile group;
-    if (group.OpenGroup("Fuzz", false)) {
+    const bool opened = group.OpenGroup("Fuzz", false);
+    CheckNothingLost(DataFolderForRun() / "groups/Fuzz.sms", original);
+    if (opened) {
         for (std::int32_t n = group.FirstMember(); n != 0; n = group.NextMember()) {
         }
         group.RemoveMember(3);
@@ -115,11 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path& folder = DataFolderForRun();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
+    original.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
         case 0: {
             Write(folder / "_Ondapost.sms", data + 1, size - 1);
             ConfigHolder holder([] { return NetworkAddress{}; });
-            if (holder.LoadConfig()) {
+            const bool loaded = holder.LoadConfig();
+            CheckNothingLost(folder / "_Ondapost.sms", original);
+            if (loaded) {
                 holder.SaveConfig();
             }
             break;
