@@ -107,13 +107,13 @@ void AccountDialog::ApplyEnabling() {
 void AccountDialog::DisableForExchange() {
     exchangeRunning_ = true;
     form_.EnableControls(Controls());
-    program_.person().EnablePages(false);
+    program_.SetExchangeUnderWay(true);
 }
 
 void AccountDialog::EndExchange() {
     exchangeRunning_ = false;
     ApplyEnabling();
-    program_.person().EnablePages(true);
+    program_.SetExchangeUnderWay(false);
 }
 
 // --- Country and number synchronisation.
@@ -423,7 +423,7 @@ void AccountDialog::OnActivate() {
     program_.SetStatus(QString());
     program_.SetProgress(-1);
     exchangeRunning_ = false;
-    person.EnablePages(true);
+    program_.SetExchangeUnderWay(false);
     form_.Close(true);
 }
 

@@ -336,6 +336,20 @@ void Program::OpenHelp() {
     person_.OpenHelpPage(QStringLiteral("Help_%1/Index.html").arg(QLatin1String(CurrentCode())));
 }
 
+void Program::SetExchangeUnderWay(bool underWay) {
+    exchangeUnderWay_ = underWay;
+    person_.EnablePages(!underWay);
+}
+
+MenuCommands MenuCommandsFor(AccountState state, bool exchangeUnderWay) {
+    MenuCommands commands;
+    commands.createAccount = CanCreateOrActivate(state) && !exchangeUnderWay;
+    commands.activateAccount = commands.createAccount;
+    commands.rechargeAccount = CanRecharge(state);
+    commands.language = !exchangeUnderWay;
+    return commands;
+}
+
 void Program::OnCancelButton() {
     if (person_.MessageBox(Text(ids::kCancelQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
         BoxAnswer::Yes)
@@ -365,6 +379,8 @@ LanguageChange Program::ChangeLanguage(int languageId) {
     const int before = CurrentLanguage();
     if ((languageId & 0x3FF) == before)
         return LanguageChange::Unchanged;
+    if (ExchangeUnderWay())
+        return LanguageChange::Busy;
     SwitchLanguage(languageId);  // false also when only the registry write failed
     if (CurrentLanguage() == before)
         return LanguageChange::Refused;
@@ -373,7 +389,7 @@ LanguageChange Program::ChangeLanguage(int languageId) {
 }
 
 void Program::RunAccountDialog(AccountMode mode) {
-    if (mainWindow_ == nullptr)
+    if (mainWindow_ == nullptr || ExchangeUnderWay())
         return;
     accountDialogOpen_ = true;
     mainWindow_->RunAccountDialog(mode);

@@ -50,7 +50,20 @@ enum class LanguageChange {
     Unchanged,  // the language was already in use: nothing to rebuild
     Switched,   // the texts now come from the new module: rebuild the widgets, run StartupCheck
     Refused,    // its module is missing: nothing changed, nothing to say
+    Busy,       // a gateway exchange is under way: the pages that run it must stay
 };
+
+// The main window's commands that can be chosen now. Those that run an exchange or make the
+// pages again wait for the end of any exchange under way; help, the account web page and
+// quitting stay available.
+struct MenuCommands {
+    bool createAccount = false;    // "Créer un nouveau compte"
+    bool activateAccount = false;  // "Activer le compte"
+    bool rechargeAccount = false;  // "Recharger mon compte sur Internet..."
+    bool language = false;         // "English", "Français"
+    bool operator==(const MenuCommands&) const = default;
+};
+MenuCommands MenuCommandsFor(AccountState state, bool exchangeUnderWay);
 
 class Program {
   public:
@@ -108,7 +121,16 @@ class Program {
     // A sink that hands every notice to OnProgressNotice (given to ConnectTeletel and Send).
     platform::ProgressSink ProgressNotices();
 
-    // --- Gateway sequences.
+    // --- Gateway exchanges.
+    // A page or dialog starts (true) or ends (false) a gateway exchange: the navigation tree
+    // and the page are disabled meanwhile, and so are the commands that would start another
+    // exchange or make the pages again under the running one.
+    void SetExchangeUnderWay(bool underWay);
+    // True from the start to the end of an exchange, boxes shown in between included, and
+    // while the gateway client waits on any call.
+    bool ExchangeUnderWay() const { return exchangeUnderWay_ || gateway_.busy(); }
+    MenuCommands AvailableCommands() const { return MenuCommandsFor(State(), ExchangeUnderWay()); }
+
     // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
     // identified. `credits` may be null.
     int ConnectAndLogin(int* credits);
@@ -141,10 +163,11 @@ class Program {
     CloseDecision ConfirmClose();
     // The start-up check, at the first paint and after a language switch.
     void StartupCheck();
-    // The "&Langue" menu: switches the language (and the gateway's web site with it).
+    // The "&Langue" menu: switches the language (and the gateway's web site with it). Refused
+    // during an exchange, whose pages the switch would destroy.
     LanguageChange ChangeLanguage(int languageId);
     // Runs the account dialog through the main window with the dialog-open flag set, then
-    // reloads the settings page.
+    // reloads the settings page. Nothing during an exchange: the gateway client is taken.
     void RunAccountDialog(AccountMode mode);
 
   private:
@@ -161,6 +184,7 @@ class Program {
     transport::GatewayClient gateway_;
     data::CXMLTree countries_;
     bool accountDialogOpen_ = false;
+    bool exchangeUnderWay_ = false;
     int subRangeLower_ = 0;
     int subRangeUpper_ = 100;
     MainWindow* mainWindow_ = nullptr;

@@ -490,7 +490,7 @@ std::optional<SendField> SendService::SendFromPage(const SendRequest& request,
     if (!ResolveRecipients(request, &plan, &focus))
         return focus;
     Person& person = program_.person();
-    person.EnablePages(false);
+    program_.SetExchangeUnderWay(true);
     SendTotals totals;
     const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,
                                        options, request.groupPage, &totals);
@@ -502,7 +502,7 @@ std::optional<SendField> SendService::SendFromPage(const SendRequest& request,
                                                : Text(ids::kSentToGateway);
         person.MessageBox(text, BoxIcon::Information, BoxButtons::Ok);
     }
-    person.EnablePages(true);
+    program_.SetExchangeUnderWay(false);
     if (!sent)
         return SendField::Recipient;
     return std::nullopt;

@@ -83,13 +83,13 @@ void SettingsPage::ApplyEnabling() {
 void SettingsPage::BeginExchange() {
     busy_ = true;
     ApplyEnabling();
-    program_.person().EnablePages(false);
+    program_.SetExchangeUnderWay(true);
 }
 
 void SettingsPage::EndExchange() {
     busy_ = false;
     ApplyEnabling();
-    program_.person().EnablePages(true);
+    program_.SetExchangeUnderWay(false);
 }
 
 // --- Edits.
@@ -616,7 +616,7 @@ void SettingsPage::RunIdentification() {
     busy_ = false;
     Restore();
     program_.SetProgress(-1);
-    program_.person().EnablePages(true);
+    program_.SetExchangeUnderWay(false);
     ApplyEnabling();
 }
 

@@ -78,7 +78,7 @@ void JournalPage::UpdateStates() {
     app::UpdateJournalStates(
         program_,
         [this](bool enabled) {
-            program_.person().EnablePages(enabled);
+            program_.SetExchangeUnderWay(!enabled);
             SetPageEnabled(enabled);
         },
         [this] {

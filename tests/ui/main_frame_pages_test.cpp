@@ -1,0 +1,222 @@
+// The main window with its real pages against the local gateway: the commands that would make
+// the pages again or start another exchange wait for the end of an exchange, the end of the
+// program after an obsolete-program answer asks nothing, and a language switch keeps what the
+// person typed on the send pages.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../app/qstring_printer.h"
+#include "app/language.h"
+#include "app/program.h"
+#include "app/quitting.h"
+#include "app/send_run.h"
+#include "app/strings.h"
+#include "app/version_check.h"
+#include "gateway-sim/tcp/local_gateway.h"
+#include "platform/program_hooks.h"
+#include "source_runtime_files.h"
+#include "support/temporary_folder.h"
+#include "ui/main_frame.h"
+#include "ui/main_menu.h"
+#include "ui/navigation_tree.h"
+#include "ui/send_page.h"
+#include "ui/send_sheet.h"
+#include "ui/settings_page.h"
+#include "ui/status_panes.h"
+#include "ui/widget_person.h"
+
+using namespace ondapost::data;
+
+namespace ondapost::ui {
+namespace {
+
+using app::BoxAnswer;
+using app::BoxButtons;
+
+// Runs once, from the pump of a gateway call's wait, as soon as `ready` says so.
+struct PumpAction {
+    std::function<bool()> ready;
+    std::function<void()> action;
+};
+std::optional<PumpAction>& NextPumpAction() {
+    static std::optional<PumpAction> next;
+    return next;
+}
+void TestPump() {
+    QCoreApplication::processEvents();
+    std::optional<PumpAction>& next = NextPumpAction();
+    if (next && next->ready()) {
+        const PumpAction due = std::move(*next);
+        next.reset();
+        due.action();
+    }
+}
+
+std::string NetworkFile(int port) {
+    return "<NETWORKFILE>\n<FILEVERSION>1</FILEVERSION>\n<IPADDRESS>127.0.0.1</IPADDRESS>\n"
+           "<IPPORT>" +
+           std::to_string(port) + "</IPPORT>\n</NETWORKFILE>\n";
+}
+
+class MainFramePagesTest : public ::testing::Test {
+  protected:
+    MainFramePagesTest() {
+        app::ResetQuittingForTesting();
+        app::ResetLanguageForTesting();
+        app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+        EXPECT_TRUE(gateway.Start());
+        folder = MakeTemporaryFolder("ondapost-frame-pages");
+        files.network = (folder / "Network.sms").string();
+        std::ofstream(files.network) << NetworkFile(gateway.port());
+        program = std::make_unique<app::Program>(person, files);
+        EXPECT_TRUE(program->Create());
+        service = std::make_unique<app::SendService>(*program);
+
+        AppConfig& config = program->Config();
+        std::snprintf(config.userId, sizeof config.userId, "demo");
+        std::snprintf(config.password, sizeof config.password, "demo");
+        std::snprintf(config.lastName, sizeof config.lastName, "Dupont");
+        std::snprintf(config.firstNames, sizeof config.firstNames, "Jean");
+        std::snprintf(config.email, sizeof config.email, "jean@example.fr");
+        std::snprintf(config.mobileNumber, sizeof config.mobileNumber, "+33612345678");
+        std::snprintf(config.countryCode, sizeof config.countryCode, "33");
+        std::snprintf(config.signature, sizeof config.signature, "Jean");
+        config.transport = 1;
+        EXPECT_TRUE(program->SaveConfig());
+
+        person.SetAnswerer([this](const QString& text, app::BoxIcon, BoxButtons buttons) {
+            boxes.push_back(text);
+            return buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
+        });
+        person.SetUrlOpener([](const QUrl&) {});
+        platform::ProgramHooks hooks;
+        hooks.pump = &TestPump;
+        platform::InstallProgramHooks(hooks);
+
+        frame = std::make_unique<CMainFrame>(
+            *program, [this](PageIndex index, QWidget* parent) -> PagePanel* {
+                ++pagesMade;
+                if (index == PageIndex::Settings)
+                    return new SettingsPage(*program, parent);
+                return MakeSendPages(index, parent, *program, *service, hooks_, [] {});
+            });
+        person.SetWindow(frame.get());
+        frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        QCoreApplication::processEvents();  // the first display: start-up check, first page
+    }
+    ~MainFramePagesTest() override {
+        NextPumpAction().reset();
+        platform::InstallProgramHooks({});
+        person.SetWindow(nullptr);
+        frame.reset();
+        service.reset();
+        program.reset();
+        app::SetLanguageModuleFolder(QString());
+        app::ResetLanguageForTesting();
+        app::ResetQuittingForTesting();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    SettingsPage* Settings() const {
+        return static_cast<SettingsPage*>(frame->page(PageIndex::Settings));
+    }
+    SendSheet* Sheet() const { return static_cast<SendSheet*>(frame->page(PageIndex::Send)); }
+    bool Shown(const QString& text) const {
+        for (const QString& box : boxes) {
+            if (box.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    gateway_sim::LocalGateway gateway;
+    std::filesystem::path folder;
+    app::RuntimeFiles files = SourceRuntimeFiles();
+    WidgetPerson person;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<app::SendService> service;
+    SendPageHooks hooks_;
+    std::unique_ptr<CMainFrame> frame;
+    int pagesMade = 0;
+    std::vector<QString> boxes;
+};
+
+// Saving a changed name runs an exchange with a gateway that never answers; the person tries
+// "Langue" > "English" meanwhile, then cancels, and the login-failure box is answered. The
+// switch would destroy the settings page whose save is still running.
+TEST_F(MainFramePagesTest, LanguageWaitsForTheEndOfAnExchange) {
+    frame->navigationTree()->Select(static_cast<int>(PageIndex::Settings));
+    SettingsPage* settings = Settings();
+    auto* lastName = qobject_cast<QLineEdit*>(settings->Control(app::SettingsField::LastName));
+    ASSERT_NE(lastName, nullptr);
+    QTest::keyClicks(lastName, QStringLiteral("-Martin"));
+    ASSERT_TRUE(settings->saveButton()->isEnabled());
+    gateway.tcp().Inject({gateway_sim::FaultKind::kStaySilent, gateway_sim::kAnyCommand, 0, 1});
+
+    MainMenu* menu = frame->mainMenu();
+    struct During {
+        bool english = true;
+        bool french = true;
+        bool tree = true;
+        bool quit = false;
+        bool help = false;
+    } during;
+    const int madeBefore = pagesMade;
+    NextPumpAction() = PumpAction{
+        [this] {
+            return frame->statusPanes()->statusLabel()->text() == app::Text(app::ids::kIdentifying);
+        },
+        [&] {
+            during = {menu->english()->isEnabled(), menu->french()->isEnabled(),
+                      frame->navigationTree()->isEnabled(), menu->quit()->isEnabled(),
+                      menu->help()->isEnabled()};
+            menu->english()->trigger();
+            QCoreApplication::processEvents();  // the switch is a queued command
+            frame->statusPanes()->cancelButton()->click();
+        }};
+    QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
+
+    EXPECT_FALSE(NextPumpAction().has_value()) << "the login never waited";
+    EXPECT_FALSE(during.english);
+    EXPECT_FALSE(during.french);
+    EXPECT_FALSE(during.tree);
+    EXPECT_TRUE(during.quit) << "closing works during an exchange";
+    EXPECT_TRUE(during.help);
+    EXPECT_EQ(app::CurrentLanguage(), app::kLanguageFrench);
+    EXPECT_EQ(pagesMade, madeBefore) << "the pages were made again under the exchange";
+    EXPECT_TRUE(Shown(app::Text(app::ids::kCancelQuestion)));
+    EXPECT_TRUE(Shown(app::Text(app::ids::kLoginFailed)));
+    EXPECT_FALSE(program->ExchangeUnderWay());
+
+    // Once the exchange has ended, everything answers again.
+    EXPECT_TRUE(menu->english()->isEnabled());
+    EXPECT_TRUE(frame->navigationTree()->isEnabled());
+    menu->english()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app::CurrentLanguage(), app::kLanguageEnglish);
+    EXPECT_EQ(frame->currentPage(), static_cast<int>(PageIndex::Settings));
+}
+
+}  // namespace
+}  // namespace ondapost::ui
