@@ -244,12 +244,15 @@ int Program::ConnectAndLogin(int* credits) {
 
 bool Program::AfterResultCheck(int result) {
     if (Quitting()) {
+        ending_ = true;
         exit_(1);
         return false;
     }
     const bool updateResult = result == kResultProgramObsolete ||
                               result == kResultLoginSecondKind || result == kResultNewVersion;
     if (updateResult && updateRules_ != nullptr && updateRules_->HandleResult(result)) {
+        // The quit on the way out closes the windows: their closing rules must not ask.
+        ending_ = true;
         exit_(1);
         return false;
     }
@@ -362,6 +365,8 @@ void Program::OnCancelButton() {
 }
 
 CloseDecision Program::ConfirmClose() {
+    if (ending_)
+        return CloseDecision::Ending;
     if (!gateway_.connected() && !gateway_.busy())
         return CloseDecision::Close;
     if (person_.MessageBox(Text(ids::kQuitDuringExchange), BoxIcon::Question, BoxButtons::YesNo) !=

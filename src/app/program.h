@@ -43,6 +43,8 @@ struct RuntimeFiles {
 enum class CloseDecision {
     Close,     // nothing ran, or the person confirmed (quitting is then set)
     KeepOpen,  // the person answered No
+    Ending,    // the program is ending on its own (a check after a gateway result): close
+               // at once, asking nothing
 };
 
 // What a language switch did.
@@ -130,6 +132,8 @@ class Program {
     // while the gateway client waits on any call.
     bool ExchangeUnderWay() const { return exchangeUnderWay_ || gateway_.busy(); }
     MenuCommands AvailableCommands() const { return MenuCommandsFor(State(), ExchangeUnderWay()); }
+    // True once a check after a gateway result has decided to end the process.
+    bool Ending() const { return ending_; }
 
     // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
     // identified. `credits` may be null.
@@ -159,7 +163,8 @@ class Program {
     // The status bar's cancel button.
     void OnCancelButton();
     // Closing the window: during an exchange asks first; on Yes sets quitting, logs out and
-    // disconnects. The unsaved settings question is the window's own next step.
+    // disconnects. The unsaved settings question is the window's own next step. While the
+    // process ends after a gateway result (the windows close on the way), asks nothing.
     CloseDecision ConfirmClose();
     // The start-up check, at the first paint and after a language switch.
     void StartupCheck();
@@ -185,6 +190,7 @@ class Program {
     data::CXMLTree countries_;
     bool accountDialogOpen_ = false;
     bool exchangeUnderWay_ = false;
+    bool ending_ = false;
     int subRangeLower_ = 0;
     int subRangeUpper_ = 100;
     MainWindow* mainWindow_ = nullptr;

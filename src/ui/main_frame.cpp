@@ -281,6 +281,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (decision == app::CloseDecision::Ending) {
+        event->accept();
+        return;
+    }
     SettingsPanel* settings = settingsPage();
     if (settings->HasChanges() &&
         program_.person().MessageBox(app::Text(app::ids::kSettingsChanged), app::BoxIcon::Question,

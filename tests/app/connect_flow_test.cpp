@@ -287,6 +287,8 @@ TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 38);
     EXPECT_EQ(rules.results, (std::vector<int>{3, 50, 38}));
     EXPECT_EQ(exits_, std::vector<int>{1});
+    // The windows that the end of the process closes ask nothing on their way.
+    EXPECT_EQ(program_->ConfirmClose(), CloseDecision::Ending);
 }
 
 }  // namespace

@@ -218,5 +218,39 @@ TEST_F(MainFramePagesTest, LanguageWaitsForTheEndOfAnExchange) {
     EXPECT_EQ(frame->currentPage(), static_cast<int>(PageIndex::Settings));
 }
 
+// The gateway refuses this program as obsolete: after its notice the program ends, and the
+// quit that closes the windows on the way asks nothing, though the connection is still open.
+TEST_F(MainFramePagesTest, ObsoleteProgramEndsWithoutTheClosingQuestion) {
+    gateway_sim::VersionRules rules;
+    rules.minimum_program_version = 131;
+    gateway.state().SetVersionRules(rules);
+    app::VersionCheck versions(*program, folder);
+    program->SetUpdateRules(&versions);
+    std::vector<int> exits;
+    program->SetExit([&exits](int code) {
+        exits.push_back(code);
+        // What the program's own end does before the process ends.
+        QCoreApplication::quit();
+        QCoreApplication::processEvents();
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    bound.start(20000);
+    int login = 0;
+    QTimer::singleShot(0, [&] { login = program->ConnectAndLogin(nullptr); });
+
+    // The quit closes the windows only from the running event loop, as in the program.
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the window did not close";
+    program->SetUpdateRules(nullptr);
+
+    EXPECT_EQ(login, 38);
+    EXPECT_EQ(exits, std::vector<int>{1});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("La version de votre programme est obsolète")))
+        << boxes[0].toStdString();
+    EXPECT_FALSE(frame->isVisible());
+}
+
 }  // namespace
 }  // namespace ondapost::ui
