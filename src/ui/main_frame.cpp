@@ -171,11 +171,18 @@ void CMainFrame::ChooseLanguage(int languageId) {
         return;
     }
     const int selected = tree_->CurrentItem();
+    app::PageDrafts drafts;
+    for (const PagePanel* shown : pages_) {
+        shown->KeepDraft(&drafts);
+    }
     setWindowTitle(app::WindowTitle());
     BuildMenu();
     status_->SetCancelText(CancelText());
     DestroyPanels();
     BuildPanels();
+    for (PagePanel* made : pages_) {
+        made->RestoreDraft(drafts);
+    }
     program_.StartupCheck();
     RefreshMenu();
     if (selected >= 0) {

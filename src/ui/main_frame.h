@@ -44,8 +44,8 @@ class CMainFrame : public QMainWindow, public app::MainWindow {
     // The menu's account and language items follow what the program allows now.
     void RefreshMenu();
     // The "&Langue" menu's command: switches, then makes the window again in the new language
-    // and runs the start-up check; the selected page stays selected. Nothing while an
-    // exchange runs.
+    // and runs the start-up check; the selected page stays selected and the new pages take
+    // back what the person typed on the old ones. Nothing while an exchange runs.
     void ChooseLanguage(int languageId);
 
     // app::MainWindow

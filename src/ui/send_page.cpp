@@ -148,6 +148,26 @@ void SendPage::Send() {
             ->setFocus();
 }
 
+app::SendPageDraft SendPage::Draft() const {
+    app::SendPageDraft draft;
+    draft.recipient = RecipientText();
+    draft.recipientName = DestinationName();
+    draft.message = message_->toPlainText();
+    draft.withSignature = signature_->isChecked();
+    draft.options = options_;
+    return draft;
+}
+
+void SendPage::RestoreDraft(const app::SendPageDraft& draft) {
+    SetRecipient(draft.recipient, draft.recipientName);
+    // The message first: it was typed within the limit the signature box now sets again.
+    message_->setPlainText(draft.message);
+    message_->moveCursor(QTextCursor::End);
+    signature_->setChecked(draft.withSignature);
+    SignatureClicked();
+    options_ = draft.options;
+}
+
 // --- "Envoi unique"
 
 SendUniquePage::SendUniquePage(app::Program& program, app::SendService& service,
@@ -182,6 +202,12 @@ QString SendUniquePage::RecipientText() const {
 
 void SendUniquePage::ClearRecipient() {
     ui_->recipientEdit->clear();
+}
+
+void SendUniquePage::SetRecipient(const QString& text, const QString& name) {
+    // The number first: its change clears the name label.
+    ui_->recipientEdit->setText(text);
+    ui_->recipientNameLabel->setText(name);
 }
 
 QWidget* SendUniquePage::RecipientField() const {
@@ -274,6 +300,10 @@ QString SendGroupPage::RecipientText() const {
 
 void SendGroupPage::ClearRecipient() {
     ui_->recipientCombo->setEditText(QString());
+}
+
+void SendGroupPage::SetRecipient(const QString& text, const QString& /*name*/) {
+    ui_->recipientCombo->setEditText(text);
 }
 
 QWidget* SendGroupPage::RecipientField() const {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/send_draft.h"
 #include "app/send_run.h"
 #include "transport/gateway/send_options.h"
 #include "ui/send_hooks.h"
@@ -50,6 +51,9 @@ class SendPage : public QWidget {
     virtual void ReloadRecipients() {}
     // Presses "Envoyer".
     void Send();
+    // What the person typed and chose on the page; the page made in its place takes it back.
+    app::SendPageDraft Draft() const;
+    void RestoreDraft(const app::SendPageDraft& draft);
 
   protected:
     struct Composer {
@@ -67,6 +71,8 @@ class SendPage : public QWidget {
     virtual bool IsGroupPage() const = 0;
     virtual QString RecipientText() const = 0;
     virtual void ClearRecipient() = 0;
+    // Puts back a recipient field's text (and the name shown beside it, if any).
+    virtual void SetRecipient(const QString& text, const QString& name) = 0;
     virtual QWidget* RecipientField() const = 0;
     virtual QWidget* RecipientButton() const = 0;
     virtual QString DestinationName() const { return {}; }
@@ -113,6 +119,7 @@ class SendUniquePage : public SendPage {
     bool IsGroupPage() const override { return false; }
     QString RecipientText() const override;
     void ClearRecipient() override;
+    void SetRecipient(const QString& text, const QString& name) override;
     QWidget* RecipientField() const override;
     QWidget* RecipientButton() const override;
     QString DestinationName() const override;
@@ -140,6 +147,7 @@ class SendGroupPage : public SendPage {
     bool IsGroupPage() const override { return true; }
     QString RecipientText() const override;
     void ClearRecipient() override;
+    void SetRecipient(const QString& text, const QString& name) override;
     QWidget* RecipientField() const override;
     QWidget* RecipientButton() const override;
 

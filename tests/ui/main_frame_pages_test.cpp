@@ -252,5 +252,64 @@ TEST_F(MainFramePagesTest, ObsoleteProgramEndsWithoutTheClosingQuestion) {
     EXPECT_FALSE(frame->isVisible());
 }
 
+// What the person typed on both send pages, their options and the tab shown come back on the
+// pages made in the new language.
+TEST_F(MainFramePagesTest, LanguageSwitchKeepsWhatWasTypedOnTheSendPages) {
+    SendSheet* sheet = Sheet();
+    SendUniquePage* single = sheet->uniquePage();
+    QTest::keyClicks(single->recipientEdit(), QStringLiteral("0611223344"));
+    QTest::keyClicks(single->messageEdit(), QStringLiteral("Rendez-vous a 18 h"));
+    single->signatureCheck()->click();
+    ASSERT_TRUE(single->signatureCheck()->isChecked());
+    single->recipientNameLabel()->setText(QStringLiteral("Durand Paul"));
+    single->options().flash = true;
+    single->options().confidential = true;
+    SendGroupPage* group = sheet->groupPage();
+    sheet->tabs()->setCurrentWidget(group);
+    QTest::keyClicks(group->recipientCombo()->lineEdit(), QStringLiteral("collegues"));
+    QTest::keyClicks(group->messageEdit(), QStringLiteral("Reunion demain"));
+    group->options().deferred = true;
+    group->options().deferredTime = 1893456000;
+    std::snprintf(group->options().emailAddress, sizeof group->options().emailAddress,
+                  "jean@example.fr");
+    group->options().emailOnFailure = true;
+    const transport::SendOptions groupOptions = group->options();
+
+    const int madeBefore = pagesMade;
+    frame->mainMenu()->english()->trigger();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(app::CurrentLanguage(), app::kLanguageEnglish);
+    ASSERT_EQ(pagesMade, madeBefore + kPageCount) << "the pages were made again";
+    sheet = Sheet();
+    EXPECT_EQ(frame->currentPage(), static_cast<int>(PageIndex::Send));
+    EXPECT_EQ(sheet->tabs()->currentWidget(), sheet->groupPage());
+    EXPECT_NE(sheet->tabs()->tabText(0), QStringLiteral("Envoi unique"));
+
+    single = sheet->uniquePage();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(single->recipientEdit())->text(),
+              QStringLiteral("0611223344"));
+    EXPECT_EQ(single->recipientNameLabel()->text(), QStringLiteral("Durand Paul"));
+    EXPECT_EQ(single->messageEdit()->toPlainText(), QStringLiteral("Rendez-vous a 18 h"));
+    EXPECT_TRUE(single->signatureCheck()->isChecked());
+    // "Rendez-vous a 18 h Jean": 23 characters, counted in the new language's words.
+    EXPECT_TRUE(single->remainingLabel()->text().endsWith(QStringLiteral("137")))
+        << single->remainingLabel()->text().toStdString();
+    EXPECT_TRUE(single->sendButton()->isEnabled());
+    EXPECT_TRUE(single->options().flash);
+    EXPECT_TRUE(single->options().confidential);
+    EXPECT_FALSE(single->options().deferred);
+
+    group = sheet->groupPage();
+    EXPECT_EQ(group->recipientCombo()->currentText(), QStringLiteral("COLLEGUES"));
+    EXPECT_EQ(group->messageEdit()->toPlainText(), QStringLiteral("Reunion demain"));
+    EXPECT_FALSE(group->signatureCheck()->isChecked());
+    EXPECT_TRUE(group->options().deferred);
+    EXPECT_EQ(group->options().deferredTime, groupOptions.deferredTime);
+    EXPECT_STREQ(group->options().emailAddress, "jean@example.fr");
+    EXPECT_TRUE(group->options().emailOnFailure);
+    EXPECT_FALSE(group->options().flash);
+}
+
 }  // namespace
 }  // namespace ondapost::ui
