@@ -1,6 +1,7 @@
 #include "ui/send_options_dialog.h"
 
 #include "app/program.h"
+#include "ui/text_field_guard.h"
 #include "ui_send_options_dialog.h"
 
 using namespace ondapost::data;
@@ -22,6 +23,7 @@ SendOptionsDialog::SendOptionsDialog(app::Program& program, const SendOptions& r
     ui_->dateEdit->setDate(values.when.date());
     ui_->timeEdit->setTime(values.when.time());
     ui_->emailEdit->setMaxLength(app::kOptionsEmailLength);
+    GuardField(ui_->emailEdit);
     ui_->emailEdit->setText(values.email);
     for (QCheckBox* box : {ui_->deferredCheck, ui_->successCheck, ui_->failureCheck})
         connect(box, &QCheckBox::clicked, this, &SendOptionsDialog::ApplyEnabling);

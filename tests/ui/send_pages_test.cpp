@@ -3,7 +3,9 @@
 // dialog's enabling and its address check, and the journal list with its pictures and buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <cstdio>
 #include <filesystem>
 
@@ -32,6 +35,7 @@
 #include "ui/send_options_dialog.h"
 #include "ui/send_page.h"
 #include "ui/send_sheet.h"
+#include "ui/text_field_guard.h"
 #include "ui/widget_person.h"
 #include "ui_journal_page.h"
 #include "ui_send_options_dialog.h"
@@ -181,6 +185,82 @@ TEST_F(SendPagesTest, MessageFieldStopsAtItsLimitWithoutCuttingWhatIsThere) {
     page->signatureCheck()->setEnabled(true);
     QTest::mouseClick(page->signatureCheck(), Qt::LeftButton);
     EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
+}
+
+// What a field tells the person: the tip shown beside it (empty when none shows).
+QString Tip() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Types a character no key of the test's keyboard has.
+void TypeCharacter(QWidget* field, const QString& character) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+void Paste(QWidget* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(field, QKeySequence::Paste);
+}
+
+TEST_F(SendPagesTest, NumberFieldTakesTheNumberAsPeopleWriteItAndSaysWhatItLeavesOut) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    auto* number = qobject_cast<QLineEdit*>(sheet.uniquePage()->recipientEdit());
+    QToolTip::hideText();
+    QTest::keyClicks(number, QStringLiteral("+33 6 12 34 56 78"));
+    EXPECT_EQ(number->text(), QStringLiteral("+33 6 12 34 56 78"));
+    EXPECT_EQ(Tip(), QString()) << "nothing was left out";
+
+    // Sixteen characters without the blanks: a 17th is refused where it is typed, and said.
+    QTest::keyClicks(number, QStringLiteral("90123"));
+    EXPECT_EQ(number->text(), QStringLiteral("+33 6 12 34 56 789012"));
+    EXPECT_EQ(Tip(), QString::fromUtf8("Un numéro peut compter 16 caractères au plus, espaces, "
+                                       "points et tirets non compris.\nLe caractère « 3 » n'a "
+                                       "pas été ajouté."));
+
+    // A paste inserts what fits and says how much it left out.
+    number->clear();
+    QToolTip::hideText();
+    Paste(number, QStringLiteral("06.12.34.56.78.90.12.34.56"));
+    EXPECT_EQ(number->text(), QStringLiteral("06.12.34.56.78.90.12.34."));
+    EXPECT_TRUE(Tip().endsWith(QString::fromUtf8("Caractères laissés de côté : 2 sur 26.")))
+        << Tip().toStdString();
+    EXPECT_EQ(GuardOf(number)->rule().limit, 16);
+}
+
+TEST_F(SendPagesTest, MessageFieldRefusesWhatCannotBeSentAndSaysWhatAPasteLeftOut) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    SendUniquePage* page = sheet.uniquePage();
+    QTest::keyClicks(page->messageEdit(), QStringLiteral("Bon"));
+    QToolTip::hideText();
+    // A character Windows-1252 cannot hold never reaches the field nor the counters.
+    TypeCharacter(page->messageEdit(), QString::fromUtf8("\u2713"));
+    EXPECT_EQ(page->messageEdit()->toPlainText(), QStringLiteral("Bon"));
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 157"));
+    EXPECT_TRUE(Tip().contains(QString::fromUtf8("« \u2713 »"))) << Tip().toStdString();
+    // Nor does a pasted right-to-left override, which the tip names by its code.
+    Paste(page->messageEdit(), QString::fromUtf8("jour \u202Eruojnob"));
+    EXPECT_EQ(page->messageEdit()->toPlainText(), QStringLiteral("Bon"));
+    EXPECT_TRUE(Tip().contains(QString::fromUtf8("« U+202E »"))) << Tip().toStdString();
+    EXPECT_FALSE(Tip().contains(QChar(0x202E)));
+
+    // 100,000 characters pasted: the field takes the 497 that fit, and says so.
+    QToolTip::hideText();
+    Paste(page->messageEdit(), QString(100000, QLatin1Char('a')));
+    EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 123"));
+    EXPECT_EQ(page->smsCountLabel()->text(), QStringLiteral("Nombre de SMS :   4"));
+    EXPECT_TRUE(Tip().endsWith(QString::fromUtf8("Caractères laissés de côté : 99503 sur 100000.")))
+        << Tip().toStdString();
+
+    // The group page's field refuses such a character as it is typed too.
+    QLineEdit* group = sheet.groupPage()->recipientCombo()->lineEdit();
+    QTest::keyClicks(group, QStringLiteral("AMIS"));
+    TypeCharacter(group, QString::fromUtf8("\u2713"));
+    EXPECT_EQ(group->text(), QStringLiteral("AMIS"));
 }
 
 TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
