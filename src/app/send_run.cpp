@@ -183,7 +183,8 @@ bool SendService::ResolveRecipients(const SendRequest& request, RecipientPlan* p
         return refuse(Text(ids::kNotActivated), SendField::Recipient, BoxIcon::Information);
     std::string message;
     QString refused;
-    if (request.message.isEmpty())
+    // Blanks alone are no message either: nothing would be read, yet it would be charged.
+    if (request.message.trimmed().isEmpty())
         return refuse(Text(ids::kEmptyMessage), SendField::Message);
     if (!ToWindows1252(request.message, &message, &refused))
         return refuse(UnsupportedCharacterText(refused), SendField::Message);

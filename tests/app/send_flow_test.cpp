@@ -268,6 +268,8 @@ TEST_F(SendFlowTest, RefusalsComeBeforeAnyContact) {
         {"0112345678", "m", false, ids::kBadMobile, SendField::Recipient},
         {"+999123456789", "m", false, ids::kUnknownCountry, SendField::Recipient},
         {"0611111111", "", false, ids::kEmptyMessage, SendField::Message},
+        {"0611111111", " \t\r\n \n", false, ids::kEmptyMessage, SendField::Message},
+        {"AMIS", "\xC2\xA0 ", true, ids::kEmptyMessage, SendField::Message},
     };
     for (const Refusal& refusal : refusals) {
         person_.Expect(refusal.id);
