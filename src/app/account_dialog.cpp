@@ -357,6 +357,15 @@ void AccountDialog::OnCreate() {
             text += QStringLiteral("\n\n") + Text(ids::kProposedUserId) + QLatin1Char(' ') +
                     FromWindows1252(created.proposedUserId);
         person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
+        // The identifier the gateway proposes is filled in, ready for the next try; one that
+        // this dialog would refuse is only shown.
+        std::string proposed(created.proposedUserId);
+        if (!proposed.empty() && CheckUserName(proposed)) {
+            form_.SetField(AccountField::UserId, FromWindows1252(proposed));
+            EndExchange();
+            form_.Focus(AccountField::UserId);
+            return;
+        }
     }
     EndExchange();
 }

@@ -158,6 +158,9 @@ TEST_F(FlowTest, RefusedCreationProposesAnotherIdentifier) {
     EXPECT_EQ(person_.boxes.back().icon, BoxIcon::Warning);
     EXPECT_EQ(again.mode(), AccountMode::Creation);
     EXPECT_EQ(second.controls, (AccountControls{true, false, false, true}));
+    // The proposed identifier is filled in, the focus on it, ready for the next try.
+    EXPECT_EQ(second.Field(AccountField::UserId), proposed);
+    EXPECT_EQ(second.focus, AccountField::UserId);
     EXPECT_STREQ(program_->Config().userId, "rdupre") << "the first account stays";
 }
 
