@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolTip>
 #include <cstdio>
@@ -108,6 +111,33 @@ TEST_F(SettingsWidgetTest, ShowsTheAccountAndSavesASignatureTypedIn) {
     ASSERT_TRUE(saved.LoadConfig());
     EXPECT_STREQ(saved.Config().signature, "Paul");
     EXPECT_EQ(boxes.size(), 1u) << "no exchange, nothing else to say";
+}
+
+TEST_F(SettingsWidgetTest, TheModemListShowsAModemsNameWhole) {
+    // The page as the main window lays it out, with a modem of a name as long as the
+    // configuration keeps (29 characters).
+    const QString name = QStringLiteral("Modem USB 56K V.92 (ttyACM0)");
+    for (const int language : {12, 9}) {
+        app::ResetLanguageForTesting();
+        app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+        ASSERT_TRUE(app::SwitchLanguage(language));
+        SettingsPage page(program, nullptr);
+        page.resize(680, 410);
+        page.Reload();
+        page.SetModems({name});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        auto* modems = qobject_cast<QComboBox*>(page.modemCombo());
+        QStyleOptionComboBox option;
+        option.initFrom(modems);
+        option.editable = false;
+        const QRect text = modems->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, modems);
+        EXPECT_GE(text.width(), modems->fontMetrics().horizontalAdvance(name))
+            << "language " << language;
+    }
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
 }
 
 TEST_F(SettingsWidgetTest, APasteLongerThanAFieldKeepsWhatFitsAndSaysSo) {

@@ -30,6 +30,7 @@
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
 #include "source_runtime_files.h"
+#include "ui/batch_detail_dialog.h"
 #include "ui/journal_page.h"
 #include "ui/outlook/memory_outlook.h"
 #include "ui/send_options_dialog.h"
@@ -37,6 +38,7 @@
 #include "ui/send_sheet.h"
 #include "ui/text_field_guard.h"
 #include "ui/widget_person.h"
+#include "ui_batch_detail_dialog.h"
 #include "ui_journal_page.h"
 #include "ui_send_options_dialog.h"
 
@@ -320,6 +322,27 @@ void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, co
     ASSERT_TRUE(report.AppendReport());
 }
 
+TEST_F(SendPagesTest, OptionsAddressFieldShowsAWholeAddressInEitherLanguage) {
+    const QString address = QStringLiteral("jean-francois.dupont@orange.fr");
+    std::snprintf(program.Config().email, sizeof program.Config().email, "%s",
+                  address.toLatin1().constData());
+    for (const int language : {12, 9}) {
+        app::ResetLanguageForTesting();
+        app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+        ASSERT_TRUE(app::SwitchLanguage(language));
+        SendOptions record = app::FreshSendOptions(0);
+        SendOptionsDialog dialog(program, record, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* email = dialog.form().emailEdit;
+        EXPECT_EQ(email->text(), address);
+        EXPECT_GE(email->width(), email->fontMetrics().horizontalAdvance(address) + 8)
+            << "language " << language;
+    }
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
+}
+
 TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
     {
         SendReportFile report;
@@ -353,6 +376,25 @@ TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
     page.Reload();
     EXPECT_EQ(page.model()->rowCount(), 3);
     EXPECT_TRUE(form.updateButton->isEnabled()) << "a message is still pending";
+}
+
+TEST_F(SendPagesTest, BatchDetailShowsEveryDestinationWithItsNumber) {
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.CreateSendReport(kSendReportFileName));
+        AddEntry(report, 1, 1, "TOUS LES DESTINATAIRES (Durand Marie-Christine)");
+        AddEntry(report, 1, 12, "TOUS LES DESTINATAIRES (Leroy Paul)");
+    }
+    BatchDetailDialog dialog(program, 1, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* list = dialog.form().batchList;
+    ASSERT_EQ(dialog.model()->rowCount(), 2);
+    EXPECT_EQ(dialog.model()->index(1, 0).data().toString(),
+              QStringLiteral("TOUS LES DESTINATAIRES (Durand Marie-Christine) [+33611111111]"));
+    // Each line's destination, picture and number included, fits its column whole.
+    EXPECT_GE(list->columnWidth(0), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0));
+    EXPECT_GE(list->columnWidth(0), 230);
 }
 
 }  // namespace
