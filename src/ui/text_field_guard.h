@@ -23,8 +23,8 @@ class FieldGuard : public QValidator {
     State validate(QString& input, int& position) const override;
 
     const app::FieldRule& rule() const { return rule_; }
-    // A longer text the program shows (an MS Outlook contact's name) keeps its length as the
-    // field's limit; the field's own limit is never below `limit`.
+    // The field's limit from now on: a longer text the program shows (an MS Outlook contact's
+    // name) raises it to that text's length, so that the person may still edit the text.
     void SetLimit(int limit) { rule_.limit = limit; }
 
   signals:
