@@ -120,7 +120,7 @@ bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
 }
 
 void RemoveFromEveryGroup(std::int32_t number) {
-    for (const std::string& name : AllGroupFileNames()) {
+    for (const std::string& name : GroupFileNames()) {
         GroupFile group;
         if (!group.OpenGroup(name, false)) {
             continue;  // not a group file: it holds no member

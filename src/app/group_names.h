@@ -7,12 +7,9 @@
 
 namespace ondapost::app {
 
-// The groups the group enumeration finds, in its order (it stops at a file that is not a
-// group), for the lists.
+// The groups the group enumeration finds, in its order (files that are not readable groups
+// are passed over), for the lists.
 QStringList GroupNames();
-
-// Every "*.sms" file name of the groups folder without its extension, valid group or not.
-std::vector<std::string> AllGroupFileNames();
 
 // The stored name of the group called `name` without regard to case ("AMIS" finds "Amis"), as
 // a Windows file system finds it; the exact name first. Empty when none is. `except` (when not
