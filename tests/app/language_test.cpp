@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/strings.h"
+#include "app/unreadable_file.h"
 #include "platform/registry.h"
 #include "qstring_printer.h"
 
@@ -81,6 +82,38 @@ TEST_F(LanguageTest, SwitchWritesTheRegistryAndChangesTheTexts) {
     EXPECT_TRUE(SwitchLanguage(12));
     EXPECT_EQ(Text(61327), QStringLiteral("Annuler"));
     EXPECT_EQ(ReadRegistryLanguage(), 12);
+}
+
+TEST_F(LanguageTest, UnreadableFileMessagesFollowTheLanguage) {
+    using data::OpenFailure;
+    StartupLanguage();
+    const std::string path = "/d/_SendReport.sms";
+    const data::OpenOutcome backup{OpenFailure::BackupExists, {1, 1}};
+    EXPECT_EQ(
+        UnreadableFileText(DataFileKind::Journal, path, backup),
+        QStringLiteral("Le journal d'émission « /d/_SendReport.sms » ne peut pas être lu : il "
+                       "est en version 1.1 et doit être converti, mais sa copie de "
+                       "sauvegarde « /d/_SendReport.sms-backup v1.1 » existe déjà.\nIl a "
+                       "été laissé tel quel."));
+    ASSERT_TRUE(SwitchLanguage(9));
+    EXPECT_EQ(UnreadableFileText(DataFileKind::Journal, path, backup),
+              QStringLiteral("The send log “/d/_SendReport.sms” cannot be read: it is in version "
+                             "1.1 and must be converted, but its backup copy "
+                             "“/d/_SendReport.sms-backup v1.1” already exists.\nIt was left as it "
+                             "is."));
+    // Every file and every cause has its English text.
+    for (const DataFileKind kind : {DataFileKind::Configuration, DataFileKind::Directory,
+                                    DataFileKind::Journal, DataFileKind::Group}) {
+        for (const OpenFailure failure :
+             {OpenFailure::NotAccessible, OpenFailure::Damaged, OpenFailure::UnknownVersion,
+              OpenFailure::BackupExists, OpenFailure::UpgradeFailed}) {
+            const QString text = UnreadableFileText(kind, "/d/f.sms", {failure, {2, 0}});
+            EXPECT_TRUE(text.contains(QStringLiteral("cannot be read: "))) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(QStringLiteral(".\nIt was left as it is.")))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral(" est "))) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(LanguageTest, SwitchToTheCurrentLanguageChangesNothing) {
