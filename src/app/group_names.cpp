@@ -1,6 +1,7 @@
 #include "app/group_names.h"
 
 #include "app/text_boundary.h"
+#include "app/unreadable_file.h"
 #include "data/userdata/groups.h"
 #include "data/userdata/text_compare.h"
 
@@ -38,6 +39,39 @@ std::string ExistingGroupName(const std::string& name, const std::string& except
         }
     }
     return folded;
+}
+
+std::string UnreadableGroupName(const std::string& name, const std::string& except) {
+    if (name.empty()) {
+        return {};
+    }
+    std::string folded;
+    for (const std::string& candidate : GroupFileNames()) {
+        if ((!except.empty() && candidate == except) ||
+            !EqualsIgnoringCase1252(candidate.c_str(), name.c_str())) {
+            continue;
+        }
+        GroupFile group;
+        if (group.OpenGroup(candidate, false)) {
+            continue;
+        }
+        if (candidate == name) {
+            return candidate;
+        }
+        if (folded.empty()) {
+            folded = candidate;
+        }
+    }
+    return folded;
+}
+
+QString UnreadableGroupText(const std::string& name) {
+    GroupFile group;
+    OpenOutcome outcome;
+    if (group.OpenGroup(name, false, &outcome)) {
+        return {};
+    }
+    return UnreadableFileText(DataFileKind::Group, GroupFilePath(name), outcome);
 }
 
 }  // namespace ondapost::app

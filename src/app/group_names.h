@@ -16,4 +16,13 @@ QStringList GroupNames();
 // empty) is passed over: a group is not its own rival when renamed.
 std::string ExistingGroupName(const std::string& name, const std::string& except = {});
 
+// The stored name of a file of the groups folder called `name` without regard to case (the
+// exact name first) that is there but does not open as a group; empty when none is. `except`
+// is passed over, as above.
+std::string UnreadableGroupName(const std::string& name, const std::string& except = {});
+
+// What to tell the person about the group file of `name` that cannot be read: which file and
+// why.
+QString UnreadableGroupText(const std::string& name);
+
 }  // namespace ondapost::app
