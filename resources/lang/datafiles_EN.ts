@@ -56,4 +56,25 @@ It was left as it is.</translation>
         <translation>What you save next will go into a new file; this one will then be kept under the name “%1”.</translation>
     </message>
 </context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire (un dossier, un tube, un lien symbolique ou un autre nom d&apos;un fichier occupe sa place).</source>
+        <translation>it is not a regular file (a folder, a pipe, a symbolic link or another name of a file is in its place).</translation>
+    </message>
+    <message>
+        <source>il appartient à un autre utilisateur.</source>
+        <translation>it belongs to another user.</translation>
+    </message>
+    <message>
+        <source>%1 est déjà en cours d&apos;exécution.</source>
+        <translation>%1 is already running.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas démarrer, car le fichier de verrou « %2 » ne peut pas être pris : %3
+Ce verrou garantit qu&apos;un seul programme à la fois utilise vos données ; ce doit être un fichier ordinaire qui vous appartient.</source>
+        <translation>%1 cannot start, because the lock file “%2” cannot be taken: %3
+This lock makes sure that only one program at a time uses your data; it must be a regular file of yours.</translation>
+    </message>
+</context>
 </TS>

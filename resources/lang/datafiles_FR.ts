@@ -56,4 +56,25 @@ Il a été laissé tel quel.</translation>
         <translation>Ce que vous enregistrerez ensuite ira dans un nouveau fichier ; celui-ci sera alors gardé sous le nom « %1 ».</translation>
     </message>
 </context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire (un dossier, un tube, un lien symbolique ou un autre nom d&apos;un fichier occupe sa place).</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (un dossier, un tube, un lien symbolique ou un autre nom d&apos;un fichier occupe sa place).</translation>
+    </message>
+    <message>
+        <source>il appartient à un autre utilisateur.</source>
+        <translation>il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>%1 est déjà en cours d&apos;exécution.</source>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>%1 ne peut pas démarrer, car le fichier de verrou « %2 » ne peut pas être pris : %3
+Ce verrou garantit qu&apos;un seul programme à la fois utilise vos données ; ce doit être un fichier ordinaire qui vous appartient.</source>
+        <translation>%1 ne peut pas démarrer, car le fichier de verrou « %2 » ne peut pas être pris : %3
+Ce verrou garantit qu&apos;un seul programme à la fois utilise vos données ; ce doit être un fichier ordinaire qui vous appartient.</translation>
+    </message>
+</context>
 </TS>

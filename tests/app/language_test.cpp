@@ -7,10 +7,13 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "app/single_instance.h"
 #include "app/strings.h"
 #include "app/unreadable_file.h"
 #include "platform/registry.h"
 #include "qstring_printer.h"
+#include "scripted_person.h"
+#include "support/temporary_folder.h"
 
 using namespace ondapost::platform;
 
@@ -114,6 +117,27 @@ TEST_F(LanguageTest, UnreadableFileMessagesFollowTheLanguage) {
             EXPECT_FALSE(text.contains(QStringLiteral(" est "))) << text.toStdString();
         }
     }
+}
+
+TEST_F(LanguageTest, LockRefusalFollowsTheLanguage) {
+    StartupLanguage();
+    ASSERT_TRUE(SwitchLanguage(9));
+    const std::filesystem::path folder = MakeTemporaryFolder("language-lock");
+    ASSERT_FALSE(folder.empty());
+    const std::string path = (folder / "Ondapost.lock").string();
+    std::filesystem::create_directory(path);
+    ScriptedPerson person;
+    person.Expect(0);
+    platform::InstanceLock lock;
+    EXPECT_FALSE(TakeInstanceLock(lock, path, person));
+    EXPECT_EQ(person.boxes.back().text,
+              QStringLiteral("Ondapost-PC cannot start, because the lock file “") +
+                  QString::fromStdString(path) +
+                  QStringLiteral("” cannot be taken: it is not a regular file (a folder, a pipe, a "
+                                 "symbolic link or another name of a file is in its place).\nThis "
+                                 "lock makes sure that only one program at a time uses your data; "
+                                 "it must be a regular file of yours."));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LanguageTest, SwitchToTheCurrentLanguageChangesNothing) {
