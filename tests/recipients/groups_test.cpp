@@ -247,6 +247,39 @@ TEST_F(GroupsTest, DirectoryThatCannotBeReadRewritesNoGroup) {
     EXPECT_EQ(FileBytes(data_ / "_Directory.sms"), directory);
 }
 
+TEST_F(GroupsTest, OctetNamedGroupsOfAnOlderInstallationListChangeAndDeleteNewOnesAreUtf8) {
+    // "Collègues" as an older installation named its file: Windows-1252 octets, by hand.
+    WriteGroupFile("Coll\xE8gues", {martin_, dupont_});
+    const std::filesystem::path octets = data_ / "groups" / "Coll\xE8gues.sms";
+    ASSERT_TRUE(std::filesystem::exists(octets));
+    EXPECT_EQ(GroupNames(), QStringList{QStringLiteral("Collègues")});
+
+    ScriptedGroupRunner rename(*program_, [&](GroupEditor& editor, ScriptedGroupForm& form) {
+        EXPECT_EQ(form.members.size(), 2u);
+        form.name = QStringLiteral("Équipe");
+        editor.OnOk();
+    });
+    GroupCommands renaming(*program_, rename);
+    EXPECT_EQ(renaming.ChangeGroup(QStringLiteral("COLLÈGUES")), QStringLiteral("Équipe"));
+    EXPECT_FALSE(std::filesystem::exists(octets));
+    EXPECT_EQ(GroupFileMembers("\xC3\x89quipe"), (std::vector<std::int32_t>{dupont_, martin_}));
+
+    ScriptedGroupRunner create(*program_, [&](GroupEditor& editor, ScriptedGroupForm& form) {
+        form.name = QStringLiteral("Été");
+        Add(editor, form, {durand_});
+        editor.OnOk();
+    });
+    GroupCommands creating(*program_, create);
+    EXPECT_EQ(creating.NewGroup(), QStringLiteral("Été"));
+    EXPECT_EQ(GroupFileMembers("\xC3\x89t\xC3\xA9"), (std::vector<std::int32_t>{durand_}));
+    EXPECT_EQ(GroupNames(), (QStringList{QStringLiteral("Équipe"), QStringLiteral("Été")}));
+
+    WriteGroupFile("Coll\xE8gues", {durand_});
+    person_.Expect(61264, BoxAnswer::Yes);
+    EXPECT_TRUE(renaming.DeleteGroup(QStringLiteral("Collègues")));
+    EXPECT_FALSE(std::filesystem::exists(octets));
+}
+
 TEST_F(GroupsTest, MenuEnablingAndCommands) {
     const QString all = "TOUS LES DESTINATAIRES";
     EXPECT_EQ(GroupMenuState(""), (GroupMenuEnabling{true, false, false}));
