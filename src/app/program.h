@@ -82,7 +82,11 @@ class Program {
     Person& person() { return person_; }
     data::AppConfig& Config() { return config_.Config(); }
     data::ConfigHolder& Configuration() { return config_; }
-    bool SaveConfig() { return config_.SaveConfig(); }
+    // Saves the configuration; an unreadable file in its place is kept aside first.
+    bool SaveConfig();
+    // Whether the start-up check found a configuration file that it could not read (and that
+    // no save has replaced since): nothing may then be saved in its place for nothing.
+    bool ConfigUnreadable() const { return configUnreadable_; }
     data::DirectoryFile& Directory() { return directory_; }
     data::SendReportFile& SendReport() { return sendReport_; }
     transport::GatewayClient& Gateway() { return gateway_; }
@@ -166,7 +170,8 @@ class Program {
     // disconnects. The unsaved settings question is the window's own next step. While the
     // process ends after a gateway result (the windows close on the way), asks nothing.
     CloseDecision ConfirmClose();
-    // The start-up check, at the first paint and after a language switch.
+    // The start-up check, at the first paint and after a language switch. A configuration
+    // file that is there but cannot be read is left as it is, and the person told so.
     void StartupCheck();
     // The "&Langue" menu: switches the language (and the gateway's web site with it). Refused
     // during an exchange, whose pages the switch would destroy.
@@ -191,6 +196,7 @@ class Program {
     bool accountDialogOpen_ = false;
     bool exchangeUnderWay_ = false;
     bool ending_ = false;
+    bool configUnreadable_ = false;
     int subRangeLower_ = 0;
     int subRangeUpper_ = 100;
     MainWindow* mainWindow_ = nullptr;
