@@ -86,8 +86,7 @@ TEST_P(UpdateOverEveryWay, OutdatedFilesAreReplacedAndTheNextLoginGoesThrough) {
     EXPECT_EQ(bannerReloads_, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UpdateOverEveryWay,
-                         ::testing::Values(Way::Tcp, Way::Http, Way::Modem),
+INSTANTIATE_TEST_SUITE_P(Ways, UpdateOverEveryWay, ::testing::Values(Way::Http, Way::Modem),
                          [](const ::testing::TestParamInfo<Way>& info) {
                              return std::string(info.param == Way::Tcp    ? "Tcp"
                                                 : info.param == Way::Http ? "Http"
@@ -95,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, UpdateOverEveryWay,
                          });
 
 TEST_F(UpdateTest, NamesThatEscapeAndUnusableFilesAreRefusedAndTheRestGoesOn) {
-    UseWay(Way::Tcp);
+    UseWay(Way::Http);
     const std::string network = ReadProgramFile("RuntimeRes/Network.sms");
     const fs::path elsewhere = folder_ / "elsewhere" / "evil.sms";
     fs::create_directories(elsewhere.parent_path());
@@ -186,7 +185,7 @@ TEST_F(UpdateTest, ANetworkFileUnderAnotherNameBecomesTheNetworkFile) {
 }
 
 TEST_F(UpdateTest, NoMasterFileEndsTheProgramAfterSendingThePersonToTheSite) {
-    UseWay(Way::Tcp);
+    UseWay(Way::Http);
     ServeMasterVersion(2);  // and nothing served
     person_.Expect(settings_ids::kUpdateImpossible);
     program_->ConnectAndLogin(nullptr);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "gateway-sim/core/date_text.h"
 #include "gateway-sim/core/gateway.h"
@@ -104,6 +105,39 @@ TEST(GatewayCore, MessageWhoseValidityEndsBeforeDeliveryExpiresAndIsRefunded) {
     request.validity_end = clock.Now();
     EXPECT_EQ(gateway.Send(session, request).outcome, Outcome::kInvalidDate);
     SetTimeScale(0);
+}
+
+// Newer runtime files are told to an account whose program declared an older master file,
+// never to a company session (the creation of an account) nor to a login that declares none.
+TEST(GatewayCore, NewerFilesAreToldToAccountsThatDeclaredAnOlderMasterFile) {
+    Gateway gateway;
+    VersionRules rules;
+    rules.master_file_version = 3;
+    gateway.SetVersionRules(rules);
+    const LoginRequest company{"ETUJFAOJBCL", "Kq4mR2x", "ETUJFAOJBCL", "Kq4mR2x", "RORED130"};
+    const LoginRequest demo{"ETUJFAOJBCL", "Kq4mR2x", "demo", "demo", "RORED130"};
+    const LoginRequest wrong{"ETUJFAOJBCL", "Kq4mR2x", "demo", "wrong", "RORED130"};
+    const struct {
+        const char* name;
+        const LoginRequest* request;
+        std::optional<uint32_t> declared;
+        Outcome outcome;
+        std::optional<uint32_t> recorded;  // with the demo account afterwards
+    } cases[] = {
+        {"a company session", &company, 1, Outcome::kOk, std::nullopt},
+        {"no version declared", &demo, std::nullopt, Outcome::kOk, std::nullopt},
+        {"an older master file", &demo, 2, Outcome::kFilesObsolete, 2},
+        {"a wrong password first", &wrong, 1, Outcome::kBadCredentials, 2},
+        {"no version declared since", &demo, std::nullopt, Outcome::kOk, 2},
+        {"the gateway's master file", &demo, 3, Outcome::kOk, 3},
+        {"a newer one", &demo, 4, Outcome::kOk, 4},
+    };
+    for (const auto& c : cases) {
+        Session session;
+        EXPECT_EQ(gateway.Login(session, *c.request, c.declared).outcome, c.outcome) << c.name;
+        EXPECT_EQ(session.LoggedIn(), c.outcome == Outcome::kOk) << c.name;
+        EXPECT_EQ(gateway.FindAccount("demo")->master_file_version, c.recorded) << c.name;
+    }
 }
 
 }  // namespace

@@ -141,20 +141,18 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
     if (useHttp_) {
         result = HttpLogin(identity, &received);
     } else {
-        // vostel's login with the master file version added, so that the gateway can answer
-        // that newer runtime files exist (50) over TCP too.
+        // vostel's login: the bind and the two user strings, nothing after them (a gateway
+        // would read more octets as a broken optional parameter and refuse the login). It
+        // carries no master file version.
         char programId[32];
         std::snprintf(programId, sizeof programId, "%s%03d", kTcpProgramIdPrefix,
                       identity.programVersion);
-        char fileVersion[16];
-        std::snprintf(fileVersion, sizeof fileVersion, "%u", identity.masterFileVersion);
         LoginRequest request;
         request.companyId = identity.companyId;
         request.companyPassword = identity.companyPassword;
         request.programId = programId;
         request.userId = identity.userId;
         request.userPassword = identity.userPassword;
-        request.masterFileVersion = fileVersion;
         LoginReply reply;
         TcpCall call(*this);
         result = GatewayLogin(connection_, request, &reply);

@@ -90,6 +90,8 @@ struct AccountIdentity {
     const char* userId = "";
     const char* userPassword = "";
     int programVersion = ondapost::kProgramVersion;
+    // Carried by the HTTP login and by IDENT on the modem line; the TCP login has no field
+    // for it.
     unsigned masterFileVersion = 0;
 };
 
