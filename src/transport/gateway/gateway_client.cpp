@@ -110,9 +110,8 @@ int GatewayClient::Disconnect() {
         modem_.HangUp();
     } else {
         // A request waiting below us (the cancel button), the probe of a connect included,
-        // ends now.
-        if (useHttp_)
-            http_.Abort();
+        // ends now; so does a download, which goes over HTTP whatever the Internet way.
+        http_.Abort();
         if (!connected_)
             return kResultFailed;
         if (!useHttp_)
@@ -220,14 +219,17 @@ int GatewayClient::ReadStatus(int reference, StatusOutcome* outcome) {
     return HttpReadStatus(reference, &out);
 }
 
-int GatewayClient::GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length) {
+int GatewayClient::GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                           DownloadFailure* failure) {
     if (length != nullptr)
         *length = 0;
+    if (failure != nullptr)
+        *failure = DownloadFailure::Passing;
     if (!connected_)
         return 0;
     if (OnTeletel())
-        return TeletelGetFile(fileNumber, buffer, size, length);
-    return http_.Download(fileNumber, buffer, size, length);
+        return TeletelGetFile(fileNumber, buffer, size, length, failure);
+    return http_.Download(fileNumber, buffer, size, length, failure);
 }
 
 int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* created) {
