@@ -270,6 +270,15 @@ class Gateway {
 
     const Clock& clock() const { return *clock_; }
 
+    // --- The lasting state (gateway_state.cpp; the program's --state file) ---
+
+    // Accounts, messages, the phones' inboxes and the next message reference, as text.
+    std::string SaveState();
+    // Replaces them with those of a text SaveState wrote; messages on their way move on from
+    // there. False, with nothing changed and the reason in `error`, when the text does not
+    // read whole.
+    bool LoadState(std::string_view text, std::string* error);
+
   private:
     Account* FindLocked(std::string_view user_id);
     void AdvanceLocked(TimePoint now);
