@@ -461,6 +461,60 @@ TEST_F(LoginPointsTest, TheAccountCreationGoesOn) {
     ExpectUpdatedOnce();
 }
 
+class TheDemosFirstAccount : public LoginPointsTest, public ::testing::WithParamInterface<Way> {};
+
+// A gateway that holds newer files lets a new account be created without a word about them;
+// the activation's login hears of them over HTTP and the modem, fetches them and goes on.
+TEST_P(TheDemosFirstAccount, IsCreatedThenActivatedWhateverTheWay) {
+    const Way way = GetParam();
+    CreationModeChoice choice;
+    if (way == Way::Modem) {
+        UseWay(Way::Modem);  // starts the modem
+        choice.transport = kTransportTeletel;
+        choice.modemName = QString::fromLatin1(kUpdateModemName);
+        program_->Configuration().ResetConfig(0);
+    } else if (way == Way::Http) {
+        WriteProgramFile("RuntimeRes/Network.sms", NetworkFile(1, "127.0.0.1", DeadPort()));
+    }
+    ScriptedForm form;
+    form.choice = choice;
+    AccountDialog dialog(*program_, form, AccountMode::Creation);
+    dialog.Initialise();
+    form.fields[AccountField::UserId] = QStringLiteral("rdupre");
+    form.fields[AccountField::LastName] = QStringLiteral("Dupre");
+    form.fields[AccountField::FirstNames] = QStringLiteral("Rene");
+    form.fields[AccountField::Email] = QStringLiteral("rene@example.fr");
+    form.fields[AccountField::Mobile] = QStringLiteral("0698765432");
+    dialog.OnMobileChanged();
+    if (program_->ModemNames().isEmpty())
+        person_.Expect(ids::kNoModem);
+    person_.Expect(ids::kCheckMobileFirst);
+    person_.Expect(ids::kAccountCreated);
+    dialog.OnCreate();
+    ASSERT_TRUE(person_.AllAnswered());
+    EXPECT_EQ(NoticesShown(), 0) << "a creation is not told about the files";
+    ASSERT_EQ(dialog.mode(), AccountMode::Activation);
+
+    const auto inbox = gateway_->state().Inbox("+33698765432");
+    ASSERT_FALSE(inbox.empty());
+    const std::string password = inbox.back().text.substr(gateway_sim::kPasswordText.size());
+    form.fields[AccountField::Password] = QString::fromStdString(password);
+    dialog.OnPasswordChanged();
+    person_.Expect(ids::kAccountActivated);
+    dialog.OnActivate();
+    ASSERT_TRUE(person_.AllAnswered());
+    EXPECT_EQ(program_->State(), AccountState::Active);
+    EXPECT_EQ(NoticesShown(), way == Way::Tcp ? 0 : 1);
+    EXPECT_EQ(Version("RuntimeRes/Banners.sms"), way == Way::Tcp ? 1 : 2);
+    EXPECT_TRUE(exits_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TheDemosFirstAccount,
+                         ::testing::Values(Way::Tcp, Way::Http, Way::Modem),
+                         [](const ::testing::TestParamInfo<Way>& info) {
+                             return WayName(info.param);
+                         });
+
 TEST_F(LoginPointsTest, TheSettingsSaveGoesOn) {
     UseWay(Way::Http);
     AppConfig& config = program_->Config();
