@@ -111,7 +111,8 @@ class Program {
 
     // --- Gateway sequences.
     // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
-    // identified. `credits` may be null.
+    // identified. A login that met a runtime file update which brought new files logs in again
+    // (RunWithCurrentFiles). `credits` may be null.
     int ConnectAndLogin(int* credits);
     // Connects once over the configured transport (Teletel with the progress notices, or the
     // Internet with the proxy flag written back into the configuration); no AfterResultCheck.
