@@ -240,5 +240,25 @@
         <source>Aucun destinataire à qui envoyer ce message.</source>
         <translation>There is no recipient to send this message to.</translation>
     </message>
+    <message>
+        <source>non envoyé, l&apos;envoi a été interrompu</source>
+        <translation>not sent, the send was interrupted</translation>
+    </message>
+    <message>
+        <source>Le journal d&apos;émission n&apos;a pas pu être écrit : l&apos;envoi a été arrêté avant le message suivant. Vérifiez la place libre sur le disque.</source>
+        <translation>The send journal could not be written: the send was stopped before the next message. Check the free space on the disk.</translation>
+    </message>
+    <message>
+        <source>Messages acceptés par la passerelle mais absents du journal :</source>
+        <translation>Messages accepted by the gateway but missing from the journal:</translation>
+    </message>
+    <message>
+        <source>%1 (référence %2)</source>
+        <translation>%1 (reference %2)</translation>
+    </message>
+    <message>
+        <source>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>The credit balance and the send counters could not be saved in the configuration file. Check the free space on the disk.</translation>
+    </message>
 </context>
 </TS>

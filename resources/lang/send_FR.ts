@@ -240,5 +240,25 @@
         <source>Aucun destinataire à qui envoyer ce message.</source>
         <translation>Aucun destinataire à qui envoyer ce message.</translation>
     </message>
+    <message>
+        <source>non envoyé, l&apos;envoi a été interrompu</source>
+        <translation>non envoyé, l&apos;envoi a été interrompu</translation>
+    </message>
+    <message>
+        <source>Le journal d&apos;émission n&apos;a pas pu être écrit : l&apos;envoi a été arrêté avant le message suivant. Vérifiez la place libre sur le disque.</source>
+        <translation>Le journal d&apos;émission n&apos;a pas pu être écrit : l&apos;envoi a été arrêté avant le message suivant. Vérifiez la place libre sur le disque.</translation>
+    </message>
+    <message>
+        <source>Messages acceptés par la passerelle mais absents du journal :</source>
+        <translation>Messages acceptés par la passerelle mais absents du journal :</translation>
+    </message>
+    <message>
+        <source>%1 (référence %2)</source>
+        <translation>%1 (référence %2)</translation>
+    </message>
+    <message>
+        <source>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</translation>
+    </message>
 </context>
 </TS>

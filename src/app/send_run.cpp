@@ -12,6 +12,7 @@
 #include "app/quitting.h"
 #include "app/recipient_list.h"
 #include "app/send_ids.h"
+#include "app/send_notices.h"
 #include "app/sms_parts.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
@@ -34,11 +35,6 @@ constexpr char kContext[] = "SendRun";
 constexpr int kResultNoCredit = 36;
 constexpr std::chrono::milliseconds kRefreshDelay{2000};
 
-// Limits of the failure report (characters).
-constexpr std::size_t kReportLineRoom = 1950;
-constexpr std::size_t kReportEllipsisRoom = 1993;
-constexpr std::size_t kReportNumberRoom = 1973;
-
 QString Joined(const QString& first, const QString& second) {
     return first + QStringLiteral("\r\n\r\n") + second;
 }
@@ -54,39 +50,6 @@ void CopyField(char* field, std::size_t size, std::string_view text) {
     std::memcpy(field, text.data(), length);
     std::memset(field + length, 0, size - length);
 }
-
-// The failure report: its first text, its lines and its count.
-class FailureReport {
-  public:
-    FailureReport() : text_(Windows1252Text(ids::kFailureReportStart)) {}
-
-    // "<entry>: <why>\n", or "...\n" once the report is full.
-    void AddLine(const std::string& entry, const std::string& why) {
-        std::string line = entry + ": " + why + "\n";
-        if (text_.size() + line.size() < kReportLineRoom)
-            text_ += line;
-        else if (text_.size() <= kReportEllipsisRoom)
-            text_ += "...\n";
-        else
-            return;
-        ++count_;
-    }
-    void AddNumber(const std::string& number) {
-        ++count_;
-        if (text_.size() >= kReportNumberRoom)
-            return;
-        if (numbers_++ > 0)
-            text_ += ", ";
-        text_ += number;
-    }
-    int count() const { return count_; }
-    QString Text() const { return FromWindows1252(text_); }
-
-  private:
-    std::string text_;
-    int count_ = 0;
-    int numbers_ = 0;
-};
 
 // Waits before the status refresh, answering the window; a cancel cuts it short.
 void WaitBeforeRefresh(const GatewayClient& gateway) {
@@ -109,6 +72,21 @@ bool IsBatch(RecipientKind kind) {
 }
 
 }  // namespace
+
+// Counted by list entry and number: the same number twice in one group is two messages.
+void AcceptedMessages::Add(std::size_t entry, const std::string& number) {
+    ++counts_[{entry, number}];
+    ++count_;
+}
+
+bool AcceptedMessages::TakeOne(std::size_t entry, const std::string& number) {
+    const auto found = counts_.find({entry, number});
+    if (found == counts_.end() || found->second == 0)
+        return false;
+    --found->second;
+    --count_;
+    return true;
+}
 
 std::uint8_t ReportFlagsOf(const SendOptions& options) {
     std::uint8_t flags = 0;
@@ -260,8 +238,11 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
     std::string name;
     ToWindows1252(destinationName, &name);
     int costNeeded = plan.totalCost;
+    // What the gateway accepted so far: a pass over Teletel after a credit shortage sends only
+    // the rest, or every message already paid for would go (and be paid for) twice.
+    AcceptedMessages accepted;
     while (true) {
-        switch (RunOnce(plan, name, options, groupPage, &credits, &costNeeded, totals)) {
+        switch (RunOnce(plan, name, options, groupPage, &accepted, &credits, &costNeeded, totals)) {
             case RunEnd::Done:
                 return true;
             case RunEnd::Failed:
@@ -284,10 +265,12 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
 
 SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                                          const std::string& destinationName,
-                                         const SendOptions& options, bool groupPage, int* credits,
-                                         int* costNeeded, SendTotals* totals) {
+                                         const SendOptions& options, bool groupPage,
+                                         AcceptedMessages* accepted, int* credits, int* costNeeded,
+                                         SendTotals* totals) {
     GatewayClient& gateway = program_.Gateway();
     AppConfig& config = program_.Config();
+    Person& person = program_.person();
     const bool teletel = gateway.transport() == kTransportTeletel;
     auto hangUp = [&] {
         return program_.AfterResultCheck(gateway.Logout()) &&
@@ -301,128 +284,140 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
             return RunEnd::Stopped;
         program_.SetStatus(ids::kSendFailed);
         program_.SetProgress(-1);
-        program_.person().MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person.MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning, BoxButtons::Ok);
         return RunEnd::Failed;
     }
 
     program_.SetStatus(ids::kSending);
-    const int runAttempts = totals->attempts;
-    const int runAccepted = totals->accepted;
     FailureReport failures;
+    const QString notSent = NotSentText();
     const std::string confidentialText = Windows1252Text(ids::kConfidentialText);
-    const std::string unresolvable = Windows1252Text(ids::kBadRecipient);
+    const QString unresolvable = Text(ids::kBadRecipient);
     const std::uint8_t flags = ReportFlagsOf(options);
 
     RecipientResolver resolver(&program_.Countries(), config, *outlook_,
                                Windows1252Text(ids::kEveryone), FileAccess::ReadWrite);
     DirectoryFile* directory = resolver.Directory();
 
+    // The messages of this pass: those an earlier pass had accepted are left out.
+    AcceptedMessages sentBefore = *accepted;
+    const int messageCount = std::max(1, plan.messageCount - accepted->count());
     std::int32_t firstJournal = kNoRunJournalNumber;
     int attempts = 0;
-    int accepted = 0;
-    bool shortage = *credits < *costNeeded;
+    int acceptedNow = 0;
+    // Not enough credits for the whole list: nothing is attempted.
+    const bool tooFewCredits = *credits < *costNeeded;
+    bool shortage = tooFewCredits;
+    // Once the journal cannot record an entry, nothing more is sent: every message sent
+    // must be found in the journal.
+    bool journalFailed = false;
+    std::vector<UnrecordedMessage> unrecorded;
     int progress = 10;
-    if (!shortage) {
-        for (const std::string& listed : plan.entries) {
-            const std::int32_t nextBatch = report.NextBatchNumber();
-            std::string entry = listed;
-            const ResolvedEntry resolved = resolver.Resolve(entry, groupPage);
-            const std::int32_t batch = IsBatch(resolved.kind) ? nextBatch : 0;
-            if (resolved.error != RecipientError::None && resolved.numbers.empty())
-                failures.AddLine(entry, unresolvable);
-            for (const std::int32_t member : resolved.missingMembers) {
-                std::string why;
-                ToWindows1252(MissingMemberText(member), &why);
-                failures.AddLine(entry, why);
+    for (std::size_t index = 0; !tooFewCredits && index < plan.entries.size(); ++index) {
+        const std::int32_t nextBatch = report.NextBatchNumber();
+        std::string entry = plan.entries[index];
+        const ResolvedEntry resolved = resolver.Resolve(entry, groupPage);
+        const std::int32_t batch = IsBatch(resolved.kind) ? nextBatch : 0;
+        const QString entryText = FromWindows1252(entry);
+        if (resolved.error != RecipientError::None && resolved.numbers.empty())
+            failures.AddLine(entryText, unresolvable);
+        for (const std::int32_t member : resolved.missingMembers)
+            failures.AddLine(entryText, MissingMemberText(member));
+        for (const RecipientNumber& target : resolved.numbers) {
+            if (sentBefore.TakeOne(index, target.number))
+                continue;
+            if (plan.messageCount > 1) {
+                program_.SetStatus(QStringLiteral("%1 %2/%3")
+                                       .arg(Text(ids::kSending))
+                                       .arg(acceptedNow + 1)
+                                       .arg(messageCount));
             }
-            for (const RecipientNumber& target : resolved.numbers) {
-                if (plan.messageCount > 1) {
-                    program_.SetStatus(QStringLiteral("%1 %2/%3")
-                                           .arg(Text(ids::kSending))
-                                           .arg(accepted + 1)
-                                           .arg(plan.messageCount));
-                }
-                if (!gateway.connected()) {
-                    // Cancelled: the rest is not attempted, only reported.
-                    failures.AddNumber(target.number);
-                    continue;
-                }
-                ++attempts;
-                const std::int32_t journal = report.ReserveSlot();
-                if (firstJournal == kNoRunJournalNumber)
-                    firstJournal = journal;
-                const std::string label = target.label.empty() ? destinationName : target.label;
-                const int upper = 10 + attempts * 80 / plan.messageCount;
-                program_.SetProgressSubRange(progress, upper);
+            if (journalFailed || !gateway.connected()) {
+                // Stopped or cancelled: the rest is not attempted, only reported.
+                failures.AddNumber(target.number, notSent);
+                continue;
+            }
+            ++attempts;
+            const std::int32_t journal = report.ReserveSlot();
+            if (firstJournal == kNoRunJournalNumber)
+                firstJournal = journal;
+            const std::string label = target.label.empty() ? destinationName : target.label;
+            const int upper = std::min(90, 10 + attempts * 80 / messageCount);
+            program_.SetProgressSubRange(progress, upper);
 
-                SendOutcome outcome;
-                const std::string shownLabel = label.substr(0, kDestinationLabelLength);
-                OutgoingMessage message;
-                message.messageType = kMessageTypeSms;
-                message.destinationNumber = target.number.c_str();
-                message.destinationName = shownLabel.c_str();
-                message.originatorNumber = config.mobileNumber;
-                message.options = options;
-                message.noticeEmail = config.email;
-                message.text = plan.composedText.c_str();
-                message.privateReference = journal;
-                const int result = gateway.Send(message, program_.ProgressNotices(), &outcome);
+            SendOutcome outcome;
+            const std::string shownLabel = label.substr(0, kDestinationLabelLength);
+            OutgoingMessage message;
+            message.messageType = kMessageTypeSms;
+            message.destinationNumber = target.number.c_str();
+            message.destinationName = shownLabel.c_str();
+            message.originatorNumber = config.mobileNumber;
+            message.options = options;
+            message.noticeEmail = config.email;
+            message.text = plan.composedText.c_str();
+            message.privateReference = journal;
+            const int result = gateway.Send(message, program_.ProgressNotices(), &outcome);
 
-                SendReportEntry& written = report.Current();
-                written = SendReportEntry{};
-                written.journalNumber = journal;
-                written.batchNumber = batch;
-                written.messageRef = outcome.reference;
-                written.sentTime = LocalFileTimeNow();
-                written.flags = flags;
-                written.state = static_cast<std::uint8_t>(outcome.state);
-                written.detail = static_cast<std::int16_t>(outcome.errorCode);
-                CopyField(written.recipientLabel, kDestinationLabelLength + 1, label);
-                CopyField(written.recipientNumber, sizeof written.recipientNumber, target.number);
-                written.cost = static_cast<std::int16_t>(outcome.cost);
-                CopyField(written.messageText, sizeof written.messageText,
-                          options.confidential ? confidentialText : plan.composedText);
-                // Written at once, so that an interrupted run keeps every attempt made.
-                report.AppendReport();
+            SendReportEntry& written = report.Current();
+            written = SendReportEntry{};
+            written.journalNumber = journal;
+            written.batchNumber = batch;
+            written.messageRef = outcome.reference;
+            written.sentTime = LocalFileTimeNow();
+            written.flags = flags;
+            written.state = static_cast<std::uint8_t>(outcome.state);
+            written.detail = static_cast<std::int16_t>(outcome.errorCode);
+            CopyField(written.recipientLabel, kDestinationLabelLength + 1, label);
+            CopyField(written.recipientNumber, sizeof written.recipientNumber, target.number);
+            written.cost = static_cast<std::int16_t>(outcome.cost);
+            CopyField(written.messageText, sizeof written.messageText,
+                      options.confidential ? confidentialText : plan.composedText);
+            // Written at once, so that an interrupted run keeps every attempt made.
+            if (!report.AppendReport()) {
+                journalFailed = true;
+                if (result == kResultOk)
+                    unrecorded.push_back({target.number, outcome.reference});
+            }
 
-                if (!program_.AfterResultCheck(result))
-                    return RunEnd::Stopped;
-                program_.SetProgress(upper);
-                progress = upper;
+            if (!program_.AfterResultCheck(result))
+                return RunEnd::Stopped;
+            program_.SetProgress(upper);
+            progress = upper;
 
-                if (result == kResultOk) {
-                    ++accepted;
-                    *credits -= outcome.cost;
-                    *costNeeded -= outcome.cost;
-                } else {
-                    failures.AddNumber(target.number);
-                }
-                // Over Teletel the line pays: a refusal for credit is no shortage to offer it for.
-                shortage = result == kResultNoCredit && !teletel;
+            if (result == kResultOk) {
+                ++acceptedNow;
+                accepted->Add(index, target.number);
+                *credits -= outcome.cost;
+                *costNeeded -= outcome.cost;
+            } else {
+                failures.AddNumber(target.number,
+                                   ResultMessageText(RefusalReason(result, outcome.errorCode)));
+            }
+            // Over Teletel the line pays: a refusal for credit is no shortage to offer it for.
+            shortage = result == kResultNoCredit && !teletel;
 
-                std::int32_t statsEntry = 0;
-                if (groupPage)
-                    statsEntry = target.directoryEntry;
-                else if (!destinationName.empty() && directory != nullptr)
-                    statsEntry = directory->FindEntryByMobile(target.number.c_str());
-                if (statsEntry > 0 && directory != nullptr &&
-                    (groupPage ? (resolved.kind == RecipientKind::Group ||
-                                  resolved.kind == RecipientKind::Everyone)
-                               : true) &&
-                    directory->ReadEntry(statsEntry) == statsEntry) {
-                    DirectoryEntry& person = directory->Current();
-                    ++person.sentCount;
-                    if (result == kResultOk)
-                        ++person.acceptedCount;
-                    directory->UpdateEntry();
-                }
+            std::int32_t statsEntry = 0;
+            if (groupPage)
+                statsEntry = target.directoryEntry;
+            else if (!destinationName.empty() && directory != nullptr)
+                statsEntry = directory->FindEntryByMobile(target.number.c_str());
+            if (statsEntry > 0 && directory != nullptr &&
+                (groupPage ? (resolved.kind == RecipientKind::Group ||
+                              resolved.kind == RecipientKind::Everyone)
+                           : true) &&
+                directory->ReadEntry(statsEntry) == statsEntry) {
+                DirectoryEntry& entryStats = directory->Current();
+                ++entryStats.sentCount;
+                if (result == kResultOk)
+                    ++entryStats.acceptedCount;
+                directory->UpdateEntry();
             }
         }
     }
 
-    totals->attempts = runAttempts + attempts;
-    totals->accepted = runAccepted + accepted;
+    // The page shows what this pass did.
+    totals->attempts = attempts;
+    totals->accepted = acceptedNow;
     if (directory != nullptr)
         directory->CloseDirectory();
 
@@ -432,8 +427,13 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
 
     config.credits = *credits + refund;
     config.sentTotal = static_cast<std::int16_t>(config.sentTotal + attempts);
-    config.acceptedTotal = static_cast<std::int16_t>(config.acceptedTotal + accepted);
-    program_.SaveConfig();
+    config.acceptedTotal = static_cast<std::int16_t>(config.acceptedTotal + acceptedNow);
+    const bool configSaved = program_.SaveConfig();
+    program_.Settings().ShowCredits();
+
+    // A person who cancelled is offered nothing more; nor is a run the journal stopped.
+    if (!gateway.connected() || journalFailed)
+        shortage = false;
 
     report.CloseSendReport();
     program_.SetStatus(ids::kDisconnecting);
@@ -443,19 +443,25 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     if (!Quitting())
         program_.SetProgress(100);
 
-    if (failures.count() == 0) {
+    if (journalFailed)
+        person.MessageBox(JournalNotWrittenText(unrecorded), BoxIcon::Warning, BoxButtons::Ok);
+    if (!configSaved)
+        person.MessageBox(ConfigNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
+    const bool faultless = failures.count() == 0 && !journalFailed;
+    if (faultless) {
         program_.SetStatus(ids::kSendSucceeded);
     } else {
-        program_.person().MessageBox(
-            failures.Text() + QStringLiteral("\n\n") + Text(ids::kSeeJournal), BoxIcon::Warning,
-            BoxButtons::Ok);
+        if (failures.count() > 0) {
+            person.MessageBox(failures.Text() + QStringLiteral("\n\n") + Text(ids::kSeeJournal),
+                              BoxIcon::Warning, BoxButtons::Ok);
+        }
         program_.SetStatus(ids::kSendHadErrors);
     }
     if (shortage)
         return RunEnd::CreditShortage;
     program_.SetStatus(QString());
     program_.SetProgress(-1);
-    return failures.count() == 0 ? RunEnd::Done : RunEnd::Failed;
+    return faultless ? RunEnd::Done : RunEnd::Failed;
 }
 
 bool SendService::OfferTeletel(int costNeeded, int credits) {

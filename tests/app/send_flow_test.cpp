@@ -12,11 +12,13 @@
 #include "app/message_states.h"
 #include "app/quitting.h"
 #include "app/send_ids.h"
+#include "app/send_notices.h"
 #include "app/send_options_form.h"
 #include "app/send_run.h"
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
 #include "flow_fixture.h"
+#include "gateway-sim/web/web_commands.h"
 #include "stub_settings.h"
 #include "ui/outlook/memory_outlook.h"
 
@@ -312,31 +314,105 @@ TEST_F(SendFlowTest, CreditEqualToTheCostSendsOneLessIsAShortage) {
     settings_.modem = true;
     person_.Expect(ids::kSendOverTeletel, BoxAnswer::Yes, [this] {
         program_->Config().transport = 2;  // what the settings page's switch does
-        // The local gateway debits the account on its line too; the real one bills the line.
-        gateway_.state().SetCredits("demo", 100);
     });
     person_.Expect(ids::kGroupSendDone);
     EXPECT_EQ(Send("AMIS", "Hop", true), std::nullopt);
     EXPECT_EQ(settings_.switched, std::vector<int>{2});
     ASSERT_EQ(Journal().size(), 6U);
     EXPECT_EQ(Journal()[5].cost, 0);
+    EXPECT_EQ(gateway_.state().FindAccount("demo")->credits, 2) << "the line paid";
+}
+
+// Result 36 part-way through a list: after the switch to Teletel only the messages the
+// gateway has not accepted go again, member by member of a group, and the page counts that
+// pass alone.
+TEST_F(SendFlowTest, AfterACreditShortageTeletelSendsOnlyWhatWasNotAccepted) {
+    StartModem();
+    settings_.modem = true;
+    UseAccount("demo", "demo", 1);
+    program_->Config().proxyMode = 1;  // the web side, whose answers can say 36
+    MakeFriends();
+    person_.onStatus = [this](const QString& status) {
+        if (status == Text(ids::kSending) + QStringLiteral(" 3/4")) {
+            gateway_.web().Inject({gateway_sim::WebFaultKind::kForceResult,
+                                   std::string(gateway_sim::web_command::kSend), 36,
+                                   gateway_sim::kUntilClearedWeb});
+        }
+    };
+    person_.Expect(ids::kFailureReportStart);
+    person_.Expect(ids::kSendOverTeletel, BoxAnswer::Yes, [this] {
+        program_->Config().transport = 2;  // what the settings page's switch does
+    });
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("AMIS, 0644444444", "Hop", true), std::nullopt);
+
+    const QString report = person_.boxes[0].text;
+    EXPECT_TRUE(report.contains(QStringLiteral("\n\n+33633333333, +33644444444 : ") + Text(61297)))
+        << report.toStdString();
+    EXPECT_TRUE(person_.boxes.back().text.startsWith(QStringLiteral("2/2 ")));
+    EXPECT_TRUE(person_.statuses.contains(Text(ids::kSending) + QStringLiteral(" 1/2")));
+
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 6U);
+    const char* numbers[] = {"+33611111111", "+33622222222", "+33633333333",
+                             "+33644444444", "+33633333333", "+33644444444"};
+    for (std::size_t i = 0; i < journal.size(); ++i)
+        EXPECT_STREQ(journal[i].recipientNumber, numbers[i]) << i;
+    EXPECT_EQ(Label(journal[4]), "AMIS (Leroy Paul)");
+    // The gateway took four messages in all: two over the web, two over the line.
+    for (std::uint32_t reference = 1001; reference <= 1004; ++reference)
+        EXPECT_TRUE(gateway_.state().FindMessage(reference).has_value()) << reference;
+    EXPECT_FALSE(gateway_.state().FindMessage(1005).has_value()) << "nothing went twice";
+    EXPECT_EQ(Person(1).sentCount, 1);
+    EXPECT_EQ(Person(3).sentCount, 2) << "refused, then sent over the line";
+    EXPECT_EQ(program_->Config().sentTotal, 6);
+    EXPECT_EQ(program_->Config().acceptedTotal, 4);
+}
+
+// A cancel after result 36 ends the send: no offer of Teletel, no account page.
+TEST_F(SendFlowTest, ACancelAfterACreditShortageOffersNothing) {
+    settings_.modem = true;
+    UseAccount("demo", "demo", 1);
+    program_->Config().proxyMode = 1;
+    gateway_.web().Inject({gateway_sim::WebFaultKind::kForceResult,
+                           std::string(gateway_sim::web_command::kSend), 36, 1});
+    person_.onStatus = [this](const QString& status) {
+        if (status == Text(ids::kCheckingStates))
+            program_->OnCancelButton();
+    };
+    person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
+    person_.Expect(ids::kFailureReportStart);
+    EXPECT_EQ(Send("0611111111", "Hop", false), SendField::Recipient);
+    EXPECT_TRUE(person_.AllAnswered());
+    EXPECT_TRUE(person_.addresses.isEmpty()) << "no account page";
+    EXPECT_TRUE(settings_.switched.empty());
+    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_EQ(person_.progress.back(), std::make_pair(-1, false));
 }
 
 TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
     UseAccount("demo", "demo", 1);
-    gateway_.tcp().Inject({gateway_sim::FaultKind::kForceStatus, kSubmitCommand, 0x33, 2});
+    // Two numbers the gateway finds wrong, then one it refuses for the account (statuses 11
+    // and 1025), then one it accepts: each reason once, after its numbers.
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kForceStatus, kSubmitCommand, 11, 2});
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kForceStatus, kSubmitCommand, 1025, 1});
     person_.Expect(ids::kFailureReportStart);
-    EXPECT_EQ(Send("0611111111,0622222222,0633333333", "Test", true), SendField::Recipient);
+    EXPECT_EQ(Send("0611111111,0622222222,0633333333,0644444444", "Test", true),
+              SendField::Recipient);
     const QString report = person_.boxes.back().text;
-    EXPECT_EQ(report, Text(ids::kFailureReportStart) +
-                          QStringLiteral("+33611111111, +33622222222\n\n") +
-                          Text(ids::kSeeJournal));
+    EXPECT_EQ(report,
+              QString::fromUtf8("Erreur d'envoi du SMS aux num\u00e9ros suivants :\n\n"
+                                "+33611111111, +33622222222 : Le num\u00e9ro du destinataire est "
+                                "incorrect.\n"
+                                "+33633333333 : Votre compte ne vous permet pas d'envoyer des SMS."
+                                "\n\nConsultez le journal d'\u00e9mission pour plus de "
+                                "d\u00e9tails."));
     EXPECT_TRUE(person_.statuses.contains(Text(ids::kSendHadErrors)));
     EXPECT_EQ(person_.statuses.back(), QStringLiteral(" "));
     std::vector<SendReportEntry> journal = Journal();
-    ASSERT_EQ(journal.size(), 3U) << "failed attempts are journaled too";
+    ASSERT_EQ(journal.size(), 4U) << "failed attempts are journaled too";
     EXPECT_LE(journal[0].messageRef, 0);
-    EXPECT_NE(journal[0].detail, 0);
+    EXPECT_EQ(journal[0].state, 2);
 
     // A number that the gateway fails for good: state 2 after a refresh, and its cost is
     // refunded only to the run that sent it.
@@ -346,11 +422,11 @@ TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
     ASSERT_EQ(program_->ConnectAndLogin(nullptr), 1);
     SendReportFile file;
     ASSERT_TRUE(file.OpenSendReport(kSendReportFileName));
-    StillPending(file, 4);
+    StillPending(file, 5);
     int refund = -1;
-    RefreshMessageStates(file, program_->Gateway(), *program_, 4, &refund);
+    RefreshMessageStates(file, program_->Gateway(), *program_, 5, &refund);
     EXPECT_EQ(refund, 1);
-    ASSERT_EQ(file.ReadReport(4), 4);
+    ASSERT_EQ(file.ReadReport(5), 5);
     EXPECT_EQ(file.Current().state, 2);
     EXPECT_EQ(file.Current().detail, 51);
     EXPECT_EQ(file.Current().cost, 0);
@@ -431,8 +507,11 @@ TEST_F(SendFlowTest, CancelMidRunKeepsTheEntriesWritten) {
     const std::vector<SendReportEntry> journal = Journal();
     ASSERT_EQ(journal.size(), 1U) << "the attempt under way is kept, nothing is tried after";
     EXPECT_STREQ(journal[0].recipientNumber, "+33611111111");
-    EXPECT_TRUE(person_.boxes.back().text.contains(
-        QStringLiteral("+33611111111, +33622222222, +33633333333, +33644444444")));
+    // The attempt under way failed with the lost link; the others were never tried.
+    const QString report = person_.boxes.back().text;
+    EXPECT_TRUE(report.contains(QStringLiteral("\n\n+33611111111 : "))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\n+33622222222, +33633333333, +33644444444 : ") +
+                                NotSentText() + QStringLiteral("\n\n")));
     EXPECT_FALSE(program_->Gateway().connected());
     EXPECT_EQ(program_->Config().sentTotal, 1);
 }
@@ -474,33 +553,44 @@ TEST_P(InterruptedRun, KeepsTheEntriesAlreadyWritten) {
     if (closing) {
         EXPECT_EQ(exits_, std::vector<int>{1}) << "the process ends once the call returns";
     } else {
-        EXPECT_TRUE(person_.boxes.back().text.contains(
-            QStringLiteral("\n\n+33633333333, +33644444444\n\n")));
+        const QString report = person_.boxes.back().text;
+        EXPECT_TRUE(report.contains(QStringLiteral("\n\n+33633333333 : "))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\n+33644444444 : ") + NotSentText() +
+                                    QStringLiteral("\n\n")));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(CancelOrClose, InterruptedRun, ::testing::Bool());
 
-TEST_F(SendFlowTest, TeletelRunCostsNothingAndNeverOffersTheShortage) {
+TEST_F(SendFlowTest, TeletelRunIsPaidByTheLineAndARefusalSaysWhy) {
     StartModem();
     UseAccount("demo", "demo", 2);
     MakeFriends();
-    // An empty account: the line pays, so the price check finds nothing missing. The local
-    // gateway still refuses on its line for want of credits, as its protocol allows: those
-    // refusals are failures, never a credit shortage to offer Teletel for.
+    // An empty account: the line pays, so nothing is missing and nothing is taken.
     gateway_.state().SetCredits("demo", 0);
-    person_.Expect(ids::kFailureReportStart);
-    EXPECT_EQ(Send("AMIS", "Par la ligne", true), SendField::Recipient);
-    ASSERT_EQ(Journal().size(), 3U) << "every member was attempted";
-    for (const SendReportEntry& entry : Journal())
-        EXPECT_EQ(entry.cost, 0);
-    EXPECT_TRUE(person_.AllAnswered()) << "no shortage box, no Teletel question";
-    EXPECT_TRUE(person_.addresses.isEmpty()) << "no account page";
-
-    gateway_.state().SetCredits("demo", 3);
     person_.Expect(ids::kGroupSendDone);
     EXPECT_EQ(Send("AMIS", "Par la ligne", true), std::nullopt);
     EXPECT_TRUE(person_.boxes.back().text.startsWith(QStringLiteral("3/3 ")));
+    ASSERT_EQ(Journal().size(), 3U);
+    for (const SendReportEntry& entry : Journal())
+        EXPECT_EQ(entry.cost, 0);
+    EXPECT_EQ(gateway_.state().FindAccount("demo")->credits, 0);
+    EXPECT_TRUE(person_.addresses.isEmpty()) << "no account page";
+
+    // The account is barred from sending once the run has begun: the gateway's reason, carried
+    // by its error line, is told with the number.
+    person_.onStatus = [this](const QString& status) {
+        if (status == Text(ids::kSending))
+            gateway_.state().BlockAccount("demo", true);
+    };
+    person_.Expect(ids::kFailureReportStart);
+    EXPECT_EQ(Send("0611111111", "Refus\u00e9", false), SendField::Recipient);
+    EXPECT_EQ(person_.boxes.back().text,
+              Text(ids::kFailureReportStart) + QStringLiteral("+33611111111 : ") +
+                  QString::fromUtf8("Votre compte ne vous permet pas d'envoyer des SMS.") +
+                  QStringLiteral("\n\n") + Text(ids::kSeeJournal));
+    ASSERT_EQ(Journal().size(), 4U);
+    EXPECT_EQ(Journal()[3].detail, 1004);
 }
 
 // MS Outlook in memory: two distribution lists and the contacts their members name.
