@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "flow_fixture.h"
 #include "gateway-sim/web/web_commands.h"
 #include "stub_settings.h"
+#include "support/file_size_limit.h"
 #include "ui/outlook/memory_outlook.h"
 
 using namespace ondapost::data;
@@ -435,6 +439,93 @@ TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
     RefreshMessageStates(file, program_->Gateway(), *program_, 1, &refund);
     EXPECT_EQ(refund, 0);
 }
+
+// The disk fills up during a send to four numbers: the second message is accepted but its
+// journal entry cannot be written. The run stops there, says which accepted message the
+// journal lacks, and names the two it did not send; the balance and counters are saved when
+// there is still room for the configuration, or their loss is told. Either way the journal
+// keeps whole entries. The parameter: whether the configuration still fits.
+class FullDisk : public SendFlowTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    static std::vector<char> FileBytes(const std::string& name) {
+        std::ifstream in(UserDataPath(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_P(FullDisk, StopsTheRunAndSaysWhatTheJournalLacks) {
+    const bool configFits = GetParam();
+    UseAccount("demo", "demo", 1);
+    ASSERT_TRUE(program_->SaveConfig());
+    std::uint64_t room = 0;
+    int earlier = 0;  // messages sent before the disk fills
+    if (configFits) {
+        // Two entries already: the journal (1,752 bytes) outgrows the configuration (1,188),
+        // and the disk has room for one more entry.
+        person_.Expect(ids::kGroupSendDone);
+        ASSERT_EQ(Send("0655555555,0666666666", "Avant", true), std::nullopt);
+        earlier = 2;
+        room = 72 + 3 * 840;
+    } else {
+        // A new journal with room for its header, one entry and part of a second.
+        room = 1000;
+    }
+    const std::vector<char> configBefore = FileBytes(kConfigFileName);
+    person_.Expect(0);  // the journal could not be written
+    if (!configFits)
+        person_.Expect(0);  // nor the configuration
+    person_.Expect(ids::kFailureReportStart);
+    {
+        FileSizeLimit full(room);
+        ASSERT_TRUE(full.armed());
+        EXPECT_EQ(Send("0611111111,0622222222,0633333333,0644444444", "Plein", true),
+                  SendField::Recipient);
+    }
+    ASSERT_TRUE(person_.AllAnswered());
+    const std::size_t first = person_.boxes.size() - (configFits ? 2 : 3);
+    const QString journalBox = person_.boxes[first].text;
+    EXPECT_TRUE(journalBox.startsWith(QString::fromUtf8(
+        "Le journal d'\u00e9mission n'a pas pu \u00eatre \u00e9crit : l'envoi a \u00e9t\u00e9 "
+        "arr\u00eat\u00e9 avant le message suivant.")))
+        << journalBox.toStdString();
+    const int secondReference = 1001 + earlier + 1;
+    EXPECT_TRUE(journalBox.endsWith(
+        QString::fromUtf8(":\n+33622222222 (r\u00e9f\u00e9rence %1)").arg(secondReference)))
+        << journalBox.toStdString();
+    if (!configFits) {
+        EXPECT_EQ(person_.boxes[first + 1].text,
+                  QString::fromUtf8("Le solde de cr\u00e9dits et les compteurs d'envoi n'ont pas "
+                                    "pu \u00eatre enregistr\u00e9s dans le fichier de "
+                                    "configuration. V\u00e9rifiez la place libre sur le disque."));
+    }
+    EXPECT_TRUE(
+        person_.boxes.back().text.contains(QStringLiteral("\n\n+33633333333, +33644444444 : ") +
+                                           NotSentText() + QStringLiteral("\n\n")));
+    EXPECT_TRUE(person_.statuses.contains(Text(ids::kSendHadErrors)));
+
+    // The gateway took two messages of this run, and nothing after the failed entry.
+    EXPECT_TRUE(gateway_.state().FindMessage(secondReference).has_value());
+    EXPECT_FALSE(gateway_.state().FindMessage(secondReference + 1).has_value());
+
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), static_cast<std::size_t>(earlier + 1));
+    EXPECT_STREQ(journal.back().recipientNumber, "+33611111111");
+    EXPECT_EQ(std::filesystem::file_size(UserDataPath(kSendReportFileName)),
+              72U + 840U * journal.size());
+
+    EXPECT_EQ(program_->Config().sentTotal, earlier + 2);
+    EXPECT_EQ(program_->Config().acceptedTotal, earlier + 2);
+    EXPECT_EQ(program_->Config().credits, 100 - earlier - 2);
+    if (configFits) {
+        ASSERT_TRUE(program_->Configuration().LoadConfig());
+        EXPECT_EQ(program_->Config().sentTotal, earlier + 2) << "saved";
+        EXPECT_EQ(program_->Config().credits, 100 - earlier - 2);
+    } else {
+        EXPECT_EQ(FileBytes(kConfigFileName), configBefore) << "the saved file is untouched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigurationFitsOrNot, FullDisk, ::testing::Bool());
 
 TEST_F(SendFlowTest, RefreshOutsideARunRefundsNothing) {
     UseAccount("demo", "demo", 1);
