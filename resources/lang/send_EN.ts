@@ -260,5 +260,9 @@
         <source>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
         <translation>The credit balance and the send counters could not be saved in the configuration file. Check the free space on the disk.</translation>
     </message>
+    <message>
+        <source>Le solde de crédits n&apos;a pas pu être enregistré dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>The credit balance could not be saved in the configuration file. Check the free space on the disk.</translation>
+    </message>
 </context>
 </TS>

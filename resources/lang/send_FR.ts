@@ -260,5 +260,9 @@
         <source>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
         <translation>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</translation>
     </message>
+    <message>
+        <source>Le solde de crédits n&apos;a pas pu être enregistré dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>Le solde de crédits n&apos;a pas pu être enregistré dans le fichier de configuration. Vérifiez la place libre sur le disque.</translation>
+    </message>
 </context>
 </TS>

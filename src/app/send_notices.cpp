@@ -109,4 +109,11 @@ QString ConfigNotSavedText() {
         "fichier de configuration. Vérifiez la place libre sur le disque.");
 }
 
+QString BalanceNotSavedText() {
+    return QCoreApplication::translate(
+        kContext,
+        "Le solde de crédits n'a pas pu être enregistré dans le fichier de configuration. "
+        "Vérifiez la place libre sur le disque.");
+}
+
 }  // namespace ondapost::app

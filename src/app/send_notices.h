@@ -52,5 +52,7 @@ QString JournalNotWrittenText(const std::vector<UnrecordedMessage>& accepted);
 
 // The configuration (balance and counters) could not be saved.
 QString ConfigNotSavedText();
+// The configuration (the balance a refresh learnt) could not be saved.
+QString BalanceNotSavedText();
 
 }  // namespace ondapost::app

@@ -544,6 +544,38 @@ TEST_F(SendFlowTest, RefreshOutsideARunRefundsNothing) {
     EXPECT_EQ(file.Current().cost, 0);
 }
 
+// "Mettre à jour" keeps the balance its login gave: saved and shown on the settings page, or,
+// when the disk has no room for the configuration, kept for the session and its loss told.
+TEST_F(SendFlowTest, UpdateKeepsTheBalanceItsLoginGave) {
+    UseAccount("demo", "demo", 1);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0611111111", "Solde", false), std::nullopt);
+    EXPECT_EQ(program_->Config().credits, 99);
+
+    gateway_.state().SetCredits("demo", 42);  // recharged on the web site meanwhile
+    int shown = settings_.creditShows;
+    RefreshLater();
+    EXPECT_EQ(program_->Config().credits, 42);
+    EXPECT_EQ(settings_.creditShows, shown + 1);
+    ASSERT_TRUE(program_->Configuration().LoadConfig());
+    EXPECT_EQ(program_->Config().credits, 42) << "saved";
+
+    gateway_.state().SetCredits("demo", 41);
+    shown = settings_.creditShows;
+    person_.Expect(0);
+    {
+        FileSizeLimit full(1000);  // the journal (912 bytes) fits, the configuration does not
+        ASSERT_TRUE(full.armed());
+        RefreshLater();
+    }
+    EXPECT_EQ(person_.boxes.back().text,
+              QString::fromUtf8("Le solde de cr\u00e9dits n'a pas pu \u00eatre enregistr\u00e9 "
+                                "dans le fichier de configuration. V\u00e9rifiez la place libre "
+                                "sur le disque."));
+    EXPECT_EQ(program_->Config().credits, 41);
+    EXPECT_EQ(settings_.creditShows, shown + 1);
+}
+
 TEST_F(SendFlowTest, TheDetailPaneReadsTheEntryOrSaysTheJournalCannotBeRead) {
     UseAccount("demo", "demo", 1);
     person_.Expect(ids::kSentToGateway);
