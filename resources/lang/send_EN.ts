@@ -265,4 +265,39 @@
         <translation>The credit balance could not be saved in the configuration file. Check the free space on the disk.</translation>
     </message>
 </context>
+<context>
+    <name>SendOptionsForm</name>
+    <message>
+        <source>différé au %1</source>
+        <translation>deferred to %1</translation>
+    </message>
+    <message>
+        <source>flash</source>
+        <translation>flash</translation>
+    </message>
+    <message>
+        <source>confidentiel</source>
+        <translation>confidential</translation>
+    </message>
+    <message>
+        <source>email de confirmation</source>
+        <translation>confirmation e-mail</translation>
+    </message>
+    <message>
+        <source>email d&apos;alerte</source>
+        <translation>alert e-mail</translation>
+    </message>
+    <message>
+        <source>Options : %1</source>
+        <translation>Options: %1</translation>
+    </message>
+    <message>
+        <source>La date d&apos;envoi différé (%1) est déjà passée.
+
+Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</source>
+        <translation>The deferred send date (%1) has already passed.
+
+Choose a date in the future, or clear &quot;Deferred send&quot; in the send options.</translation>
+    </message>
+</context>
 </TS>

@@ -265,4 +265,39 @@
         <translation>Le solde de crédits n&apos;a pas pu être enregistré dans le fichier de configuration. Vérifiez la place libre sur le disque.</translation>
     </message>
 </context>
+<context>
+    <name>SendOptionsForm</name>
+    <message>
+        <source>différé au %1</source>
+        <translation>différé au %1</translation>
+    </message>
+    <message>
+        <source>flash</source>
+        <translation>flash</translation>
+    </message>
+    <message>
+        <source>confidentiel</source>
+        <translation>confidentiel</translation>
+    </message>
+    <message>
+        <source>email de confirmation</source>
+        <translation>email de confirmation</translation>
+    </message>
+    <message>
+        <source>email d&apos;alerte</source>
+        <translation>email d&apos;alerte</translation>
+    </message>
+    <message>
+        <source>Options : %1</source>
+        <translation>Options : %1</translation>
+    </message>
+    <message>
+        <source>La date d&apos;envoi différé (%1) est déjà passée.
+
+Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</source>
+        <translation>La date d&apos;envoi différé (%1) est déjà passée.
+
+Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 #include "app/recipient_list.h"
 #include "app/send_ids.h"
 #include "app/send_notices.h"
+#include "app/send_options_form.h"
 #include "app/sms_parts.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
@@ -496,6 +497,12 @@ std::optional<SendField> SendService::SendFromPage(const SendRequest& request,
     if (!ResolveRecipients(request, &plan, &focus))
         return focus;
     Person& person = program_.person();
+    // The options stay set from one send to the next: a deferred time may have passed since
+    // it was chosen. The gateway would send at once, or refuse it; the person decides.
+    if (DeferredTimePassed(options, std::time(nullptr))) {
+        person.MessageBox(DeferredTimePassedText(options), BoxIcon::Warning, BoxButtons::Ok);
+        return SendField::Options;
+    }
     person.EnablePages(false);
     SendTotals totals;
     const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,

@@ -32,8 +32,8 @@ struct SendRequest {
     bool groupPage = false;
 };
 
-// The fields a refusal puts the focus on.
-enum class SendField { Recipient, Message };
+// The fields a refusal puts the focus on (Options: the "Options..." button).
+enum class SendField { Recipient, Message, Options };
 
 // What ResolveRecipients found.
 struct RecipientPlan {
@@ -89,8 +89,9 @@ class SendService {
                           const transport::SendOptions& options, bool groupPage,
                           SendTotals* totals);
 
-    // The page's "Envoyer": resolves, disables the pages, sends, tells the outcome and
-    // enables the pages again. The field to focus when something failed.
+    // The page's "Envoyer": resolves, refuses a deferred time already passed, disables the
+    // pages, sends, tells the outcome and enables the pages again. The field to focus when
+    // something failed.
     std::optional<SendField> SendFromPage(const SendRequest& request,
                                           const QString& destinationName,
                                           const transport::SendOptions& options);

@@ -612,6 +612,56 @@ TEST_F(SendFlowTest, OptionsAreJournaledAndTheFinalFlagAdded) {
     EXPECT_EQ(Journal()[1].flags & kReportFinal, 0);
 }
 
+// Options stay set from one send to the next: a deferred time that has passed meanwhile is
+// refused before any contact, with the "Options..." button to go to.
+TEST_F(SendFlowTest, ADeferredTimeAlreadyPassedIsRefused) {
+    UseAccount("demo", "demo", 1);
+    const QDateTime past = QDateTime::currentDateTime().addSecs(-60);
+    options_.deferred = true;
+    options_.deferredTime = static_cast<std::time_t>(past.toSecsSinceEpoch());
+    person_.Expect(0);
+    EXPECT_EQ(Send("0611111111", "Trop tard", false), SendField::Options);
+    EXPECT_EQ(person_.boxes.back().text,
+              QString::fromUtf8("La date d'envoi diff\u00e9r\u00e9 (%1) est d\u00e9j\u00e0 "
+                                "pass\u00e9e.\n\nChoisissez une date \u00e0 venir, ou "
+                                "d\u00e9cochez \u00ab Envoi diff\u00e9r\u00e9 \u00bb dans les "
+                                "options d'envoi.")
+                  .arg(past.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+    EXPECT_TRUE(person_.statuses.isEmpty()) << "no connection was tried";
+    EXPECT_TRUE(Journal().empty());
+
+    // Not deferred, the same time in the record is no obstacle.
+    options_.deferred = false;
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0611111111", "Maintenant", false), std::nullopt);
+}
+
+// What the send page shows beside "Options...".
+TEST(SendOptionsInForce, NamesEachOptionThatIsOn) {
+    const std::time_t may6 =
+        static_cast<std::time_t>(QDateTime(QDate(2030, 5, 6), QTime(7, 8, 9)).toSecsSinceEpoch());
+    SendOptions none = FreshSendOptions(may6);
+    SendOptions all = none;
+    all.deferred = all.flash = all.confidential = all.emailOnSuccess = all.emailOnFailure = true;
+    SendOptions flash = none;
+    flash.flash = true;
+    SendOptions deferredOnly = none;
+    deferredOnly.deferred = true;
+    const struct {
+        SendOptions options;
+        const char* text;
+    } cases[] = {
+        {none, ""},
+        {flash, "Options : flash"},
+        {deferredOnly, "Options : diff\u00e9r\u00e9 au 06/05/2030 07:08"},
+        {all,
+         "Options : diff\u00e9r\u00e9 au 06/05/2030 07:08, flash, confidentiel, email de "
+         "confirmation, email d'alerte"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OptionsInForceText(c.options), QString::fromUtf8(c.text)) << c.text;
+}
+
 TEST_F(SendFlowTest, CancelMidRunKeepsTheEntriesWritten) {
     UseAccount("demo", "demo", 1);
     // The gateway keeps silent on the first message; the cancel button is pressed meanwhile.
