@@ -271,7 +271,6 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                                          SendTotals* totals) {
     GatewayClient& gateway = program_.Gateway();
     AppConfig& config = program_.Config();
-    Person& person = program_.person();
     const bool teletel = gateway.transport() == kTransportTeletel;
     auto hangUp = [&] {
         return program_.AfterResultCheck(gateway.Logout()) &&
@@ -285,7 +284,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
             return RunEnd::Stopped;
         program_.SetStatus(ids::kSendFailed);
         program_.SetProgress(-1);
-        person.MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return RunEnd::Failed;
     }
 
@@ -314,104 +314,106 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     bool journalFailed = false;
     std::vector<UnrecordedMessage> unrecorded;
     int progress = 10;
-    for (std::size_t index = 0; !tooFewCredits && index < plan.entries.size(); ++index) {
-        const std::int32_t nextBatch = report.NextBatchNumber();
-        std::string entry = plan.entries[index];
-        const ResolvedEntry resolved = resolver.Resolve(entry, groupPage);
-        const std::int32_t batch = IsBatch(resolved.kind) ? nextBatch : 0;
-        const QString entryText = FromWindows1252(entry);
-        if (resolved.error != RecipientError::None && resolved.numbers.empty())
-            failures.AddLine(entryText, unresolvable);
-        for (const std::int32_t member : resolved.missingMembers)
-            failures.AddLine(entryText, MissingMemberText(member));
-        for (const RecipientNumber& target : resolved.numbers) {
-            if (sentBefore.TakeOne(index, target.number))
-                continue;
-            if (plan.messageCount > 1) {
-                program_.SetStatus(QStringLiteral("%1 %2/%3")
-                                       .arg(Text(ids::kSending))
-                                       .arg(acceptedNow + 1)
-                                       .arg(messageCount));
-            }
-            if (journalFailed || !gateway.connected()) {
-                // Stopped or cancelled: the rest is not attempted, only reported.
-                failures.AddNumber(target.number, notSent);
-                continue;
-            }
-            ++attempts;
-            const std::int32_t journal = report.ReserveSlot();
-            if (firstJournal == kNoRunJournalNumber)
-                firstJournal = journal;
-            const std::string label = target.label.empty() ? destinationName : target.label;
-            const int upper = std::min(90, 10 + attempts * 80 / messageCount);
-            program_.SetProgressSubRange(progress, upper);
+    if (!tooFewCredits) {
+        for (std::size_t index = 0; index < plan.entries.size(); ++index) {
+            const std::int32_t nextBatch = report.NextBatchNumber();
+            std::string entry = plan.entries[index];
+            const ResolvedEntry resolved = resolver.Resolve(entry, groupPage);
+            const std::int32_t batch = IsBatch(resolved.kind) ? nextBatch : 0;
+            const QString entryText = FromWindows1252(entry);
+            if (resolved.error != RecipientError::None && resolved.numbers.empty())
+                failures.AddLine(entryText, unresolvable);
+            for (const std::int32_t member : resolved.missingMembers)
+                failures.AddLine(entryText, MissingMemberText(member));
+            for (const RecipientNumber& target : resolved.numbers) {
+                if (sentBefore.TakeOne(index, target.number))
+                    continue;
+                if (plan.messageCount > 1) {
+                    program_.SetStatus(QStringLiteral("%1 %2/%3")
+                                           .arg(Text(ids::kSending))
+                                           .arg(acceptedNow + 1)
+                                           .arg(messageCount));
+                }
+                if (journalFailed || !gateway.connected()) {
+                    // Stopped or cancelled: the rest is not attempted, only reported.
+                    failures.AddNumber(target.number, notSent);
+                    continue;
+                }
+                ++attempts;
+                const std::int32_t journal = report.ReserveSlot();
+                if (firstJournal == kNoRunJournalNumber)
+                    firstJournal = journal;
+                const std::string label = target.label.empty() ? destinationName : target.label;
+                const int upper = std::min(90, 10 + attempts * 80 / messageCount);
+                program_.SetProgressSubRange(progress, upper);
 
-            SendOutcome outcome;
-            const std::string shownLabel = label.substr(0, kDestinationLabelLength);
-            OutgoingMessage message;
-            message.messageType = kMessageTypeSms;
-            message.destinationNumber = target.number.c_str();
-            message.destinationName = shownLabel.c_str();
-            message.originatorNumber = config.mobileNumber;
-            message.options = options;
-            message.noticeEmail = config.email;
-            message.text = plan.composedText.c_str();
-            message.privateReference = journal;
-            const int result = gateway.Send(message, program_.ProgressNotices(), &outcome);
+                SendOutcome outcome;
+                const std::string shownLabel = label.substr(0, kDestinationLabelLength);
+                OutgoingMessage message;
+                message.messageType = kMessageTypeSms;
+                message.destinationNumber = target.number.c_str();
+                message.destinationName = shownLabel.c_str();
+                message.originatorNumber = config.mobileNumber;
+                message.options = options;
+                message.noticeEmail = config.email;
+                message.text = plan.composedText.c_str();
+                message.privateReference = journal;
+                const int result = gateway.Send(message, program_.ProgressNotices(), &outcome);
 
-            SendReportEntry& written = report.Current();
-            written = SendReportEntry{};
-            written.journalNumber = journal;
-            written.batchNumber = batch;
-            written.messageRef = outcome.reference;
-            written.sentTime = LocalFileTimeNow();
-            written.flags = flags;
-            written.state = static_cast<std::uint8_t>(outcome.state);
-            written.detail = static_cast<std::int16_t>(outcome.errorCode);
-            CopyField(written.recipientLabel, kDestinationLabelLength + 1, label);
-            CopyField(written.recipientNumber, sizeof written.recipientNumber, target.number);
-            written.cost = static_cast<std::int16_t>(outcome.cost);
-            CopyField(written.messageText, sizeof written.messageText,
-                      options.confidential ? confidentialText : plan.composedText);
-            // Written at once, so that an interrupted run keeps every attempt made.
-            if (!report.AppendReport()) {
-                journalFailed = true;
-                if (result == kResultOk)
-                    unrecorded.push_back({target.number, outcome.reference});
-            }
+                SendReportEntry& written = report.Current();
+                written = SendReportEntry{};
+                written.journalNumber = journal;
+                written.batchNumber = batch;
+                written.messageRef = outcome.reference;
+                written.sentTime = LocalFileTimeNow();
+                written.flags = flags;
+                written.state = static_cast<std::uint8_t>(outcome.state);
+                written.detail = static_cast<std::int16_t>(outcome.errorCode);
+                CopyField(written.recipientLabel, kDestinationLabelLength + 1, label);
+                CopyField(written.recipientNumber, sizeof written.recipientNumber, target.number);
+                written.cost = static_cast<std::int16_t>(outcome.cost);
+                CopyField(written.messageText, sizeof written.messageText,
+                          options.confidential ? confidentialText : plan.composedText);
+                // Written at once, so that an interrupted run keeps every attempt made.
+                if (!report.AppendReport()) {
+                    journalFailed = true;
+                    if (result == kResultOk)
+                        unrecorded.push_back({target.number, outcome.reference});
+                }
 
-            if (!program_.AfterResultCheck(result))
-                return RunEnd::Stopped;
-            program_.SetProgress(upper);
-            progress = upper;
+                if (!program_.AfterResultCheck(result))
+                    return RunEnd::Stopped;
+                program_.SetProgress(upper);
+                progress = upper;
 
-            if (result == kResultOk) {
-                ++acceptedNow;
-                accepted->Add(index, target.number);
-                *credits -= outcome.cost;
-                *costNeeded -= outcome.cost;
-            } else {
-                failures.AddNumber(target.number,
-                                   ResultMessageText(RefusalReason(result, outcome.errorCode)));
-            }
-            // Over Teletel the line pays: a refusal for credit is no shortage to offer it for.
-            shortage = result == kResultNoCredit && !teletel;
+                if (result == kResultOk) {
+                    ++acceptedNow;
+                    accepted->Add(index, target.number);
+                    *credits -= outcome.cost;
+                    *costNeeded -= outcome.cost;
+                } else {
+                    failures.AddNumber(target.number,
+                                       ResultMessageText(RefusalReason(result, outcome.errorCode)));
+                }
+                // Over Teletel the line pays: a refusal for credit is no shortage to offer it for.
+                shortage = result == kResultNoCredit && !teletel;
 
-            std::int32_t statsEntry = 0;
-            if (groupPage)
-                statsEntry = target.directoryEntry;
-            else if (!destinationName.empty() && directory != nullptr)
-                statsEntry = directory->FindEntryByMobile(target.number.c_str());
-            if (statsEntry > 0 && directory != nullptr &&
-                (groupPage ? (resolved.kind == RecipientKind::Group ||
-                              resolved.kind == RecipientKind::Everyone)
-                           : true) &&
-                directory->ReadEntry(statsEntry) == statsEntry) {
-                DirectoryEntry& entryStats = directory->Current();
-                ++entryStats.sentCount;
-                if (result == kResultOk)
-                    ++entryStats.acceptedCount;
-                directory->UpdateEntry();
+                std::int32_t statsEntry = 0;
+                if (groupPage)
+                    statsEntry = target.directoryEntry;
+                else if (!destinationName.empty() && directory != nullptr)
+                    statsEntry = directory->FindEntryByMobile(target.number.c_str());
+                if (statsEntry > 0 && directory != nullptr &&
+                    (groupPage ? (resolved.kind == RecipientKind::Group ||
+                                  resolved.kind == RecipientKind::Everyone)
+                               : true) &&
+                    directory->ReadEntry(statsEntry) == statsEntry) {
+                    DirectoryEntry& person = directory->Current();
+                    ++person.sentCount;
+                    if (result == kResultOk)
+                        ++person.acceptedCount;
+                    directory->UpdateEntry();
+                }
             }
         }
     }
@@ -444,6 +446,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     if (!Quitting())
         program_.SetProgress(100);
 
+    Person& person = program_.person();
     if (journalFailed)
         person.MessageBox(JournalNotWrittenText(unrecorded), BoxIcon::Warning, BoxButtons::Ok);
     if (!configSaved)
