@@ -3,8 +3,8 @@
 # local gateway, which holds newer runtime files (tools/gateway-sim/runtime-update) and answers
 # the program's first login with 50. In a fresh profile for each language the session declines
 # the account set-up, opens "Paramètres", switches to the account "demo" through the
-# identification dialog (the first try meets the update, the second one goes through), and
-# saves into docs/:
+# identification dialog (the first try meets the update, the second one goes through), with the
+# local gateway's modem in the modem list, and saves into docs/:
 #   docs/identification-fr.png, docs/settings-page-fr.png, and the same with -en.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +24,10 @@ cp resources/RuntimeRes/*.sms "$work/gateway-files/"
 cp tools/gateway-sim/runtime-update/*.sms "$work/gateway-files/"
 
 source scripts/local-gateway.sh
-start_local_gateway "$work/gateway.log" --tcp-port 0 --http-port 0 \
+# The gateway's modem lists itself in a settings store of its own; each profile lists it too,
+# so that the page shows a modem in its list.
+export ORVEL_REGISTRY_ROOT=$work/gateway-registry
+start_local_gateway "$work/gateway.log" --tcp-port 0 --http-port 0 --modem \
     --runtime-dir "$work/gateway-files" --files-update
 web=http://127.0.0.1:$gateway_http
 
@@ -113,6 +116,8 @@ for language in "fr|12|Compte client|alt+c q" "en|9|Customer account|alt+a x"; d
     sed -e "s#<IPADDRESS>.*</IPADDRESS>#<IPADDRESS>127.0.0.1</IPADDRESS>#" \
         -e "s#<IPPORT>.*</IPPORT>#<IPPORT>$gateway_tcp</IPPORT>#" \
         resources/RuntimeRes/Network.sms >"$profile/program/RuntimeRes/Network.sms"
+    set_registry_value HKEY_LOCAL_MACHINE 'Software\ORVEL\Modems' "ORVEL Gateway Modem" \
+        "$gateway_modem"
     set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' Language "$id"
     set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteFR "$web"
     set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteINT "$web"

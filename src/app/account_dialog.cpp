@@ -6,8 +6,10 @@
 
 #include "app/country_number.h"
 #include "app/language.h"
+#include "app/refused_character.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
+#include "app/typed_number.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
 #include "platform/bounded_text.h"
@@ -124,7 +126,7 @@ void AccountDialog::OnMobileChanged() {
     std::string number;
     std::string code;
     if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
-        NormalizeNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
+        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
             kNumberValid) {
         syncGuard_ = true;
         form_.SetField(AccountField::CountryCode, FromWindows1252(code));
@@ -179,7 +181,7 @@ bool AccountDialog::ReadField(AccountField field, std::string* out) {
     QString refused;
     if (ToWindows1252(form_.Field(field), out, &refused))
         return true;
-    program_.person().MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
+    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
                                  BoxButtons::Ok);
     form_.Focus(field);
     return false;
@@ -209,8 +211,8 @@ bool AccountDialog::CheckFields(NewAccountFields* fields) {
         return refuse(AccountField::Email, ids::kBadEmail);
     if (!ReadField(AccountField::Mobile, &fields->mobile))
         return false;
-    const int number = NormalizeNumber(&fields->mobile, &fields->countryCode, &program_.Countries(),
-                                       kDefaultCountryCode, false);
+    const int number = NormalizeTypedNumber(&fields->mobile, &fields->countryCode,
+                                            &program_.Countries(), kDefaultCountryCode, false);
     if (number == kNumberNoCountry)
         return refuse(AccountField::Mobile, ids::kUnknownCountry);
     if (number != kNumberValid)
@@ -287,8 +289,7 @@ void AccountDialog::OnCreate() {
         QString refused;
         if (!ToWindows1252(choice->modemName, &modem, &refused) ||
             !ToWindows1252(choice->outsideLinePrefix, &prefix, &refused)) {
-            person.MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
-                              BoxButtons::Ok);
+            person.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
             EndExchange();
             return;
         }
@@ -356,6 +357,15 @@ void AccountDialog::OnCreate() {
             text += QStringLiteral("\n\n") + Text(ids::kProposedUserId) + QLatin1Char(' ') +
                     FromWindows1252(created.proposedUserId);
         person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
+        // The identifier the gateway proposes is filled in, ready for the next try; one that
+        // this dialog would refuse is only shown.
+        std::string proposed(created.proposedUserId);
+        if (!proposed.empty() && CheckUserName(proposed)) {
+            form_.SetField(AccountField::UserId, FromWindows1252(proposed));
+            EndExchange();
+            form_.Focus(AccountField::UserId);
+            return;
+        }
     }
     EndExchange();
 }

@@ -7,6 +7,7 @@
 #include "app/directory_lines.h"
 #include "app/recipient_text.h"
 #include "app/strings.h"
+#include "app/typed_number.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
 #include "data/userdata/user_data_path.h"
@@ -93,7 +94,7 @@ bool RecipientDialog::ReadNumber(RecipientField field, bool mobile, std::string*
     std::string code;
     const std::string defaultCountry = FieldString(program_.Config().countryCode);
     const int result =
-        NormalizeNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
+        NormalizeTypedNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
         return Refuse(field, Text(ids::kUnknownCountry));
     }

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/quitting.h"
 #include "app/recipient_list.h"
+#include "app/refused_character.h"
 #include "app/send_ids.h"
 #include "app/send_notices.h"
 #include "app/send_options_form.h"
@@ -161,15 +162,16 @@ bool SendService::ResolveRecipients(const SendRequest& request, RecipientPlan* p
         return refuse(Text(ids::kNotActivated), SendField::Recipient, BoxIcon::Information);
     std::string message;
     QString refused;
-    if (request.message.isEmpty())
+    // Blanks alone are no message either: nothing would be read, yet it would be charged.
+    if (request.message.trimmed().isEmpty())
         return refuse(Text(ids::kEmptyMessage), SendField::Message);
     if (!ToWindows1252(request.message, &message, &refused))
-        return refuse(Text(ids::kUnsupportedCharacter).arg(refused), SendField::Message);
+        return refuse(UnsupportedCharacterText(refused), SendField::Message);
 
     const int badNameId = request.groupPage ? ids::kBadRecipient : ids::kBadMobile;
     std::string field;
     if (!ToWindows1252(request.recipient, &field, &refused))
-        return refuse(Text(ids::kUnsupportedCharacter).arg(refused), SendField::Recipient);
+        return refuse(UnsupportedCharacterText(refused), SendField::Recipient);
     if (!SplitRecipientField(field, request.groupPage, &plan->entries)) {
         const std::size_t count = plan->entries.size();
         plan->entries.clear();

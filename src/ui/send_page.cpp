@@ -14,11 +14,13 @@
 #include <string>
 
 #include "app/composer.h"
+#include "app/field_edit.h"
 #include "app/program.h"
 #include "app/text_boundary.h"
 #include "ui/groups_menu.h"
 #include "ui/recipient_selection_dialog.h"
 #include "ui/send_options_dialog.h"
+#include "ui/text_field_guard.h"
 #include "ui_send_group_page.h"
 #include "ui_send_unique_page.h"
 
@@ -73,19 +75,20 @@ QString SendPage::Signature() const {
 }
 
 void SendPage::MessageChanged() {
-    const QString text = message_->toPlainText();
-    // The field's input limit: typing past it is undone, text already there is kept.
-    if (text.size() > inputLimit_ && text.size() > lastMessage_.size()) {
-        const int position =
-            message_->textCursor().position() - static_cast<int>(text.size() - lastMessage_.size());
+    // Within the field's input limit and Windows-1252: what cannot go in is refused or left
+    // out, and the field says so.
+    const app::FieldEdit edit = app::ReviewFieldEdit(
+        lastMessage_, message_->toPlainText(), message_->textCursor().position(), {inputLimit_});
+    if (!edit.notice.isEmpty())
+        ShowFieldNotice(message_, edit.notice);
+    if (edit.outcome != app::FieldEdit::Outcome::Whole) {
         const QSignalBlocker blocker(message_);
-        message_->setPlainText(lastMessage_);
+        message_->setPlainText(edit.text);
         QTextCursor cursor = message_->textCursor();
-        cursor.setPosition(std::clamp(position, 0, static_cast<int>(lastMessage_.size())));
+        cursor.setPosition(std::clamp(edit.cursor, 0, static_cast<int>(edit.text.size())));
         message_->setTextCursor(cursor);
-        return;
     }
-    lastMessage_ = text;
+    lastMessage_ = edit.text;
     Recount();
     UpdateEnabling(enabledFlag_);
 }
@@ -172,6 +175,7 @@ SendUniquePage::SendUniquePage(app::Program& program, app::SendService& service,
     : SendPage(program, service, hooks, parent), ui_(std::make_unique<Ui::SendUniquePage>()) {
     ui_->setupUi(this);
     ui_->recipientEdit->setMaxLength(kSingleRecipientLength);
+    GuardField(ui_->recipientEdit, app::FieldCount::Number);
     ui_->directoryButton->setIcon(QIcon(QStringLiteral(":/ondapost/icons/directory_16.png")));
     connect(ui_->recipientEdit, &QLineEdit::textChanged, this, [this] {
         if (!keepName_)
@@ -240,6 +244,7 @@ SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
     ui_->setupUi(this);
     QLineEdit* edit = ui_->recipientCombo->lineEdit();
     edit->setMaxLength(kGroupRecipientLength);
+    GuardField(edit);
     // Typed text turns to capitals as it is typed.
     connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
         const QString upper = text.toUpper();

@@ -106,6 +106,25 @@ TEST_F(SendFlowTest, SinglePageNumberAndDirectoryName) {
     EXPECT_EQ(Person(dupont).acceptedCount, 1);
 }
 
+TEST_F(SendFlowTest, NumbersWrittenWithSpacesDotsOrDashesAreSentInInternationalForm) {
+    UseAccount("demo", "demo", 1);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("+33 6 12 34 56 78", "Salut", false), std::nullopt);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("06.23.45.67.89", "Salut", false), std::nullopt);
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("06-34-56-78-90 ; +33 6.45.67.89.01", "Salut", true), std::nullopt);
+
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 4U);
+    EXPECT_STREQ(journal[0].recipientNumber, "+33612345678");
+    EXPECT_STREQ(journal[1].recipientNumber, "+33623456789");
+    EXPECT_STREQ(journal[2].recipientNumber, "+33634567890");
+    EXPECT_STREQ(journal[3].recipientNumber, "+33645678901");
+    RefreshLater();
+    EXPECT_EQ(gateway_.state().Inbox("+33623456789").size(), 1U) << "the gateway's own record";
+}
+
 TEST_F(SendFlowTest, EveryoneIsOneBatchOnTheGroupPageOnly) {
     UseAccount("demo", "demo", 1);
     MakeFriends();
@@ -147,6 +166,8 @@ TEST_F(SendFlowTest, RefusalsComeBeforeAnyContact) {
         {"0112345678", "m", false, ids::kBadMobile, SendField::Recipient},
         {"+999123456789", "m", false, ids::kUnknownCountry, SendField::Recipient},
         {"0611111111", "", false, ids::kEmptyMessage, SendField::Message},
+        {"0611111111", " \t\r\n \n", false, ids::kEmptyMessage, SendField::Message},
+        {"AMIS", "\xC2\xA0 ", true, ids::kEmptyMessage, SendField::Message},
     };
     for (const Refusal& refusal : refusals) {
         person_.Expect(refusal.id);

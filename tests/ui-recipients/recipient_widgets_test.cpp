@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "ui/list_views.h"
 #include "ui/recipient_dialog.h"
 #include "ui/recipient_selection_dialog.h"
+#include "ui/text_field_guard.h"
 
 using namespace ondapost::data;
 using namespace ondapost::platform;
@@ -130,12 +132,23 @@ TEST_F(RecipientWidgetsTest, SelectionDialogDeletionLeavesTheGroupsToo) {
 
 TEST_F(RecipientWidgetsTest, RecipientDialogBoundsFieldsButShowsLongerTextWhole) {
     RecipientDialog form(nullptr);
-    EXPECT_EQ(form.Edit(app::RecipientField::LastName)->maxLength(), 20);
-    EXPECT_EQ(form.Edit(app::RecipientField::Mobile)->maxLength(), 16);
-    EXPECT_EQ(form.Edit(app::RecipientField::Email)->maxLength(), 50);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::LastName))->rule().limit, 20);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::Mobile))->rule().limit, 16);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::Email))->rule().limit, 50);
     const QString longName = "Abcdefghijklmnopqrstuvwxyz";
     form.SetField(app::RecipientField::LastName, longName);
     EXPECT_EQ(form.Field(app::RecipientField::LastName), longName);
+    // The mobile number as people write it keeps its 17 characters; a 17th digit does not go
+    // in; a paste keeps what fits.
+    QLineEdit* mobile = form.Edit(app::RecipientField::Mobile);
+    QTest::keyClicks(mobile, "+33 6 12 34 56 78");
+    EXPECT_EQ(mobile->text(), "+33 6 12 34 56 78");
+    QTest::keyClicks(mobile, "9012345");
+    EXPECT_EQ(mobile->text(), "+33 6 12 34 56 789012");
+    QLineEdit* email = form.Edit(app::RecipientField::Email);
+    QApplication::clipboard()->setText(QString(60, QLatin1Char('e')));
+    QTest::keySequence(email, QKeySequence::Paste);
+    EXPECT_EQ(email->text(), QString(50, QLatin1Char('e')));
     // Typed text stays within Windows-1252.
     for (const QChar c : QString::fromUtf8("Jo\xc3\xab\xe2\x9c\x93")) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -150,7 +163,7 @@ TEST_F(RecipientWidgetsTest, GroupEditorEnablingFollowsSelectionAndMembers) {
     WhenShown<GroupEditorDialog>([&](GroupEditorDialog& editor) {
         inspected = true;
         EXPECT_EQ(editor.Name(), "Amis");
-        EXPECT_EQ(editor.nameEdit()->maxLength(), 19);
+        EXPECT_EQ(GuardOf(editor.nameEdit())->rule().limit, 19);
         EXPECT_EQ(editor.memberList()->model()->rowCount(), 1);
         EXPECT_EQ(editor.recipientList()->model()->rowCount(), 1);
         EXPECT_FALSE(editor.addButton()->isEnabled());

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A person's first session with the real program, under Xvfb against the local gateway, driven
 # from the keyboard: first start, account created over the Internet, password read in the phone
-# inbox page, account activated, help key, a second start refused, English and back to French,
-# the account's web page, and "&Quitter". Pages the program opens go to a stand-in xdg-open that
-# writes them down.
+# inbox page, account activated, an SMS to a number typed with blanks, help key, a second start
+# refused, English and back to French, the account's web page, and "&Quitter". Pages the program
+# opens go to a stand-in xdg-open that writes them down.
 #   walkthrough_test.sh <ondapost> <gateway-sim> <source folder>
 set -euo pipefail
 program=$1
@@ -112,6 +112,27 @@ answer_box Return      # "Votre compte a bien été activé !"
 for _ in $(seq 100); do [ -z "$(windows "Compte client")" ] && break; sleep 0.1; done
 [ -z "$(windows "Compte client")" ] || fail "the account dialog stayed open after the activation"
 await_opened "Help_FR/AccountCreated.html"
+
+# A number typed as people write it, with blanks: none of its 17 characters is dropped, and the
+# SMS goes to its international form. The send page is shown; its number field, message field
+# and "Envoyer" are clicked where the page lays them out.
+focus "$main"
+xdotool mousemove --window "$main" 500 71 click 1
+xdotool type --delay 30 '+33 6 12 34 56 78'
+xdotool mousemove --window "$main" 500 240 click 1
+xdotool type --delay 10 'Rendez-vous a 14 h'
+xdotool mousemove --window "$main" 782 410 click 1
+answer_box Return  # "Message envoyé avec succés à la passerelle SMS !"
+delivered=""
+for _ in $(seq 50); do
+    delivered=$(curl -s "$web/phones?format=text" | grep -F 'Rendez-vous a 14 h' || true)
+    [ -n "$delivered" ] && break
+    sleep 0.1
+done
+[ "$(printf '%s' "$delivered" | cut -f 1)" = "+33612345678" ] ||
+    fail "the SMS did not reach +33612345678 (the phones have: $delivered)"
+grep -a -q -F '+33612345678' "$work/documents/ORVEL/Ondapost-PC/_SendReport.sms" ||
+    fail "the send journal does not hold +33612345678"
 
 keys_to_main F1
 await_opened "Help_FR/Index.html"

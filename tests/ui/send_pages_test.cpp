@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -29,12 +31,15 @@
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
 #include "source_runtime_files.h"
+#include "ui/batch_detail_dialog.h"
 #include "ui/journal_page.h"
 #include "ui/outlook/memory_outlook.h"
 #include "ui/send_options_dialog.h"
 #include "ui/send_page.h"
 #include "ui/send_sheet.h"
+#include "ui/text_field_guard.h"
 #include "ui/widget_person.h"
+#include "ui_batch_detail_dialog.h"
 #include "ui_journal_page.h"
 #include "ui_send_options_dialog.h"
 
@@ -185,6 +190,82 @@ TEST_F(SendPagesTest, MessageFieldStopsAtItsLimitWithoutCuttingWhatIsThere) {
     EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
 }
 
+// What a field tells the person: the tip shown beside it (empty when none shows).
+QString Tip() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Types a character no key of the test's keyboard has.
+void TypeCharacter(QWidget* field, const QString& character) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+void Paste(QWidget* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(field, QKeySequence::Paste);
+}
+
+TEST_F(SendPagesTest, NumberFieldTakesTheNumberAsPeopleWriteItAndSaysWhatItLeavesOut) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    auto* number = qobject_cast<QLineEdit*>(sheet.uniquePage()->recipientEdit());
+    QToolTip::hideText();
+    QTest::keyClicks(number, QStringLiteral("+33 6 12 34 56 78"));
+    EXPECT_EQ(number->text(), QStringLiteral("+33 6 12 34 56 78"));
+    EXPECT_EQ(Tip(), QString()) << "nothing was left out";
+
+    // Sixteen characters without the blanks: a 17th is refused where it is typed, and said.
+    QTest::keyClicks(number, QStringLiteral("90123"));
+    EXPECT_EQ(number->text(), QStringLiteral("+33 6 12 34 56 789012"));
+    EXPECT_EQ(Tip(), QString::fromUtf8("Un numéro peut compter 16 caractères au plus, espaces, "
+                                       "points et tirets non compris.\nLe caractère « 3 » n'a "
+                                       "pas été ajouté."));
+
+    // A paste inserts what fits and says how much it left out.
+    number->clear();
+    QToolTip::hideText();
+    Paste(number, QStringLiteral("06.12.34.56.78.90.12.34.56"));
+    EXPECT_EQ(number->text(), QStringLiteral("06.12.34.56.78.90.12.34."));
+    EXPECT_TRUE(Tip().endsWith(QString::fromUtf8("Caractères laissés de côté : 2 sur 26.")))
+        << Tip().toStdString();
+    EXPECT_EQ(GuardOf(number)->rule().limit, 16);
+}
+
+TEST_F(SendPagesTest, MessageFieldRefusesWhatCannotBeSentAndSaysWhatAPasteLeftOut) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    SendUniquePage* page = sheet.uniquePage();
+    QTest::keyClicks(page->messageEdit(), QStringLiteral("Bon"));
+    QToolTip::hideText();
+    // A character Windows-1252 cannot hold never reaches the field nor the counters.
+    TypeCharacter(page->messageEdit(), QString::fromUtf8("\u2713"));
+    EXPECT_EQ(page->messageEdit()->toPlainText(), QStringLiteral("Bon"));
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 157"));
+    EXPECT_TRUE(Tip().contains(QString::fromUtf8("« \u2713 »"))) << Tip().toStdString();
+    // Nor does a pasted right-to-left override, which the tip names by its code.
+    Paste(page->messageEdit(), QString::fromUtf8("jour \u202Eruojnob"));
+    EXPECT_EQ(page->messageEdit()->toPlainText(), QStringLiteral("Bon"));
+    EXPECT_TRUE(Tip().contains(QString::fromUtf8("« U+202E »"))) << Tip().toStdString();
+    EXPECT_FALSE(Tip().contains(QChar(0x202E)));
+
+    // 100,000 characters pasted: the field takes the 497 that fit, and says so.
+    QToolTip::hideText();
+    Paste(page->messageEdit(), QString(100000, QLatin1Char('a')));
+    EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 123"));
+    EXPECT_EQ(page->smsCountLabel()->text(), QStringLiteral("Nombre de SMS :   4"));
+    EXPECT_TRUE(Tip().endsWith(QString::fromUtf8("Caractères laissés de côté : 99503 sur 100000.")))
+        << Tip().toStdString();
+
+    // The group page's field refuses such a character as it is typed too.
+    QLineEdit* group = sheet.groupPage()->recipientCombo()->lineEdit();
+    QTest::keyClicks(group, QStringLiteral("AMIS"));
+    TypeCharacter(group, QString::fromUtf8("\u2713"));
+    EXPECT_EQ(group->text(), QStringLiteral("AMIS"));
+}
+
 TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
     SendOptions record = app::FreshSendOptions(0);
     SendOptionsDialog dialog(program, record, nullptr);
@@ -301,6 +382,27 @@ void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, co
     ASSERT_TRUE(report.AppendReport());
 }
 
+TEST_F(SendPagesTest, OptionsAddressFieldShowsAWholeAddressInEitherLanguage) {
+    const QString address = QStringLiteral("jean-francois.dupont@orange.fr");
+    std::snprintf(program.Config().email, sizeof program.Config().email, "%s",
+                  address.toLatin1().constData());
+    for (const int language : {12, 9}) {
+        app::ResetLanguageForTesting();
+        app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+        ASSERT_TRUE(app::SwitchLanguage(language));
+        SendOptions record = app::FreshSendOptions(0);
+        SendOptionsDialog dialog(program, record, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* email = dialog.form().emailEdit;
+        EXPECT_EQ(email->text(), address);
+        EXPECT_GE(email->width(), email->fontMetrics().horizontalAdvance(address) + 8)
+            << "language " << language;
+    }
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
+}
+
 TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
     {
         SendReportFile report;
@@ -334,6 +436,25 @@ TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
     page.Reload();
     EXPECT_EQ(page.model()->rowCount(), 3);
     EXPECT_TRUE(form.updateButton->isEnabled()) << "a message is still pending";
+}
+
+TEST_F(SendPagesTest, BatchDetailShowsEveryDestinationWithItsNumber) {
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.CreateSendReport(kSendReportFileName));
+        AddEntry(report, 1, 1, "TOUS LES DESTINATAIRES (Durand Marie-Christine)");
+        AddEntry(report, 1, 12, "TOUS LES DESTINATAIRES (Leroy Paul)");
+    }
+    BatchDetailDialog dialog(program, 1, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* list = dialog.form().batchList;
+    ASSERT_EQ(dialog.model()->rowCount(), 2);
+    EXPECT_EQ(dialog.model()->index(1, 0).data().toString(),
+              QStringLiteral("TOUS LES DESTINATAIRES (Durand Marie-Christine) [+33611111111]"));
+    // Each line's destination, picture and number included, fits its column whole.
+    EXPECT_GE(list->columnWidth(0), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0));
+    EXPECT_GE(list->columnWidth(0), 230);
 }
 
 }  // namespace
