@@ -227,11 +227,4 @@
         <translation>The character “%1” cannot be sent by SMS: it was not accepted.</translation>
     </message>
 </context>
-<context>
-    <name>main</name>
-    <message>
-        <source>%1 est déjà en cours d'exécution.</source>
-        <translation>%1 is already running.</translation>
-    </message>
-</context>
 </TS>

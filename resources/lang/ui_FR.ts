@@ -227,11 +227,4 @@
         <translation>Le caractère « %1 » ne peut pas être envoyé par SMS : il n'a pas été accepté.</translation>
     </message>
 </context>
-<context>
-    <name>main</name>
-    <message>
-        <source>%1 est déjà en cours d'exécution.</source>
-        <translation>%1 est déjà en cours d'exécution.</translation>
-    </message>
-</context>
 </TS>

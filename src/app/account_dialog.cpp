@@ -453,7 +453,10 @@ void AccountDialog::OnCancel() {
     if (mode_ == AccountMode::Creation) {
         program_.Configuration().ResetConfig(0);
         program_.Config().transport = kTransportInternet;
-        program_.SaveConfig();
+        // Defaults are never written over a file that could not be read: it may hold an
+        // account that another version of the program can still read.
+        if (!program_.ConfigUnreadable())
+            program_.SaveConfig();
         program_.person().MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
     } else {
         program_.person().MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);

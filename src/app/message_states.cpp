@@ -1,5 +1,6 @@
 #include "app/message_states.h"
 
+#include "app/journal_file.h"
 #include "app/program.h"
 #include "app/quitting.h"
 #include "app/send_ids.h"
@@ -95,12 +96,11 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
 void UpdateJournalStates(Program& program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload) {
     SendReportFile report;
-    if (!report.OpenSendReport(kSendReportFileName) &&
-        !report.CreateSendReport(kSendReportFileName)) {
+    QString journalProblem;
+    if (!OpenOrCreateJournal(report, &journalProblem)) {
         program.SetStatus(ids::kStatesNotUpdated);
         program.SetProgress(-1);
-        program.person().MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning,
-                                    BoxButtons::Ok);
+        program.person().MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
         return;
     }
     setEnabled(false);

@@ -11,6 +11,7 @@
 #include "app/quitting.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
+#include "app/unreadable_file.h"
 #include "data/numbers/country_list.h"
 #include "data/runtime/operators_file.h"
 #include "data/userdata/gateway_address.h"
@@ -382,12 +383,33 @@ void Program::RunAccountDialog(AccountMode mode) {
     mainWindow_->ReloadSettingsPage();
 }
 
+bool Program::SaveConfig() {
+    const bool saved = config_.SaveConfig();
+    if (saved)
+        configUnreadable_ = false;
+    return saved;
+}
+
 void Program::StartupCheck() {
     if (mainWindow_ != nullptr)
         mainWindow_->PickAdvert();
-    bool loaded = config_.LoadConfig();
+    OpenOutcome outcome;
+    bool loaded = config_.LoadConfig(kConfigFileName, &outcome);
     if (!loaded && MigratePreviousData())
-        loaded = config_.LoadConfig();
+        loaded = config_.LoadConfig(kConfigFileName, &outcome);
+    configUnreadable_ = !loaded && ExistsButUnreadable(outcome);
+    if (configUnreadable_) {
+        const std::string path = UserDataPath(kConfigFileName);
+        person_.MessageBox(
+            UnreadableFileText(DataFileKind::Configuration, path, outcome) +
+                QStringLiteral("\n\n") +
+                QCoreApplication::translate(
+                    "DataFiles",
+                    "Ce que vous enregistrerez ensuite ira dans un nouveau fichier ; celui-ci sera "
+                    "alors gardé sous le nom « %1 ».")
+                    .arg(QString::fromUtf8(UnreadableConfigPath(path).c_str())),
+            BoxIcon::Warning, BoxButtons::Ok);
+    }
     if (!loaded || Config().userId[0] == '\0') {
         person_.MessageBox(Text(ids::kFirstStartNotice), BoxIcon::Information, BoxButtons::Ok);
         RunAccountDialog(AccountMode::Creation);

@@ -67,7 +67,11 @@ class Program {
     Person& person() { return person_; }
     data::AppConfig& Config() { return config_.Config(); }
     data::ConfigHolder& Configuration() { return config_; }
-    bool SaveConfig() { return config_.SaveConfig(); }
+    // Saves the configuration; an unreadable file in its place is kept aside first.
+    bool SaveConfig();
+    // Whether the start-up check found a configuration file that it could not read (and that
+    // no save has replaced since): nothing may then be saved in its place for nothing.
+    bool ConfigUnreadable() const { return configUnreadable_; }
     data::DirectoryFile& Directory() { return directory_; }
     data::SendReportFile& SendReport() { return sendReport_; }
     transport::GatewayClient& Gateway() { return gateway_; }
@@ -139,7 +143,8 @@ class Program {
     // Closing the window: during an exchange asks first; on Yes sets quitting, logs out and
     // disconnects. The unsaved settings question is the window's own next step.
     CloseDecision ConfirmClose();
-    // The start-up check, at the first paint and after a language switch.
+    // The start-up check, at the first paint and after a language switch. A configuration
+    // file that is there but cannot be read is left as it is, and the person told so.
     void StartupCheck();
     // The "&Langue" menu: switches the language (and the gateway's web site with it).
     LanguageChange ChangeLanguage(int languageId);
@@ -161,6 +166,7 @@ class Program {
     transport::GatewayClient gateway_;
     data::CXMLTree countries_;
     bool accountDialogOpen_ = false;
+    bool configUnreadable_ = false;
     int subRangeLower_ = 0;
     int subRangeUpper_ = 100;
     MainWindow* mainWindow_ = nullptr;

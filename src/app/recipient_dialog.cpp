@@ -1,8 +1,6 @@
 #include "app/recipient_dialog.h"
 
 #include <QCoreApplication>
-#include <filesystem>
-#include <system_error>
 
 #include "app/directory_lines.h"
 #include "app/recipient_text.h"
@@ -24,11 +22,6 @@ constexpr int kCannotCreateDirectory = 61241;
 constexpr int kCannotOpenDirectory = 61242;
 constexpr int kOutlookAccessError = 61368;
 constexpr int kOutlookChangeError = 61369;
-
-bool DirectoryFileExists() {
-    std::error_code error;
-    return std::filesystem::exists(UserDataPath(kDirectoryFileName), error) || error;
-}
 
 }  // namespace
 
@@ -183,10 +176,11 @@ void FillEntry(DirectoryEntry* entry, const std::string& lastName, const std::st
 
 bool RecipientDialog::StoreNewEntry(const Checked& fields) {
     DirectoryFile directory;
-    if (!OpenUserDirectory(program_, directory)) {
+    OpenOutcome outcome;
+    if (!OpenUserDirectory(program_, directory, &outcome)) {
         // A file that exists but cannot be opened is never replaced by an empty one.
-        if (DirectoryFileExists()) {
-            program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning,
+        if (ExistsButUnreadable(outcome)) {
+            program_.person().MessageBox(UnreadableDirectoryText(outcome), BoxIcon::Warning,
                                          BoxButtons::Ok);
             return false;
         }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/composer.h"
+#include "app/journal_file.h"
 #include "app/message_states.h"
 #include "app/program.h"
 #include "app/quitting.h"
@@ -280,14 +281,13 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     };
 
     SendReportFile report;
-    if (!report.OpenSendReport(kSendReportFileName) &&
-        !report.CreateSendReport(kSendReportFileName)) {
+    QString journalProblem;
+    if (!OpenOrCreateJournal(report, &journalProblem)) {
         if (!hangUp())
             return RunEnd::Stopped;
         program_.SetStatus(ids::kSendFailed);
         program_.SetProgress(-1);
-        program_.person().MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        program_.person().MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
         return RunEnd::Failed;
     }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -313,6 +316,77 @@ TEST_F(SendFlowTest, TheDetailPaneReadsTheEntryOrSaysTheJournalCannotBeRead) {
     person_.Expect(ids::kJournalUnreadable);
     EXPECT_FALSE(ReadJournalEntry(*program_, 2, &entry)) << "a free slot";
     EXPECT_TRUE(person_.AllAnswered());
+}
+
+// A journal "ONDAPOSTSENDREPORT" of the given version with one 840-byte slot (id 1), by hand.
+std::string JournalBytes(int major, int minor) {
+    std::string bytes(72 + 840, '\0');
+    bytes[0] = static_cast<char>(major);
+    bytes[1] = static_cast<char>(minor);
+    bytes.replace(2, 18, "ONDAPOSTSENDREPORT");
+    bytes[72] = 1;
+    return bytes;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(SendFlowTest, AJournalThatCannotBeReadIsLeftAsItIsAndNothingIsSent) {
+    UseAccount("demo", "demo", 1);
+    const std::string path = UserDataPath(kSendReportFileName);
+    const std::string backup = path + "-backup v1.1";
+    struct Case {
+        std::string bytes;
+        const char* why;  // what the box says of the cause
+        bool backupInTheWay;
+    };
+    const Case cases[] = {
+        {JournalBytes(1, 3), "en version 1.3, que ce programme ne sait pas lire", false},
+        {std::string("ONDAPOST", 8), "en-tête est absent ou endommagé", false},
+        {JournalBytes(1, 1), "sa copie de sauvegarde", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        WriteBytes(path, c.bytes);
+        if (c.backupInTheWay)
+            WriteBytes(backup, "an earlier backup");
+        const std::size_t boxes = person_.boxes.size();
+
+        person_.Expect(0);
+        EXPECT_EQ(Send("0611111111", "Perdu", false), SendField::Recipient);
+        ASSERT_EQ(person_.boxes.size(), boxes + 1);
+        const QString text = person_.boxes.back().text;
+        EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.why))) << text.toStdString();
+        EXPECT_EQ(person_.statuses.back(), Text(ids::kSendFailed));
+        EXPECT_EQ(FileBytes(path), c.bytes);
+
+        // "Mettre à jour" neither.
+        person_.Expect(0);
+        UpdateJournalStates(
+            *program_, [](bool) {}, [] {});
+        EXPECT_EQ(person_.boxes.back().text, text);
+        EXPECT_EQ(person_.statuses.back(), Text(ids::kStatesNotUpdated));
+        EXPECT_EQ(FileBytes(path), c.bytes);
+        if (c.backupInTheWay) {
+            EXPECT_EQ(FileBytes(backup), "an earlier backup");
+        }
+    }
+    EXPECT_EQ(gateway_.state().FindAccount("demo")->credits, 100) << "nothing was charged";
+    EXPECT_EQ(program_->Config().sentTotal, 0);
+    EXPECT_FALSE(program_->Gateway().connected());
+
+    // A journal that is not there is made, as at the first send.
+    std::filesystem::remove(path);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0611111111", "Premier", false), std::nullopt);
+    ASSERT_EQ(Journal().size(), 1U);
 }
 
 TEST_F(SendFlowTest, OptionsAreJournaledAndTheFinalFlagAdded) {

@@ -369,20 +369,47 @@ TEST_F(SendReportTest, Version10SlotsAreWidened) {
     EXPECT_EQ(ReadBytes(Data("_SendReport.sms-backup v1.0")), old.data());
 }
 
-TEST_F(SendReportTest, UnknownVersionsAreRefusedUntouched) {
+TEST_F(SendReportTest, UnreadableJournalsAreRefusedUntouchedAndSayWhy) {
     MakeDataDir();
-    for (int minor : {3, 9}) {
-        Bytes file = Journal({{.id = 1}}, minor);
-        file.WriteTo(Data("_SendReport.sms"));
+    struct Case {
+        Bytes file;
+        OpenFailure failure;
+    };
+    const Case cases[] = {
+        {Journal({{.id = 1}}, 3), OpenFailure::UnknownVersion},
+        {Journal({{.id = 1}}, 9), OpenFailure::UnknownVersion},
+        {Bytes::Header(1, 2, "ONDAPOSTDIRECTORY").Append(Slot({.id = 1})), OpenFailure::Damaged},
+        {Bytes(71), OpenFailure::Damaged},
+    };
+    for (const Case& c : cases) {
+        c.file.WriteTo(Data("_SendReport.sms"));
         SendReportFile journal;
-        EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms"));
-        EXPECT_EQ(ReadBytes(Data("_SendReport.sms")), file.data());
+        OpenOutcome outcome;
+        EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms", &outcome));
+        EXPECT_EQ(outcome.failure, c.failure);
+        EXPECT_EQ(ReadBytes(Data("_SendReport.sms")), c.file.data());
     }
     EXPECT_EQ(Names(DataDir()).size(), 1u);
     SendReportFile journal;
     EXPECT_EQ(journal.NextReport(), 0);
     EXPECT_FALSE(journal.AppendReport());
     EXPECT_FALSE(journal.UpdateReport());
+
+    // A 1.1 journal whose backup name is taken is not converted; both stay as they were.
+    Bytes older = Journal({{.id = 1, .state = 1}}, 1);
+    Bytes earlier = Bytes(100).Text(0, 100, "an earlier backup");
+    older.WriteTo(Data("_SendReport.sms"));
+    earlier.WriteTo(Data("_SendReport.sms-backup v1.1"));
+    OpenOutcome outcome;
+    EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::BackupExists);
+    EXPECT_EQ(outcome.version, (FileVersion{1, 1}));
+    EXPECT_EQ(ReadBytes(Data("_SendReport.sms")), older.data());
+    EXPECT_EQ(ReadBytes(Data("_SendReport.sms-backup v1.1")), earlier.data());
+
+    fs::remove(Data("_SendReport.sms"));
+    EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::Missing);
 }
 
 TEST(StateTest, Finality) {

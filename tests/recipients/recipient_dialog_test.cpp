@@ -141,8 +141,12 @@ TEST_F(RecipientDialogTest, UnreadableDirectoryIsNeverReplacedByAnEmptyOne) {
     ScriptedRecipientForm form;
     RecipientDialog dialog(*program_, form, RecipientData{});
     form.fields = {{F::LastName, "Dupont"}, {F::FirstName, "Jean"}, {F::Mobile, "0612345678"}};
-    person_.Expect(61242);
+    person_.Expect(0);
     EXPECT_FALSE(dialog.OnOk());
+    // Which file, and why.
+    EXPECT_TRUE(person_.boxes.back().text.contains(
+        QString::fromStdString((data_ / "_Directory.sms").string())));
+    EXPECT_TRUE(person_.boxes.back().text.contains("en-tête est absent ou endommagé"));
     EXPECT_FALSE(form.closed.has_value());
     EXPECT_EQ(FileBytes(data_ / "_Directory.sms"), bytes);
 }

@@ -6,12 +6,14 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "../recipients/recipients_fixture.h"
@@ -93,6 +95,27 @@ TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
     page.Reload();
     EXPECT_FALSE(page.outlookBox()->isEnabled());
     EXPECT_EQ(page.model()->rowCount(), 2);
+}
+
+TEST_F(RecipientWidgetsTest, DirectoryPageSaysWhyADirectoryThereCannotBeRead) {
+    DirectoryPage page(*program_, nullptr);
+    page.show();
+    page.Reload();
+    ASSERT_EQ(page.model()->rowCount(), 2);
+    EXPECT_FALSE(page.unreadableNotice()->isVisible());
+    // The header cut short: 40 bytes of it.
+    const std::filesystem::path path = data_ / "_Directory.sms";
+    const std::string bytes = FileBytes(path).substr(0, 40);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    page.Reload();
+    EXPECT_TRUE(page.unreadableNotice()->isVisible());
+    EXPECT_FALSE(page.list()->isVisible());
+    EXPECT_TRUE(page.unreadableNotice()->text().contains(QString::fromStdString(path.string())));
+    EXPECT_TRUE(page.unreadableNotice()->text().contains("en-tête est absent ou endommagé"));
+    EXPECT_EQ(page.model()->rowCount(), 0);
+    EXPECT_FALSE(page.changeButton()->isEnabled());
+    EXPECT_EQ(FileBytes(path), bytes);
 }
 
 TEST_F(RecipientWidgetsTest, SelectionDialogReturnsOutlookContactWithItsMark) {

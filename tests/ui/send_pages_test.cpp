@@ -20,7 +20,9 @@
 #include <QToolTip>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "../app/qstring_printer.h"
 #include "app/language.h"
@@ -436,6 +438,41 @@ TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
     page.Reload();
     EXPECT_EQ(page.model()->rowCount(), 3);
     EXPECT_TRUE(form.updateButton->isEnabled()) << "a message is still pending";
+}
+
+TEST_F(SendPagesTest, JournalPageSaysWhyAJournalThereCannotBeRead) {
+    // A journal of version 1.5 (a later program's), by hand: header and one slot.
+    const std::string path = UserDataPath(kSendReportFileName);
+    std::string bytes(72 + 840, '\0');
+    bytes[0] = 1;
+    bytes[1] = 5;
+    bytes.replace(2, 18, "ONDAPOSTSENDREPORT");
+    bytes[72] = 1;
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    JournalPage page(program, {}, nullptr);
+    page.show();
+    Ui::JournalPage& form = page.form();
+    EXPECT_TRUE(form.unreadableNotice->isVisible());
+    EXPECT_FALSE(form.journalList->isVisible());
+    EXPECT_TRUE(form.unreadableNotice->text().contains(QString::fromStdString(path)));
+    EXPECT_TRUE(form.unreadableNotice->text().contains(QStringLiteral("en version 1.5")));
+    EXPECT_EQ(page.model()->rowCount(), 0);
+    EXPECT_FALSE(form.updateButton->isEnabled());
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+
+    // Readable again, the list comes back.
+    std::filesystem::remove(path);
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.CreateSendReport(kSendReportFileName));
+        AddEntry(report, 0, 12, "Martin");
+    }
+    page.Reload();
+    EXPECT_FALSE(form.unreadableNotice->isVisible());
+    EXPECT_TRUE(form.journalList->isVisible());
+    EXPECT_EQ(page.model()->rowCount(), 1);
 }
 
 TEST_F(SendPagesTest, BatchDetailShowsEveryDestinationWithItsNumber) {

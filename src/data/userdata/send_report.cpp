@@ -75,12 +75,13 @@ void DecodeSendReportEntry(const std::uint8_t slot[kSendReportEntrySize], SendRe
     std::memcpy(e->reserved740, slot + 740, 100);
 }
 
-bool SendReportFile::OpenSendReport(const std::string& name) {
+bool SendReportFile::OpenSendReport(const std::string& name, OpenOutcome* outcome) {
     if (IsOpen()) {
         return false;
     }
     SendReportFormat format;
-    if (!OpenVersionedFile(file_, UserDataPath(name), FileAccess::ReadWrite, true, format)) {
+    if (!OpenVersionedFile(file_, UserDataPath(name), FileAccess::ReadWrite, true, format,
+                           outcome)) {
         return false;
     }
     Reset();

@@ -85,7 +85,9 @@ class SendReportFile {
     SendReportFile(const SendReportFile&) = delete;
     SendReportFile& operator=(const SendReportFile&) = delete;
 
-    bool OpenSendReport(const std::string& name);
+    // Opens the journal (upgrading an older one); `outcome` (when given) says why it did not
+    // open. Only a missing journal may be created with CreateSendReport.
+    bool OpenSendReport(const std::string& name, OpenOutcome* outcome = nullptr);
     bool CreateSendReport(const std::string& name);
     void CloseSendReport();
     bool IsOpen() const { return file_.IsOpen(); }
