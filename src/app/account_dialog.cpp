@@ -7,6 +7,7 @@
 #include "app/country_number.h"
 #include "app/language.h"
 #include "app/refused_character.h"
+#include "app/runtime_update.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
 #include "app/typed_number.h"
@@ -324,10 +325,16 @@ void AccountDialog::OnCreate() {
     const std::string referrer = ReferrerCode();
     account.referrerCode = referrer.c_str();
     account.promotionCode = fields.promotionCode.c_str();
-    account.masterFileVersion = program_.MasterFileVersion();
     CreatedAccount created;
-    const int result = gateway.CreateAccount(account, &created);
-    if (!program_.AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            account.masterFileVersion = masterFileVersion;
+            created = CreatedAccount{};
+            return gateway.CreateAccount(account, &created);
+        },
+        &result);
+    if (!goOn)
         return;
     if (config.transport == kTransportTeletel) {
         StartHoldLine();
@@ -353,6 +360,8 @@ void AccountDialog::OnCreate() {
         mode_ = AccountMode::Activation;
     } else {
         QString text = Text(ids::kCreationFailed) + QLatin1Char('\n') + ResultMessageText(result);
+        if (result == kResultNewVersion)
+            text += QStringLiteral("\n\n") + FilesNotUpdatedText();
         if (created.proposedUserId[0] != '\0')
             text += QStringLiteral("\n\n") + Text(ids::kProposedUserId) + QLatin1Char(' ') +
                     FromWindows1252(created.proposedUserId);
@@ -398,10 +407,15 @@ void AccountDialog::OnActivate() {
     AccountIdentity identity;
     identity.userId = config.userId;
     identity.userPassword = password.c_str();
-    identity.masterFileVersion = program_.MasterFileVersion();
     int credits = 0;
-    const int result = gateway.Login(identity, &credits);
-    if (!program_.AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway.Login(identity, &credits);
+        },
+        &result);
+    if (!goOn)
         return;
     if (!IsLoggedIn(result)) {
         if (config.transport == kTransportTeletel) {
@@ -409,9 +423,8 @@ void AccountDialog::OnActivate() {
         } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
             return;
         }
-        person.MessageBox(
-            ResultMessageText(result) + QStringLiteral("\n\n") + Text(ids::kLoginFailed),
-            BoxIcon::Warning, BoxButtons::Ok);
+        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+                          BoxButtons::Ok);
         EndExchange();
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "app/language.h"
 #include "app/quitting.h"
+#include "app/runtime_update.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
 #include "app/unreadable_file.h"
@@ -204,7 +205,6 @@ int Program::ConnectConfigured() {
 }
 
 int Program::ConnectAndLogin(int* credits) {
-    const unsigned masterVersion = MasterFileVersion();
     if (!Quitting()) {
         SetStatus(ids::kConnecting);
         SetProgress(1);
@@ -227,9 +227,14 @@ int Program::ConnectAndLogin(int* credits) {
     AccountIdentity identity;
     identity.userId = Config().userId;
     identity.userPassword = Config().password;
-    identity.masterFileVersion = masterVersion;
-    const int result = gateway_.Login(identity, credits);
-    if (!AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway_.Login(identity, credits);
+        },
+        &result);
+    if (!goOn)
         return result;
     if (result == kResultOk || result == kResultLoginSecondKind) {
         SetProgress(10);
@@ -239,9 +244,34 @@ int Program::ConnectAndLogin(int* credits) {
         return result;
     SetStatus(ids::kSendFailed);
     SetProgress(-1);
-    person_.MessageBox(Joined(ResultMessageText(result), "\n\n", Text(ids::kLoginFailed)),
-                       BoxIcon::Warning, BoxButtons::Ok);
+    person_.MessageBox(IdentificationFailureText(result), BoxIcon::Warning, BoxButtons::Ok);
     return result;
+}
+
+bool Program::RunWithCurrentFiles(const std::function<int(unsigned masterFileVersion)>& operation,
+                                  int* result) {
+    const unsigned before = MasterFileVersion();
+    *result = operation(before);
+    if (!AfterResultCheck(*result))
+        return false;
+    if (*result != kResultNewVersion)
+        return true;
+    // The update ran inside the check. Only a new master file can change the gateway's
+    // answer; without one (or without the line, cut meanwhile) the operation ends with 50.
+    const unsigned after = MasterFileVersion();
+    if (after == before || !gateway_.connected())
+        return true;
+    filesJustUpdated_ = true;
+    *result = operation(after);
+    const bool goOn = AfterResultCheck(*result);
+    filesJustUpdated_ = false;
+    return goOn;
+}
+
+QString Program::IdentificationFailureText(int result) {
+    const QString reason =
+        result == kResultNewVersion ? FilesNotUpdatedText() : Text(ids::kLoginFailed);
+    return Joined(ResultMessageText(result), "\n\n", reason);
 }
 
 bool Program::AfterResultCheck(int result) {
@@ -250,7 +280,8 @@ bool Program::AfterResultCheck(int result) {
         return false;
     }
     const bool updateResult = result == kResultProgramObsolete ||
-                              result == kResultLoginSecondKind || result == kResultNewVersion;
+                              result == kResultLoginSecondKind ||
+                              (result == kResultNewVersion && !filesJustUpdated_);
     if (updateResult && updateRules_ != nullptr && updateRules_->HandleResult(result)) {
         exit_(1);
         return false;

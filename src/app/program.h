@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,7 +115,8 @@ class Program {
 
     // --- Gateway sequences.
     // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
-    // identified. `credits` may be null.
+    // identified. A login that met a runtime file update which brought new files logs in again
+    // (RunWithCurrentFiles). `credits` may be null.
     int ConnectAndLogin(int* credits);
     // Connects once over the configured transport (Teletel with the progress notices, or the
     // Internet with the proxy flag written back into the configuration); no AfterResultCheck.
@@ -122,6 +124,18 @@ class Program {
     // Runs after every gateway operation. Ends the process when quitting, or when the update
     // rules ask for it. False only when the exit was injected and returned: the caller stops.
     bool AfterResultCheck(int result);
+    // Runs one operation that carries the master file version (a login, an account creation,
+    // a reading of the account: `operation` gets the version, read afresh), then the check
+    // after it. When the gateway found the runtime files obsolete (50) and the update that the
+    // check ran brought a new master file, the operation runs once more on the same
+    // connection, so that it goes on; a second 50 is not updated again. `*result` is the last
+    // operation's result. False when the check ended the program: the caller stops.
+    bool RunWithCurrentFiles(const std::function<int(unsigned masterFileVersion)>& operation,
+                             int* result);
+    // The warning after a failed identification: the result's message, then 61240 ("wrong
+    // account or password"), or, for 50, that the runtime files could not be brought up to
+    // date.
+    static QString IdentificationFailureText(int result);
     // Offers the other transport after a failed connect; true when the person accepted and
     // the settings now name it (the caller connects again).
     bool TransportFallback(int result, int transport);
@@ -169,6 +183,8 @@ class Program {
     bool configUnreadable_ = false;
     int subRangeLower_ = 0;
     int subRangeUpper_ = 100;
+    // Set while an operation runs again after an update: its 50 runs no second update.
+    bool filesJustUpdated_ = false;
     MainWindow* mainWindow_ = nullptr;
     UpdateRules* updateRules_ = nullptr;
     SettingsTransport* settings_ = nullptr;

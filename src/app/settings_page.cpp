@@ -439,17 +439,21 @@ bool SettingsPage::Save() {
         AccountIdentity identity;
         identity.userId = config.userId;
         identity.userPassword = config.password;
-        identity.masterFileVersion = program_.MasterFileVersion();
         int credits = 0;
-        const int login = gateway.Login(identity, &credits);
-        if (!program_.AfterResultCheck(login))
+        int login = 0;
+        const bool goOn = program_.RunWithCurrentFiles(
+            [&](unsigned masterFileVersion) {
+                identity.masterFileVersion = masterFileVersion;
+                return gateway.Login(identity, &credits);
+            },
+            &login);
+        if (!goOn)
             return false;
         if (!IsLoggedIn(login)) {
             if (!program_.AfterResultCheck(gateway.Disconnect()))
                 return false;
-            person.MessageBox(
-                ResultMessageText(login) + QStringLiteral("\n\n") + Text(ids::kLoginFailed),
-                BoxIcon::Warning, BoxButtons::Ok);
+            person.MessageBox(Program::IdentificationFailureText(login), BoxIcon::Warning,
+                              BoxButtons::Ok);
             EndExchange();
             program_.SetStatus(QString());
             program_.SetProgress(-1);
@@ -574,18 +578,22 @@ void SettingsPage::RunIdentification() {
     AccountIdentity identity;
     identity.userId = account.c_str();
     identity.userPassword = password.c_str();
-    identity.masterFileVersion = program_.MasterFileVersion();
     int credits = 0;
     AccountDetails details;
-    const int result = gateway.GetAccountInfo(identity, &credits, &details);
-    if (!program_.AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway.GetAccountInfo(identity, &credits, &details);
+        },
+        &result);
+    if (!goOn)
         return;
     if (!IsLoggedIn(result)) {
         if (!program_.AfterResultCheck(gateway.Disconnect()))
             return;
-        person.MessageBox(
-            ResultMessageText(result) + QStringLiteral("\n\n") + Text(ids::kLoginFailed),
-            BoxIcon::Warning, BoxButtons::Ok);
+        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+                          BoxButtons::Ok);
         program_.SetProgress(-1);
         program_.SetStatus(QString());
         EndExchange();

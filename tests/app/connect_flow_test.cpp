@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "app/quitting.h"
+#include "app/runtime_update.h"
 #include "flow_fixture.h"
 #include "platform/registry.h"
 #include "platform/waits.h"
@@ -238,10 +239,13 @@ TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     program_->Gateway().Disconnect();
     gateway_.state().SetVersionRules({});
 
-    // 50 with rules that let the program go on: the login failed, as usual.
+    // 50 with rules that brought nothing new: the login failed because the files could not
+    // be brought up to date, not because of the password.
     force(50);
-    person_.Expect(ids::kLoginFailed);
+    person_.Expect(0);
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
+    EXPECT_EQ(person_.boxes.back().text,
+              ResultMessageText(50) + QStringLiteral("\n\n") + FilesNotUpdatedText());
     EXPECT_EQ(rules.results, (std::vector<int>{3, 50}));
     EXPECT_TRUE(exits_.empty());
 
