@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/quitting.h"
 #include "app/send_ids.h"
+#include "app/send_notices.h"
 #include "app/strings.h"
 #include "data/userdata/user_data_path.h"
 #include "transport/gateway/result_messages.h"
@@ -103,8 +104,13 @@ void UpdateJournalStates(Program& program, const std::function<void(bool)>& setE
         return;
     }
     setEnabled(false);
-    const int login = program.ConnectAndLogin(nullptr);
+    int credits = 0;
+    const int login = program.ConnectAndLogin(&credits);
     if (login == kResultOk || login == kResultLoginSecondKind) {
+        // The balance the login gave is the last one known.
+        program.Config().credits = credits;
+        const bool saved = program.SaveConfig();
+        program.Settings().ShowCredits();
         RefreshMessageStates(report, program.Gateway(), program, kNoRunJournalNumber, nullptr);
         report.CloseSendReport();
         program.SetStatus(ids::kDisconnecting);
@@ -112,6 +118,9 @@ void UpdateJournalStates(Program& program, const std::function<void(bool)>& setE
             !program.AfterResultCheck(program.Gateway().Disconnect()))
             return;
         program.SetProgress(100);
+        if (!saved) {
+            program.person().MessageBox(BalanceNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
+        }
         reload();
         program.SetStatus(QString());
         program.SetProgress(-1);

@@ -66,6 +66,7 @@ class Program::DefaultSettingsTransport : public SettingsTransport {
         program_.Config().transport = static_cast<std::int16_t>(transport);
         return program_.SaveConfig();
     }
+    void ShowCredits() override {}
 
   private:
     Program& program_;

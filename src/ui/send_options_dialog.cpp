@@ -63,9 +63,15 @@ void SendOptionsDialog::ApplyEnabling() {
 }
 
 void SendOptionsDialog::TryAccept() {
-    if (!app::AcceptSendOptions(Values(), program_.person())) {
-        ui_->emailEdit->setFocus();
-        return;
+    switch (app::AcceptSendOptions(Values(), QDateTime::currentDateTime(), program_.person())) {
+        case app::SendOptionsRefusal::Email:
+            ui_->emailEdit->setFocus();
+            return;
+        case app::SendOptionsRefusal::DeferredTime:
+            ui_->dateEdit->setFocus();
+            return;
+        case app::SendOptionsRefusal::None:
+            break;
     }
     accept();
 }

@@ -50,6 +50,7 @@ void SendPage::InitComposer(const Composer& composer) {
     smsCount_ = composer.smsCount;
     clear_ = composer.clear;
     optionsButton_ = composer.options;
+    optionsInForce_ = composer.optionsInForce;
     send_ = composer.send;
 
     QFont font(QStringLiteral("Arial"));
@@ -63,6 +64,7 @@ void SendPage::InitComposer(const Composer& composer) {
     connect(optionsButton_, &QPushButton::clicked, this, &SendPage::EditOptions);
     connect(send_, &QPushButton::clicked, this, &SendPage::Send);
     Recount();
+    ShowOptionsInForce();
     UpdateEnabling(true);
 }
 
@@ -134,6 +136,11 @@ void SendPage::ClearAll() {
 
 void SendPage::EditOptions() {
     SendOptionsDialog::Run(program_, &options_, this);
+    ShowOptionsInForce();
+}
+
+void SendPage::ShowOptionsInForce() {
+    optionsInForce_->setText(app::OptionsInForceText(options_));
 }
 
 void SendPage::Send() {
@@ -146,9 +153,19 @@ void SendPage::Send() {
     const auto focus = service_.SendFromPage(request, DestinationName(), options_);
     SetSending(false);
     UpdateEnabling(true);
-    if (focus)
-        (*focus == app::SendField::Message ? static_cast<QWidget*>(message_) : RecipientField())
-            ->setFocus();
+    if (!focus)
+        return;
+    switch (*focus) {
+        case app::SendField::Message:
+            message_->setFocus();
+            break;
+        case app::SendField::Options:
+            optionsButton_->setFocus();
+            break;
+        case app::SendField::Recipient:
+            RecipientField()->setFocus();
+            break;
+    }
 }
 
 app::SendPageDraft SendPage::Draft() const {
@@ -187,7 +204,7 @@ SendUniquePage::SendUniquePage(app::Program& program, app::SendService& service,
     });
     connect(ui_->directoryButton, &QToolButton::clicked, this, &SendUniquePage::PickRecipient);
     InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
-                  ui_->clearButton, ui_->optionsButton, ui_->sendButton});
+                  ui_->clearButton, ui_->optionsButton, ui_->optionsInForceLabel, ui_->sendButton});
 }
 
 SendUniquePage::~SendUniquePage() = default;
@@ -272,7 +289,7 @@ SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
     connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this,
             &SendGroupPage::ReloadRecipients);
     InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
-                  ui_->clearButton, ui_->optionsButton, ui_->sendButton});
+                  ui_->clearButton, ui_->optionsButton, ui_->optionsInForceLabel, ui_->sendButton});
     ReloadRecipients();
 }
 

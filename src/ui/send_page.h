@@ -47,6 +47,8 @@ class SendPage : public QWidget {
     QPushButton* sendButton() const { return send_; }
     QPushButton* clearButton() const { return clear_; }
     QPushButton* optionsButton() const { return optionsButton_; }
+    // Beside "Options...": the options in force, empty when none is on.
+    QLabel* optionsInForceLabel() const { return optionsInForce_; }
     // Reads the recipients' choices again (the group page's list).
     virtual void ReloadRecipients() {}
     // Presses "Envoyer".
@@ -63,6 +65,7 @@ class SendPage : public QWidget {
         QLabel* smsCount;
         QPushButton* clear;
         QPushButton* options;
+        QLabel* optionsInForce;
         QPushButton* send;
     };
     // Wires the composer once the form is set up.
@@ -90,6 +93,7 @@ class SendPage : public QWidget {
     void Recount();
     void ClearAll();
     void EditOptions();
+    void ShowOptionsInForce();
 
     QPlainTextEdit* message_ = nullptr;
     QCheckBox* signature_ = nullptr;
@@ -97,6 +101,7 @@ class SendPage : public QWidget {
     QLabel* smsCount_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* optionsButton_ = nullptr;
+    QLabel* optionsInForce_ = nullptr;
     QPushButton* send_ = nullptr;
     transport::SendOptions options_;
     QString lastMessage_;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fixture.h"
+#include "support/file_size_limit.h"
 
 using namespace ondapost::data;
 
@@ -174,6 +175,38 @@ TEST_F(SendReportTest, NewJournalNumbersFromOne) {
                                                             .cost = 1,
                                                             .text = "Rendez-vous \xE0 8h"}})
                                                       .data());
+}
+
+// A disk that fills up while an entry is appended: the append says so, and the part of the
+// slot that reached the file goes again, so the journal keeps whole slots and the next entry,
+// once there is room, gets the number the failed one would have had.
+TEST_F(SendReportTest, AnAppendThatDoesNotFitLeavesTheJournalWhole) {
+    SendReportFile journal;
+    ASSERT_TRUE(journal.CreateSendReport("_SendReport.sms"));
+    auto append = [&journal](const char* number) {
+        SendReportEntry& e = journal.Current();
+        e = SendReportEntry{};
+        e.journalNumber = journal.ReserveSlot();
+        e.sentTime = kSept13;
+        e.state = 12;
+        std::strcpy(e.recipientNumber, number);
+        return journal.AppendReport();
+    };
+    {
+        // Room for the header, one slot and 100 bytes of a second one.
+        FileSizeLimit full(72 + 840 + 100);
+        ASSERT_TRUE(full.armed());
+        ASSERT_TRUE(append("+33611111111"));
+        EXPECT_FALSE(append("+33622222222"));
+        EXPECT_EQ(fs::file_size(Data("_SendReport.sms")), 72U + 840U);
+    }
+    ASSERT_TRUE(append("+33633333333"));
+    EXPECT_EQ(journal.CurrentNumber(), 2);
+    journal.CloseSendReport();
+    EXPECT_EQ(ReadBytes(Data("_SendReport.sms")),
+              Journal({{.id = 1, .journal = 1, .number = "+33611111111"},
+                       {.id = 2, .journal = 2, .number = "+33633333333"}})
+                  .data());
 }
 
 TEST_F(SendReportTest, BatchNumbersFollowTheLastBatch) {

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "../app/qstring_printer.h"
@@ -308,6 +309,65 @@ TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
     EXPECT_FALSE(again.form().successCheck->isChecked());
     EXPECT_EQ(again.form().dateEdit->date(), QDate(2030, 5, 6));
     EXPECT_EQ(again.form().timeEdit->time(), QTime(7, 8, 9));
+}
+
+// Runs `act` on the "Options d'envoi" dialog once "Options..." has opened it.
+void OnOptionsDialog(std::function<void(SendOptionsDialog&)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        auto* dialog = qobject_cast<SendOptionsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// The options stay set from one send to the next, so the page shows those in force beside
+// "Options...", on each page; a deferred date already passed is refused by "OK".
+TEST_F(SendPagesTest, OptionsInForceShowBesideTheButton) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    SendUniquePage* page = sheet.uniquePage();
+    EXPECT_TRUE(page->optionsInForceLabel()->text().isEmpty());
+
+    OnOptionsDialog([](SendOptionsDialog& dialog) {
+        Ui::SendOptionsDialog& form = dialog.form();
+        form.deferredCheck->click();
+        form.dateEdit->setDate(QDate(2030, 5, 6));
+        form.timeEdit->setTime(QTime(7, 8, 9));
+        form.flashCheck->click();
+        form.confidentialCheck->click();
+        form.okButton->click();
+    });
+    QTest::mouseClick(page->optionsButton(), Qt::LeftButton);
+    EXPECT_EQ(page->optionsInForceLabel()->text(),
+              QString::fromUtf8("Options : diff\u00e9r\u00e9 au 06/05/2030 07:08, flash, "
+                                "confidentiel"));
+    EXPECT_TRUE(sheet.groupPage()->optionsInForceLabel()->text().isEmpty())
+        << "each page has its own options";
+
+    // "Annuler" changes nothing; a date already passed keeps the dialog open.
+    OnOptionsDialog([this](SendOptionsDialog& dialog) {
+        Ui::SendOptionsDialog& form = dialog.form();
+        form.dateEdit->setDate(QDate::currentDate().addDays(-1));
+        form.okButton->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_TRUE(boxes.back().contains(QString::fromUtf8("est d\u00e9j\u00e0 pass\u00e9e")));
+    });
+    QTest::mouseClick(page->optionsButton(), Qt::LeftButton);
+    EXPECT_TRUE(page->optionsInForceLabel()->text().startsWith(
+        QString::fromUtf8("Options : diff\u00e9r\u00e9 au 06/05/2030")));
+
+    OnOptionsDialog([](SendOptionsDialog& dialog) {
+        Ui::SendOptionsDialog& form = dialog.form();
+        form.deferredCheck->click();
+        form.flashCheck->click();
+        form.confidentialCheck->click();
+        form.okButton->click();
+    });
+    QTest::mouseClick(page->optionsButton(), Qt::LeftButton);
+    EXPECT_TRUE(page->optionsInForceLabel()->text().isEmpty());
 }
 
 void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, const char* label) {

@@ -98,6 +98,7 @@ class SendReportFile {
     // last; 0 when the journal is not open.
     std::int32_t ReserveSlot();
     // Writes the current entry into that slot, with its number as id, and makes it current.
+    // False when it cannot be written (a full disk): the file is left as it was.
     bool AppendReport();
     // The first live entry at slot `n` or after becomes current; its number, or 0.
     std::int32_t ReadReport(std::int32_t n);

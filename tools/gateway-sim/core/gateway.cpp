@@ -266,7 +266,9 @@ SendResult Gateway::Send(const Session& session, const SendRequest& request) {
         result.outcome = Outcome::kInvalidDate;
         return result;
     }
-    const int cost = *unit_cost * (request.fax ? kFaxCostFactor : SmsParts(request.text));
+    const int cost = request.paid_by_line
+                         ? 0
+                         : *unit_cost * (request.fax ? kFaxCostFactor : SmsParts(request.text));
     if (account->credits < cost) {
         result.outcome = Outcome::kNotEnoughCredits;
         return result;

@@ -159,6 +159,9 @@ struct SendRequest {
     bool confidential = false;
     std::optional<TimePoint> deferred;
     std::optional<TimePoint> validity_end;
+    // Sent over a Télétel call, which bills the telephone line: the account pays nothing and
+    // needs no credits.
+    bool paid_by_line = false;
 };
 
 struct Message {
