@@ -186,6 +186,7 @@ void SendPage::RestoreDraft(const app::SendPageDraft& draft) {
     signature_->setChecked(draft.withSignature);
     SignatureClicked();
     options_ = draft.options;
+    ShowOptionsInForce();
 }
 
 // --- "Envoi unique"

@@ -368,6 +368,12 @@ TEST_F(SendPagesTest, OptionsInForceShowBesideTheButton) {
     });
     QTest::mouseClick(page->optionsButton(), Qt::LeftButton);
     EXPECT_TRUE(page->optionsInForceLabel()->text().isEmpty());
+
+    // Options carried over a rebuild of the page (a language switch) show at once.
+    app::SendPageDraft draft = page->Draft();
+    draft.options.flash = true;
+    page->RestoreDraft(draft);
+    EXPECT_EQ(page->optionsInForceLabel()->text(), QStringLiteral("Options : flash"));
 }
 
 void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, const char* label) {
