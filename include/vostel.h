@@ -78,7 +78,6 @@ extern "C" {
 #define SMS_RESULT_PROGRAM_OBSOLETE 38       /* a newer program version must be used */
 #define SMS_RESULT_NOT_LOGGED_IN 42          /* the request needs a login first */
 #define SMS_RESULT_BAD_DATE 46               /* invalid deferred delivery date */
-#define SMS_RESULT_FILES_OBSOLETE 50         /* the gateway holds newer runtime files */
 #define SMS_RESULT_BAD_DESTINATION 1000      /* invalid destination number */
 #define SMS_RESULT_TOO_MANY_MESSAGES 1002    /* too many messages in a short time */
 #define SMS_RESULT_SENDING_NOT_ALLOWED 1004  /* the account may not send messages */
@@ -198,8 +197,7 @@ VOSTEL_API int SMS_DisconnectGateway(GatewayConnection* connection);
  *   credits                     out: the account's credit balance (0 when the gateway gives
  *                               none), written on results 1 and 3.
  * Returns SMS_RESULT_OK or SMS_RESULT_LOGIN_SECOND (both logged in); SMS_RESULT_WRONG_ACCOUNT
- * (16); SMS_RESULT_PROGRAM_OBSOLETE (38); SMS_RESULT_FILES_OBSOLETE (50, not logged in);
- * SMS_RESULT_ACCOUNT_BLOCKED (34);
+ * (16); SMS_RESULT_PROGRAM_OBSOLETE (38); SMS_RESULT_ACCOUNT_BLOCKED (34);
  * SMS_RESULT_COMPANY_BLOCKED (32); SMS_RESULT_BAD_ARGUMENT for a null required argument;
  * SMS_RESULT_FAILED; SMS_RESULT_NO_MEMORY.
  */

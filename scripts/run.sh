@@ -3,9 +3,16 @@
 # a Hayes modem on a pseudo-terminal) and opens the desktop program against it, in a demo
 # profile of its own under build/default/demo: settings store, documents (data) folder and
 # program folder, never the person's own. Each run starts from a fresh profile and a fresh
-# gateway. Without a display it runs the C example instead (scripts/run-example.sh).
+# gateway; "scripts/run.sh --keep" starts again from the last run's profile and the gateway's
+# accounts, messages and phones (kept in the profile's gateway-state). Without a display it
+# runs the C example instead (scripts/run-example.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+keep=0
+if [ "${1:-}" = "--keep" ]; then
+    keep=1
+    shift
+fi
 scripts/bootstrap.sh
 # The configure step reports its errors on standard error; the build's own output stays visible,
 # since Ninja prints the compiler's errors on standard output.
@@ -33,10 +40,16 @@ if ! flock -n 9; then
     echo "run: the demo is already running (another scripts/run.sh); close it first." >&2
     exit 1
 fi
-rm -rf "$demo"
+if [ "$keep" = 1 ] && [ -d "$demo" ]; then
+    echo "run: starting again from the last run's demo profile ($demo)."
+else
+    rm -rf "$demo"
+fi
 mkdir -p "$demo/registry" "$demo/documents" "$demo/program/RuntimeRes" "$demo/gateway-files"
 cp resources/RuntimeRes/*.sms "$demo/gateway-files/"
-# The gateway's newer runtime files: its first answer to the program (50) brings them over.
+# The gateway's newer runtime files (a newer advert banner): a login over HTTP ("Mode compatible
+# proxy") or over Télétel hears of them (50) and brings them over; the account's creation
+# does not, and the TCP login, which carries no master file version, never does.
 cp tools/gateway-sim/runtime-update/*.sms "$demo/gateway-files/"
 
 # Read by the program and by the gateway's modem, which lists itself among the modems there.
@@ -47,7 +60,7 @@ export ORVEL_PROGRAM_ROOT=$demo/program
 source scripts/local-gateway.sh
 log=$build/gateway-sim.log
 start_local_gateway "$log" --tcp-port 0 --http-port 0 --modem --runtime-dir "$demo/gateway-files" \
-    --files-update
+    --files-update --state "$demo/gateway-state"
 web=http://127.0.0.1:$gateway_http
 
 # Network.sms names the local gateway's TCP port, in the program folder and among the gateway's
@@ -74,6 +87,7 @@ The local gateway: TCP 127.0.0.1:$gateway_tcp, web site $web, modem $gateway_mod
 Phone inbox (a new account's password arrives here): $web/phones
 An existing account: "demo", password "demo".
 Demo profile: $demo (the gateway's log: $log)
+To start again later with this profile and the gateway's accounts: scripts/run.sh --keep
 INFO
 
 status=0

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Screenshots of the settings page and the advert banner: the program under Xvfb against the
 # local gateway, which holds newer runtime files (tools/gateway-sim/runtime-update) and answers
-# the program's first login with 50. In a fresh profile for each language the session declines
-# the account set-up, opens "Paramètres", switches to the account "demo" through the
-# identification dialog (the first try meets the update, the second one goes through), and
-# saves into docs/:
+# the program's first login over HTTP with 50. The profile's Network file names a TCP port
+# where nothing listens, so the program reaches the gateway over HTTP. In a fresh profile for
+# each language the session declines the account set-up, opens "Paramètres", switches to the
+# account "demo" through the identification dialog (its login meets the update, which brings
+# the newer banner, and goes on), with the local gateway's modem in the modem list, and saves
+# into docs/:
 #   docs/identification-fr.png, docs/settings-page-fr.png, and the same with -en.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +26,10 @@ cp resources/RuntimeRes/*.sms "$work/gateway-files/"
 cp tools/gateway-sim/runtime-update/*.sms "$work/gateway-files/"
 
 source scripts/local-gateway.sh
-start_local_gateway "$work/gateway.log" --tcp-port 0 --http-port 0 \
+# The gateway's modem lists itself in a settings store of its own; each profile lists it too,
+# so that the page shows a modem in its list.
+export ORVEL_REGISTRY_ROOT=$work/gateway-registry
+start_local_gateway "$work/gateway.log" --tcp-port 0 --http-port 0 --modem \
     --runtime-dir "$work/gateway-files" --files-update
 web=http://127.0.0.1:$gateway_http
 
@@ -81,15 +86,8 @@ focus_settings() {
     xdotool key Tab
 }
 focus_settings
-identify
-wait_box                                     # the gateway answered 50: files updated
-sleep 0.3
-xdotool key Return
-wait_no_box
-sleep 0.3
-focus_settings
 identify "docs/identification-$code.png"
-sleep 1.5
+sleep 4                                      # TCP refused, then HTTP: the update, the login
 if boxes_open; then
     echo "screenshots: unexpected box after the identification" >&2
     xdotool key Return
@@ -111,8 +109,10 @@ for language in "fr|12|Compte client|alt+c q" "en|9|Customer account|alt+a x"; d
     mkdir -p "$profile/documents" "$profile/program/RuntimeRes"
     export ORVEL_REGISTRY_ROOT=$profile/registry ORVEL_PROGRAM_ROOT=$profile/program
     sed -e "s#<IPADDRESS>.*</IPADDRESS>#<IPADDRESS>127.0.0.1</IPADDRESS>#" \
-        -e "s#<IPPORT>.*</IPPORT>#<IPPORT>$gateway_tcp</IPPORT>#" \
+        -e "s#<IPPORT>.*</IPPORT>#<IPPORT>1</IPPORT>#" \
         resources/RuntimeRes/Network.sms >"$profile/program/RuntimeRes/Network.sms"
+    set_registry_value HKEY_LOCAL_MACHINE 'Software\ORVEL\Modems' "ORVEL Gateway Modem" \
+        "$gateway_modem"
     set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' Language "$id"
     set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteFR "$web"
     set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteINT "$web"

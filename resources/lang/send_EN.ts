@@ -240,5 +240,64 @@
         <source>Aucun destinataire à qui envoyer ce message.</source>
         <translation>There is no recipient to send this message to.</translation>
     </message>
+    <message>
+        <source>non envoyé, l&apos;envoi a été interrompu</source>
+        <translation>not sent, the send was interrupted</translation>
+    </message>
+    <message>
+        <source>Le journal d&apos;émission n&apos;a pas pu être écrit : l&apos;envoi a été arrêté avant le message suivant. Vérifiez la place libre sur le disque.</source>
+        <translation>The send journal could not be written: the send was stopped before the next message. Check the free space on the disk.</translation>
+    </message>
+    <message>
+        <source>Messages acceptés par la passerelle mais absents du journal :</source>
+        <translation>Messages accepted by the gateway but missing from the journal:</translation>
+    </message>
+    <message>
+        <source>%1 (référence %2)</source>
+        <translation>%1 (reference %2)</translation>
+    </message>
+    <message>
+        <source>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>The credit balance and the send counters could not be saved in the configuration file. Check the free space on the disk.</translation>
+    </message>
+    <message>
+        <source>Le solde de crédits n&apos;a pas pu être enregistré dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>The credit balance could not be saved in the configuration file. Check the free space on the disk.</translation>
+    </message>
+</context>
+<context>
+    <name>SendOptionsForm</name>
+    <message>
+        <source>différé au %1</source>
+        <translation>deferred to %1</translation>
+    </message>
+    <message>
+        <source>flash</source>
+        <translation>flash</translation>
+    </message>
+    <message>
+        <source>confidentiel</source>
+        <translation>confidential</translation>
+    </message>
+    <message>
+        <source>email de confirmation</source>
+        <translation>confirmation e-mail</translation>
+    </message>
+    <message>
+        <source>email d&apos;alerte</source>
+        <translation>alert e-mail</translation>
+    </message>
+    <message>
+        <source>Options : %1</source>
+        <translation>Options: %1</translation>
+    </message>
+    <message>
+        <source>La date d&apos;envoi différé (%1) est déjà passée.
+
+Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</source>
+        <translation>The deferred send date (%1) has already passed.
+
+Choose a date in the future, or clear &quot;Deferred send&quot; in the send options.</translation>
+    </message>
 </context>
 </TS>

@@ -240,5 +240,64 @@
         <source>Aucun destinataire à qui envoyer ce message.</source>
         <translation>Aucun destinataire à qui envoyer ce message.</translation>
     </message>
+    <message>
+        <source>non envoyé, l&apos;envoi a été interrompu</source>
+        <translation>non envoyé, l&apos;envoi a été interrompu</translation>
+    </message>
+    <message>
+        <source>Le journal d&apos;émission n&apos;a pas pu être écrit : l&apos;envoi a été arrêté avant le message suivant. Vérifiez la place libre sur le disque.</source>
+        <translation>Le journal d&apos;émission n&apos;a pas pu être écrit : l&apos;envoi a été arrêté avant le message suivant. Vérifiez la place libre sur le disque.</translation>
+    </message>
+    <message>
+        <source>Messages acceptés par la passerelle mais absents du journal :</source>
+        <translation>Messages acceptés par la passerelle mais absents du journal :</translation>
+    </message>
+    <message>
+        <source>%1 (référence %2)</source>
+        <translation>%1 (référence %2)</translation>
+    </message>
+    <message>
+        <source>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>Le solde de crédits et les compteurs d&apos;envoi n&apos;ont pas pu être enregistrés dans le fichier de configuration. Vérifiez la place libre sur le disque.</translation>
+    </message>
+    <message>
+        <source>Le solde de crédits n&apos;a pas pu être enregistré dans le fichier de configuration. Vérifiez la place libre sur le disque.</source>
+        <translation>Le solde de crédits n&apos;a pas pu être enregistré dans le fichier de configuration. Vérifiez la place libre sur le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>SendOptionsForm</name>
+    <message>
+        <source>différé au %1</source>
+        <translation>différé au %1</translation>
+    </message>
+    <message>
+        <source>flash</source>
+        <translation>flash</translation>
+    </message>
+    <message>
+        <source>confidentiel</source>
+        <translation>confidentiel</translation>
+    </message>
+    <message>
+        <source>email de confirmation</source>
+        <translation>email de confirmation</translation>
+    </message>
+    <message>
+        <source>email d&apos;alerte</source>
+        <translation>email d&apos;alerte</translation>
+    </message>
+    <message>
+        <source>Options : %1</source>
+        <translation>Options : %1</translation>
+    </message>
+    <message>
+        <source>La date d&apos;envoi différé (%1) est déjà passée.
+
+Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</source>
+        <translation>La date d&apos;envoi différé (%1) est déjà passée.
+
+Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</translation>
+    </message>
 </context>
 </TS>

@@ -119,4 +119,15 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>RuntimeUpdate</name>
+    <message>
+        <source>Erreur pendant la mise à jour des fichiers :</source>
+        <translation>Error while updating the files:</translation>
+    </message>
+    <message>
+        <source>Les fichiers de configuration n&apos;ont pas pu être mis à jour. Veuillez réessayer ultérieurement.</source>
+        <translation>The configuration files could not be brought up to date. Please try again later.</translation>
+    </message>
+</context>
 </TS>

@@ -119,4 +119,15 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>RuntimeUpdate</name>
+    <message>
+        <source>Erreur pendant la mise à jour des fichiers :</source>
+        <translation>Erreur pendant la mise à jour des fichiers :</translation>
+    </message>
+    <message>
+        <source>Les fichiers de configuration n&apos;ont pas pu être mis à jour. Veuillez réessayer ultérieurement.</source>
+        <translation>Les fichiers de configuration n&apos;ont pas pu être mis à jour. Veuillez réessayer ultérieurement.</translation>
+    </message>
+</context>
 </TS>

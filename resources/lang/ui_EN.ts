@@ -201,17 +201,30 @@
     </message>
 </context>
 <context>
-    <name>Windows1252Validator</name>
+    <name>FieldEdit</name>
+    <message>
+        <source>Un numéro peut compter %1 caractères au plus, espaces, points et tirets non compris.</source>
+        <translation>A number may hold at most %1 characters, not counting spaces, dots and dashes.</translation>
+    </message>
+    <message>
+        <source>Ce champ peut contenir %1 caractères au plus.</source>
+        <translation>This field may hold at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Le caractère « %1 » n'a pas été ajouté.</source>
+        <translation>The character “%1” was not added.</translation>
+    </message>
+    <message>
+        <source>Le texte collé n'a pas été ajouté.</source>
+        <translation>The pasted text was not added.</translation>
+    </message>
+    <message>
+        <source>Seul le début du texte collé a été ajouté. Caractères laissés de côté : %1 sur %2.</source>
+        <translation>Only the beginning of the pasted text was added. Characters left out: %1 of %2.</translation>
+    </message>
     <message>
         <source>Le caractère « %1 » ne peut pas être envoyé par SMS : il n'a pas été accepté.</source>
         <translation>The character “%1” cannot be sent by SMS: it was not accepted.</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>%1 est déjà en cours d'exécution.</source>
-        <translation>%1 is already running.</translation>
     </message>
 </context>
 </TS>

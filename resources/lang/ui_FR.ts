@@ -201,17 +201,30 @@
     </message>
 </context>
 <context>
-    <name>Windows1252Validator</name>
+    <name>FieldEdit</name>
+    <message>
+        <source>Un numéro peut compter %1 caractères au plus, espaces, points et tirets non compris.</source>
+        <translation>Un numéro peut compter %1 caractères au plus, espaces, points et tirets non compris.</translation>
+    </message>
+    <message>
+        <source>Ce champ peut contenir %1 caractères au plus.</source>
+        <translation>Ce champ peut contenir %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Le caractère « %1 » n'a pas été ajouté.</source>
+        <translation>Le caractère « %1 » n'a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Le texte collé n'a pas été ajouté.</source>
+        <translation>Le texte collé n'a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Seul le début du texte collé a été ajouté. Caractères laissés de côté : %1 sur %2.</source>
+        <translation>Seul le début du texte collé a été ajouté. Caractères laissés de côté : %1 sur %2.</translation>
+    </message>
     <message>
         <source>Le caractère « %1 » ne peut pas être envoyé par SMS : il n'a pas été accepté.</source>
         <translation>Le caractère « %1 » ne peut pas être envoyé par SMS : il n'a pas été accepté.</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>%1 est déjà en cours d'exécution.</source>
-        <translation>%1 est déjà en cours d'exécution.</translation>
     </message>
 </context>
 </TS>

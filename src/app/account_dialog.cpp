@@ -6,8 +6,11 @@
 
 #include "app/country_number.h"
 #include "app/language.h"
+#include "app/refused_character.h"
+#include "app/runtime_update.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
+#include "app/typed_number.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
 #include "platform/bounded_text.h"
@@ -107,13 +110,13 @@ void AccountDialog::ApplyEnabling() {
 void AccountDialog::DisableForExchange() {
     exchangeRunning_ = true;
     form_.EnableControls(Controls());
-    program_.person().EnablePages(false);
+    program_.SetExchangeUnderWay(true);
 }
 
 void AccountDialog::EndExchange() {
     exchangeRunning_ = false;
     ApplyEnabling();
-    program_.person().EnablePages(true);
+    program_.SetExchangeUnderWay(false);
 }
 
 // --- Country and number synchronisation.
@@ -124,7 +127,7 @@ void AccountDialog::OnMobileChanged() {
     std::string number;
     std::string code;
     if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
-        NormalizeNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
+        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
             kNumberValid) {
         syncGuard_ = true;
         form_.SetField(AccountField::CountryCode, FromWindows1252(code));
@@ -179,7 +182,7 @@ bool AccountDialog::ReadField(AccountField field, std::string* out) {
     QString refused;
     if (ToWindows1252(form_.Field(field), out, &refused))
         return true;
-    program_.person().MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
+    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
                                  BoxButtons::Ok);
     form_.Focus(field);
     return false;
@@ -209,8 +212,8 @@ bool AccountDialog::CheckFields(NewAccountFields* fields) {
         return refuse(AccountField::Email, ids::kBadEmail);
     if (!ReadField(AccountField::Mobile, &fields->mobile))
         return false;
-    const int number = NormalizeNumber(&fields->mobile, &fields->countryCode, &program_.Countries(),
-                                       kDefaultCountryCode, false);
+    const int number = NormalizeTypedNumber(&fields->mobile, &fields->countryCode,
+                                            &program_.Countries(), kDefaultCountryCode, false);
     if (number == kNumberNoCountry)
         return refuse(AccountField::Mobile, ids::kUnknownCountry);
     if (number != kNumberValid)
@@ -287,8 +290,7 @@ void AccountDialog::OnCreate() {
         QString refused;
         if (!ToWindows1252(choice->modemName, &modem, &refused) ||
             !ToWindows1252(choice->outsideLinePrefix, &prefix, &refused)) {
-            person.MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
-                              BoxButtons::Ok);
+            person.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
             EndExchange();
             return;
         }
@@ -323,10 +325,16 @@ void AccountDialog::OnCreate() {
     const std::string referrer = ReferrerCode();
     account.referrerCode = referrer.c_str();
     account.promotionCode = fields.promotionCode.c_str();
-    account.masterFileVersion = program_.MasterFileVersion();
     CreatedAccount created;
-    const int result = gateway.CreateAccount(account, &created);
-    if (!program_.AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            account.masterFileVersion = masterFileVersion;
+            created = CreatedAccount{};
+            return gateway.CreateAccount(account, &created);
+        },
+        &result);
+    if (!goOn)
         return;
     if (config.transport == kTransportTeletel) {
         StartHoldLine();
@@ -352,10 +360,21 @@ void AccountDialog::OnCreate() {
         mode_ = AccountMode::Activation;
     } else {
         QString text = Text(ids::kCreationFailed) + QLatin1Char('\n') + ResultMessageText(result);
+        if (result == kResultNewVersion)
+            text += QStringLiteral("\n\n") + FilesNotUpdatedText();
         if (created.proposedUserId[0] != '\0')
             text += QStringLiteral("\n\n") + Text(ids::kProposedUserId) + QLatin1Char(' ') +
                     FromWindows1252(created.proposedUserId);
         person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
+        // The identifier the gateway proposes is filled in, ready for the next try; one that
+        // this dialog would refuse is only shown.
+        std::string proposed(created.proposedUserId);
+        if (!proposed.empty() && CheckUserName(proposed)) {
+            form_.SetField(AccountField::UserId, FromWindows1252(proposed));
+            EndExchange();
+            form_.Focus(AccountField::UserId);
+            return;
+        }
     }
     EndExchange();
 }
@@ -388,10 +407,15 @@ void AccountDialog::OnActivate() {
     AccountIdentity identity;
     identity.userId = config.userId;
     identity.userPassword = password.c_str();
-    identity.masterFileVersion = program_.MasterFileVersion();
     int credits = 0;
-    const int result = gateway.Login(identity, &credits);
-    if (!program_.AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway.Login(identity, &credits);
+        },
+        &result);
+    if (!goOn)
         return;
     if (!IsLoggedIn(result)) {
         if (config.transport == kTransportTeletel) {
@@ -399,9 +423,8 @@ void AccountDialog::OnActivate() {
         } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
             return;
         }
-        person.MessageBox(
-            ResultMessageText(result) + QStringLiteral("\n\n") + Text(ids::kLoginFailed),
-            BoxIcon::Warning, BoxButtons::Ok);
+        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+                          BoxButtons::Ok);
         EndExchange();
         return;
     }
@@ -423,7 +446,7 @@ void AccountDialog::OnActivate() {
     program_.SetStatus(QString());
     program_.SetProgress(-1);
     exchangeRunning_ = false;
-    person.EnablePages(true);
+    program_.SetExchangeUnderWay(false);
     form_.Close(true);
 }
 
@@ -443,7 +466,10 @@ void AccountDialog::OnCancel() {
     if (mode_ == AccountMode::Creation) {
         program_.Configuration().ResetConfig(0);
         program_.Config().transport = kTransportInternet;
-        program_.SaveConfig();
+        // Defaults are never written over a file that could not be read: it may hold an
+        // account that another version of the program can still read.
+        if (!program_.ConfigUnreadable())
+            program_.SaveConfig();
         program_.person().MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
     } else {
         program_.person().MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);

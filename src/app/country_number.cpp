@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/text_boundary.h"
+#include "app/typed_number.h"
 #include "data/numbers/numbers.h"
 
 using namespace ondapost::data;
@@ -31,7 +32,8 @@ std::optional<QString> MobileInCountry(const QString& mobile, const QString& cou
     std::string number;
     std::string found;
     if (!ToWindows1252(mobile, &number) ||
-        NormalizeNumber(&number, &found, &countries, kDefaultCountryCode, false) != kNumberValid) {
+        NormalizeTypedNumber(&number, &found, &countries, kDefaultCountryCode, false) !=
+            kNumberValid) {
         return std::nullopt;
     }
     std::string national = number.substr(std::min(number.size(), 1 + found.size()));

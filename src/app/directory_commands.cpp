@@ -29,6 +29,15 @@ void DirectoryCommands::Warn(int messageId) {
     program_.person().MessageBox(Text(messageId), BoxIcon::Warning, BoxButtons::Ok);
 }
 
+void DirectoryCommands::WarnCannotOpen(const OpenOutcome& outcome) {
+    const QString unreadable = UnreadableDirectoryText(outcome);
+    if (unreadable.isEmpty()) {
+        Warn(kCannotOpenDirectory);
+    } else {
+        program_.person().MessageBox(unreadable, BoxIcon::Warning, BoxButtons::Ok);
+    }
+}
+
 bool DirectoryCommands::NewRecipient() {
     if (!dialog_.RunRecipientDialog(RecipientData{})) {
         return false;
@@ -55,8 +64,9 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
         start.company = FromWindows1252(contact.companyName);
     } else if (number > 0) {
         DirectoryFile directory;
-        if (!OpenUserDirectory(program_, directory)) {
-            Warn(kCannotOpenDirectory);
+        OpenOutcome outcome;
+        if (!OpenUserDirectory(program_, directory, &outcome)) {
+            WarnCannotOpen(outcome);
             return false;
         }
         if (directory.ReadEntry(number) != number) {
@@ -99,8 +109,9 @@ bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
         return true;
     }
     DirectoryFile directory;
-    if (!OpenUserDirectory(program_, directory)) {
-        Warn(kCannotOpenDirectory);
+    OpenOutcome outcome;
+    if (!OpenUserDirectory(program_, directory, &outcome)) {
+        WarnCannotOpen(outcome);
         return false;
     }
     // Only the entry of that very slot is deleted; a line older than the file deletes nothing.
@@ -120,7 +131,7 @@ bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
 }
 
 void RemoveFromEveryGroup(std::int32_t number) {
-    for (const std::string& name : AllGroupFileNames()) {
+    for (const std::string& name : GroupFileNames()) {
         GroupFile group;
         if (!group.OpenGroup(name, false)) {
             continue;  // not a group file: it holds no member

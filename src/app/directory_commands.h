@@ -25,6 +25,8 @@ class DirectoryCommands {
 
   private:
     void Warn(int messageId);
+    // 61242, or why a directory that is there cannot be read.
+    void WarnCannotOpen(const data::OpenOutcome& outcome);
 
     Program& program_;
     RecipientDialogRunner& dialog_;

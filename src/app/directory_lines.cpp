@@ -5,6 +5,7 @@
 #include "app/recipient_text.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
+#include "app/unreadable_file.h"
 #include "data/userdata/directory_numbers.h"
 #include "data/userdata/user_data_path.h"
 #include "ui/outlook/outlook_contacts.h"
@@ -32,15 +33,28 @@ QString SortKey(const QString& text) {
 
 }  // namespace
 
-bool OpenUserDirectory(Program& program, DirectoryFile& directory) {
+bool OpenUserDirectory(Program& program, DirectoryFile& directory, OpenOutcome* outcome) {
     directory.SetNumberNormalizer(
         CountryNumberNormalizer(&program.Countries(), FieldString(program.Config().countryCode)));
-    return directory.OpenDirectory(kDirectoryFileName);
+    return directory.OpenDirectory(kDirectoryFileName, FileAccess::ReadWrite, outcome);
 }
 
-bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<DirectoryLine>* lines) {
+QString UnreadableDirectoryText(const OpenOutcome& outcome) {
+    if (!ExistsButUnreadable(outcome)) {
+        return {};
+    }
+    return UnreadableFileText(DataFileKind::Directory, UserDataPath(kDirectoryFileName), outcome);
+}
+
+bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<DirectoryLine>* lines,
+                        QString* unreadable) {
     DirectoryFile directory;
-    if (!OpenUserDirectory(program, directory)) {
+    OpenOutcome outcome;
+    const bool opened = OpenUserDirectory(program, directory, &outcome);
+    if (unreadable != nullptr) {
+        *unreadable = UnreadableDirectoryText(outcome);
+    }
+    if (!opened) {
         return false;
     }
     lines->clear();

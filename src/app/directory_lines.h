@@ -20,13 +20,21 @@ struct DirectoryLine {
     std::int32_t number{};  // a directory entry's slot; -i for the i-th item of MS Outlook
 };
 
-// Opens the user's directory (an old one is upgraded with the user's country rules).
-bool OpenUserDirectory(Program& program, data::DirectoryFile& directory);
+// Opens the user's directory (an old one is upgraded with the user's country rules);
+// `outcome` (when given) says why it did not open.
+bool OpenUserDirectory(Program& program, data::DirectoryFile& directory,
+                       data::OpenOutcome* outcome = nullptr);
+
+// What to tell the person when the directory is there but could not be opened; empty when it
+// opened or is missing.
+QString UnreadableDirectoryText(const data::OpenOutcome& outcome);
 
 // Reads the lines, in slot order then MS Outlook order. False when the directory cannot be
-// opened: the caller keeps the lines it shows. With `withOutlook`, a contacts folder that cannot
-// be read is reported (61368) and the lines hold the directory entries only.
-bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<DirectoryLine>* lines);
+// opened: the caller keeps the lines it shows, unless the directory is there but cannot be
+// read, which `unreadable` (when given) then says. With `withOutlook`, a contacts folder that
+// cannot be read is reported (61368) and the lines hold the directory entries only.
+bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<DirectoryLine>* lines,
+                        QString* unreadable = nullptr);
 
 // Sorts the lines as the lists show them: by name, without regard to case or accents; lines
 // of the same name keep their order.

@@ -58,8 +58,15 @@ void GroupEditor::Initialise() {
     members_.clear();
     recipients_.clear();
 
+    unreadable_.clear();
     DirectoryFile directory;
-    if (OpenUserDirectory(program_, directory)) {
+    OpenOutcome outcome;
+    if (!OpenUserDirectory(program_, directory, &outcome)) {
+        unreadable_ = UnreadableDirectoryText(outcome);
+        if (!unreadable_.isEmpty()) {
+            program_.person().MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
+        }
+    } else {
         std::vector<DirectoryLine> lines;
         for (std::int32_t n = directory.ReadEntry(1); n != 0; n = directory.NextEntry()) {
             const DirectoryEntry& entry = directory.Current();
@@ -84,6 +91,10 @@ void GroupEditor::Initialise() {
         RecipientGroup group;
         if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, &group)) {
             program_.person().MessageBox(Text(kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
+            // The members it holds are unknown: saving would replace them.
+            if (unreadable_.isEmpty() && GroupFileExists(stored)) {
+                unreadable_ = UnreadableGroupText(stored);
+            }
         } else {
             // Members are found by their very number; one with no live entry is left out (and
             // leaves the group when it is saved), never replaced by another entry.
@@ -190,7 +201,21 @@ bool GroupEditor::WriteMembers(const std::string& name) {
     return true;
 }
 
+bool GroupEditor::CheckNoUnreadableFile(const std::string& name, const std::string& except,
+                                        int messageId) {
+    const std::string taken = UnreadableGroupName(name, except);
+    if (taken.empty()) {
+        return true;
+    }
+    return Refuse(GroupEditorField::Name,
+                  UnreadableGroupText(taken) + QStringLiteral("\n\n") + Text(messageId));
+}
+
 bool GroupEditor::OnOk() {
+    if (!unreadable_.isEmpty()) {
+        program_.person().MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
+        return false;
+    }
     std::string name;
     if (!ReadName(&name)) {
         return false;
@@ -201,13 +226,23 @@ bool GroupEditor::OnOk() {
     std::string start;
     ToWindows1252(start_, &start);
     if (start.empty()) {
-        // A group of that name, whatever the case of its letters, is not replaced.
+        // A group of that name, whatever the case of its letters, is not replaced; nor is a
+        // file of that name that cannot be read.
         if (!ExistingGroupName(name).empty()) {
             return Refuse(GroupEditorField::Name, Text(kGroupExists));
         }
+        if (!CheckNoUnreadableFile(name, {}, kGroupExists)) {
+            return false;
+        }
     } else if (name != start) {
         GroupFile groups;
-        if (!ExistingGroupName(name, start).empty() || !groups.RenameGroup(start, name)) {
+        if (!ExistingGroupName(name, start).empty()) {
+            return Refuse(GroupEditorField::Name, Text(kCannotRename));
+        }
+        if (!CheckNoUnreadableFile(name, start, kCannotRename)) {
+            return false;
+        }
+        if (!groups.RenameGroup(start, name)) {
             return Refuse(GroupEditorField::Name, Text(kCannotRename));
         }
         // Renamed: a later attempt starts from the new name.

@@ -44,6 +44,9 @@ class GroupEditor {
     void Show();
     void ApplyEnabling();
     bool ReadName(std::string* name);
+    // Refuses a name held by a group file that cannot be read, with the reason and then
+    // `messageId`; true when no such file holds it.
+    bool CheckNoUnreadableFile(const std::string& name, const std::string& except, int messageId);
     bool WriteMembers(const std::string& name);
 
     Program& program_;
@@ -52,6 +55,9 @@ class GroupEditor {
     QString name_;
     std::vector<GroupLine> members_;
     std::vector<GroupLine> recipients_;
+    // Why "OK" must write nothing: the directory or the group's own file is there but could
+    // not be read, and the group would be rewritten from what was missing. Empty otherwise.
+    QString unreadable_;
 };
 
 // Moves the lines at `rows` of `from` into `to`; both stay in their order.

@@ -1,15 +1,9 @@
 #include "app/group_names.h"
 
-#include <strings.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
 #include "app/text_boundary.h"
+#include "app/unreadable_file.h"
 #include "data/userdata/groups.h"
 #include "data/userdata/text_compare.h"
-#include "data/userdata/user_data_path.h"
 
 using namespace ondapost::data;
 
@@ -26,26 +20,12 @@ QStringList GroupNames() {
     return names;
 }
 
-std::vector<std::string> AllGroupFileNames() {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& item :
-         std::filesystem::directory_iterator(UserDataPath(kGroupsFolderName), error)) {
-        const std::string file = item.path().filename().string();
-        if (file.size() > 4 && strcasecmp(file.c_str() + file.size() - 4, ".sms") == 0) {
-            names.push_back(file.substr(0, file.size() - 4));
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string ExistingGroupName(const std::string& name, const std::string& except) {
     if (name.empty()) {
         return {};
     }
     std::string folded;
-    for (const std::string& candidate : AllGroupFileNames()) {
+    for (const std::string& candidate : GroupFileNames()) {
         if (!except.empty() && candidate == except) {
             continue;
         }
@@ -59,6 +39,39 @@ std::string ExistingGroupName(const std::string& name, const std::string& except
         }
     }
     return folded;
+}
+
+std::string UnreadableGroupName(const std::string& name, const std::string& except) {
+    if (name.empty()) {
+        return {};
+    }
+    std::string folded;
+    for (const std::string& candidate : GroupFileNames()) {
+        if ((!except.empty() && candidate == except) ||
+            !EqualsIgnoringCase1252(candidate.c_str(), name.c_str())) {
+            continue;
+        }
+        GroupFile group;
+        if (group.OpenGroup(candidate, false)) {
+            continue;
+        }
+        if (candidate == name) {
+            return candidate;
+        }
+        if (folded.empty()) {
+            folded = candidate;
+        }
+    }
+    return folded;
+}
+
+QString UnreadableGroupText(const std::string& name) {
+    GroupFile group;
+    OpenOutcome outcome;
+    if (group.OpenGroup(name, false, &outcome)) {
+        return {};
+    }
+    return UnreadableFileText(DataFileKind::Group, GroupFilePath(name), outcome);
 }
 
 }  // namespace ondapost::app

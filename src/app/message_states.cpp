@@ -1,8 +1,10 @@
 #include "app/message_states.h"
 
+#include "app/journal_file.h"
 #include "app/program.h"
 #include "app/quitting.h"
 #include "app/send_ids.h"
+#include "app/send_notices.h"
 #include "app/strings.h"
 #include "data/userdata/user_data_path.h"
 #include "transport/gateway/result_messages.h"
@@ -94,17 +96,21 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
 void UpdateJournalStates(Program& program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload) {
     SendReportFile report;
-    if (!report.OpenSendReport(kSendReportFileName) &&
-        !report.CreateSendReport(kSendReportFileName)) {
+    QString journalProblem;
+    if (!OpenOrCreateJournal(report, &journalProblem)) {
         program.SetStatus(ids::kStatesNotUpdated);
         program.SetProgress(-1);
-        program.person().MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning,
-                                    BoxButtons::Ok);
+        program.person().MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
         return;
     }
     setEnabled(false);
-    const int login = program.ConnectAndLogin(nullptr);
+    int credits = 0;
+    const int login = program.ConnectAndLogin(&credits);
     if (login == kResultOk || login == kResultLoginSecondKind) {
+        // The balance the login gave is the last one known.
+        program.Config().credits = credits;
+        const bool saved = program.SaveConfig();
+        program.Settings().ShowCredits();
         RefreshMessageStates(report, program.Gateway(), program, kNoRunJournalNumber, nullptr);
         report.CloseSendReport();
         program.SetStatus(ids::kDisconnecting);
@@ -112,6 +118,9 @@ void UpdateJournalStates(Program& program, const std::function<void(bool)>& setE
             !program.AfterResultCheck(program.Gateway().Disconnect()))
             return;
         program.SetProgress(100);
+        if (!saved) {
+            program.person().MessageBox(BalanceNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
+        }
         reload();
         program.SetStatus(QString());
         program.SetProgress(-1);

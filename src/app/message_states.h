@@ -30,8 +30,10 @@ std::int32_t RefreshMessageStates(data::SendReportFile& report, transport::Gatew
 // A final date of the gateway (calendar time) as the journal keeps it: local time.
 data::FileTime JournalTimeOf(std::time_t time);
 
-// The journal page's "Mettre à jour": opens (or creates) the journal, connects and
-// identifies, refreshes, logs out and disconnects. `setEnabled` enables or disables the
+// The journal page's "Mettre à jour": opens the journal (creating a missing one; one that
+// cannot be read is left as it is and the person told why), connects and identifies, keeps
+// the balance the login gave (saved, and shown on the settings page), refreshes, logs out
+// and disconnects. `setEnabled` enables or disables the
 // page around the exchange; `reload` rebuilds the journal (and the directory) afterwards.
 void UpdateJournalStates(Program& program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload);

@@ -9,8 +9,10 @@
 
 #include "app/language.h"
 #include "app/quitting.h"
+#include "app/runtime_update.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
+#include "app/unreadable_file.h"
 #include "data/numbers/country_list.h"
 #include "data/runtime/operators_file.h"
 #include "data/userdata/gateway_address.h"
@@ -64,6 +66,7 @@ class Program::DefaultSettingsTransport : public SettingsTransport {
         program_.Config().transport = static_cast<std::int16_t>(transport);
         return program_.SaveConfig();
     }
+    void ShowCredits() override {}
 
   private:
     Program& program_;
@@ -202,7 +205,6 @@ int Program::ConnectConfigured() {
 }
 
 int Program::ConnectAndLogin(int* credits) {
-    const unsigned masterVersion = MasterFileVersion();
     if (!Quitting()) {
         SetStatus(ids::kConnecting);
         SetProgress(1);
@@ -225,9 +227,14 @@ int Program::ConnectAndLogin(int* credits) {
     AccountIdentity identity;
     identity.userId = Config().userId;
     identity.userPassword = Config().password;
-    identity.masterFileVersion = masterVersion;
-    const int result = gateway_.Login(identity, credits);
-    if (!AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway_.Login(identity, credits);
+        },
+        &result);
+    if (!goOn)
         return result;
     if (result == kResultOk || result == kResultLoginSecondKind) {
         SetProgress(10);
@@ -237,19 +244,48 @@ int Program::ConnectAndLogin(int* credits) {
         return result;
     SetStatus(ids::kSendFailed);
     SetProgress(-1);
-    person_.MessageBox(Joined(ResultMessageText(result), "\n\n", Text(ids::kLoginFailed)),
-                       BoxIcon::Warning, BoxButtons::Ok);
+    person_.MessageBox(IdentificationFailureText(result), BoxIcon::Warning, BoxButtons::Ok);
     return result;
+}
+
+bool Program::RunWithCurrentFiles(const std::function<int(unsigned masterFileVersion)>& operation,
+                                  int* result) {
+    const unsigned before = MasterFileVersion();
+    *result = operation(before);
+    if (!AfterResultCheck(*result))
+        return false;
+    if (*result != kResultNewVersion)
+        return true;
+    // The update ran inside the check. Only a new master file can change the gateway's
+    // answer; without one (or without the line, cut meanwhile) the operation ends with 50.
+    const unsigned after = MasterFileVersion();
+    if (after == before || !gateway_.connected())
+        return true;
+    filesJustUpdated_ = true;
+    *result = operation(after);
+    const bool goOn = AfterResultCheck(*result);
+    filesJustUpdated_ = false;
+    return goOn;
+}
+
+QString Program::IdentificationFailureText(int result) {
+    const QString reason =
+        result == kResultNewVersion ? FilesNotUpdatedText() : Text(ids::kLoginFailed);
+    return Joined(ResultMessageText(result), "\n\n", reason);
 }
 
 bool Program::AfterResultCheck(int result) {
     if (Quitting()) {
+        ending_ = true;
         exit_(1);
         return false;
     }
     const bool updateResult = result == kResultProgramObsolete ||
-                              result == kResultLoginSecondKind || result == kResultNewVersion;
+                              result == kResultLoginSecondKind ||
+                              (result == kResultNewVersion && !filesJustUpdated_);
     if (updateResult && updateRules_ != nullptr && updateRules_->HandleResult(result)) {
+        // The quit on the way out closes the windows: their closing rules must not ask.
+        ending_ = true;
         exit_(1);
         return false;
     }
@@ -336,6 +372,20 @@ void Program::OpenHelp() {
     person_.OpenHelpPage(QStringLiteral("Help_%1/Index.html").arg(QLatin1String(CurrentCode())));
 }
 
+void Program::SetExchangeUnderWay(bool underWay) {
+    exchangeUnderWay_ = underWay;
+    person_.EnablePages(!underWay);
+}
+
+MenuCommands MenuCommandsFor(AccountState state, bool exchangeUnderWay) {
+    MenuCommands commands;
+    commands.createAccount = CanCreateOrActivate(state) && !exchangeUnderWay;
+    commands.activateAccount = commands.createAccount;
+    commands.rechargeAccount = CanRecharge(state);
+    commands.language = !exchangeUnderWay;
+    return commands;
+}
+
 void Program::OnCancelButton() {
     if (person_.MessageBox(Text(ids::kCancelQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
         BoxAnswer::Yes)
@@ -348,6 +398,8 @@ void Program::OnCancelButton() {
 }
 
 CloseDecision Program::ConfirmClose() {
+    if (ending_)
+        return CloseDecision::Ending;
     if (!gateway_.connected() && !gateway_.busy())
         return CloseDecision::Close;
     if (person_.MessageBox(Text(ids::kQuitDuringExchange), BoxIcon::Question, BoxButtons::YesNo) !=
@@ -365,6 +417,8 @@ LanguageChange Program::ChangeLanguage(int languageId) {
     const int before = CurrentLanguage();
     if ((languageId & 0x3FF) == before)
         return LanguageChange::Unchanged;
+    if (ExchangeUnderWay())
+        return LanguageChange::Busy;
     SwitchLanguage(languageId);  // false also when only the registry write failed
     if (CurrentLanguage() == before)
         return LanguageChange::Refused;
@@ -373,7 +427,7 @@ LanguageChange Program::ChangeLanguage(int languageId) {
 }
 
 void Program::RunAccountDialog(AccountMode mode) {
-    if (mainWindow_ == nullptr)
+    if (mainWindow_ == nullptr || ExchangeUnderWay())
         return;
     accountDialogOpen_ = true;
     mainWindow_->RunAccountDialog(mode);
@@ -381,12 +435,33 @@ void Program::RunAccountDialog(AccountMode mode) {
     mainWindow_->ReloadSettingsPage();
 }
 
+bool Program::SaveConfig() {
+    const bool saved = config_.SaveConfig();
+    if (saved)
+        configUnreadable_ = false;
+    return saved;
+}
+
 void Program::StartupCheck() {
     if (mainWindow_ != nullptr)
         mainWindow_->PickAdvert();
-    bool loaded = config_.LoadConfig();
+    OpenOutcome outcome;
+    bool loaded = config_.LoadConfig(kConfigFileName, &outcome);
     if (!loaded && MigratePreviousData())
-        loaded = config_.LoadConfig();
+        loaded = config_.LoadConfig(kConfigFileName, &outcome);
+    configUnreadable_ = !loaded && ExistsButUnreadable(outcome);
+    if (configUnreadable_) {
+        const std::string path = UserDataPath(kConfigFileName);
+        person_.MessageBox(
+            UnreadableFileText(DataFileKind::Configuration, path, outcome) +
+                QStringLiteral("\n\n") +
+                QCoreApplication::translate(
+                    "DataFiles",
+                    "Ce que vous enregistrerez ensuite ira dans un nouveau fichier ; celui-ci sera "
+                    "alors gardé sous le nom « %1 ».")
+                    .arg(QString::fromUtf8(UnreadableConfigPath(path).c_str())),
+            BoxIcon::Warning, BoxButtons::Ok);
+    }
     if (!loaded || Config().userId[0] == '\0') {
         person_.MessageBox(Text(ids::kFirstStartNotice), BoxIcon::Information, BoxButtons::Ok);
         RunAccountDialog(AccountMode::Creation);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ struct RuntimeFiles {
 enum class CloseDecision {
     Close,     // nothing ran, or the person confirmed (quitting is then set)
     KeepOpen,  // the person answered No
+    Ending,    // the program is ending on its own (a check after a gateway result): close
+               // at once, asking nothing
 };
 
 // What a language switch did.
@@ -50,7 +53,20 @@ enum class LanguageChange {
     Unchanged,  // the language was already in use: nothing to rebuild
     Switched,   // the texts now come from the new module: rebuild the widgets, run StartupCheck
     Refused,    // its module is missing: nothing changed, nothing to say
+    Busy,       // a gateway exchange is under way: the pages that run it must stay
 };
+
+// The main window's commands that can be chosen now. Those that run an exchange or make the
+// pages again wait for the end of any exchange under way; help, the account web page and
+// quitting stay available.
+struct MenuCommands {
+    bool createAccount = false;    // "Créer un nouveau compte"
+    bool activateAccount = false;  // "Activer le compte"
+    bool rechargeAccount = false;  // "Recharger mon compte sur Internet..."
+    bool language = false;         // "English", "Français"
+    bool operator==(const MenuCommands&) const = default;
+};
+MenuCommands MenuCommandsFor(AccountState state, bool exchangeUnderWay);
 
 class Program {
   public:
@@ -67,7 +83,11 @@ class Program {
     Person& person() { return person_; }
     data::AppConfig& Config() { return config_.Config(); }
     data::ConfigHolder& Configuration() { return config_; }
-    bool SaveConfig() { return config_.SaveConfig(); }
+    // Saves the configuration; an unreadable file in its place is kept aside first.
+    bool SaveConfig();
+    // Whether the start-up check found a configuration file that it could not read (and that
+    // no save has replaced since): nothing may then be saved in its place for nothing.
+    bool ConfigUnreadable() const { return configUnreadable_; }
     data::DirectoryFile& Directory() { return directory_; }
     data::SendReportFile& SendReport() { return sendReport_; }
     transport::GatewayClient& Gateway() { return gateway_; }
@@ -108,9 +128,21 @@ class Program {
     // A sink that hands every notice to OnProgressNotice (given to ConnectTeletel and Send).
     platform::ProgressSink ProgressNotices();
 
-    // --- Gateway sequences.
+    // --- Gateway exchanges.
+    // A page or dialog starts (true) or ends (false) a gateway exchange: the navigation tree
+    // and the page are disabled meanwhile, and so are the commands that would start another
+    // exchange or make the pages again under the running one.
+    void SetExchangeUnderWay(bool underWay);
+    // True from the start to the end of an exchange, boxes shown in between included, and
+    // while the gateway client waits on any call.
+    bool ExchangeUnderWay() const { return exchangeUnderWay_ || gateway_.busy(); }
+    MenuCommands AvailableCommands() const { return MenuCommandsFor(State(), ExchangeUnderWay()); }
+    // True once a check after a gateway result has decided to end the process.
+    bool Ending() const { return ending_; }
+
     // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
-    // identified. `credits` may be null.
+    // identified. A login that met a runtime file update which brought new files logs in again
+    // (RunWithCurrentFiles). `credits` may be null.
     int ConnectAndLogin(int* credits);
     // Connects once over the configured transport (Teletel with the progress notices, or the
     // Internet with the proxy flag written back into the configuration); no AfterResultCheck.
@@ -118,6 +150,18 @@ class Program {
     // Runs after every gateway operation. Ends the process when quitting, or when the update
     // rules ask for it. False only when the exit was injected and returned: the caller stops.
     bool AfterResultCheck(int result);
+    // Runs one operation that carries the master file version (a login, an account creation,
+    // a reading of the account: `operation` gets the version, read afresh), then the check
+    // after it. When the gateway found the runtime files obsolete (50) and the update that the
+    // check ran brought a new master file, the operation runs once more on the same
+    // connection, so that it goes on; a second 50 is not updated again. `*result` is the last
+    // operation's result. False when the check ended the program: the caller stops.
+    bool RunWithCurrentFiles(const std::function<int(unsigned masterFileVersion)>& operation,
+                             int* result);
+    // The warning after a failed identification: the result's message, then 61240 ("wrong
+    // account or password"), or, for 50, that the runtime files could not be brought up to
+    // date.
+    static QString IdentificationFailureText(int result);
     // Offers the other transport after a failed connect; true when the person accepted and
     // the settings now name it (the caller connects again).
     bool TransportFallback(int result, int transport);
@@ -137,14 +181,17 @@ class Program {
     // The status bar's cancel button.
     void OnCancelButton();
     // Closing the window: during an exchange asks first; on Yes sets quitting, logs out and
-    // disconnects. The unsaved settings question is the window's own next step.
+    // disconnects. The unsaved settings question is the window's own next step. While the
+    // process ends after a gateway result (the windows close on the way), asks nothing.
     CloseDecision ConfirmClose();
-    // The start-up check, at the first paint and after a language switch.
+    // The start-up check, at the first paint and after a language switch. A configuration
+    // file that is there but cannot be read is left as it is, and the person told so.
     void StartupCheck();
-    // The "&Langue" menu: switches the language (and the gateway's web site with it).
+    // The "&Langue" menu: switches the language (and the gateway's web site with it). Refused
+    // during an exchange, whose pages the switch would destroy.
     LanguageChange ChangeLanguage(int languageId);
     // Runs the account dialog through the main window with the dialog-open flag set, then
-    // reloads the settings page.
+    // reloads the settings page. Nothing during an exchange: the gateway client is taken.
     void RunAccountDialog(AccountMode mode);
 
   private:
@@ -161,8 +208,13 @@ class Program {
     transport::GatewayClient gateway_;
     data::CXMLTree countries_;
     bool accountDialogOpen_ = false;
+    bool exchangeUnderWay_ = false;
+    bool ending_ = false;
+    bool configUnreadable_ = false;
     int subRangeLower_ = 0;
     int subRangeUpper_ = 100;
+    // Set while an operation runs again after an update: its 50 runs no second update.
+    bool filesJustUpdated_ = false;
     MainWindow* mainWindow_ = nullptr;
     UpdateRules* updateRules_ = nullptr;
     SettingsTransport* settings_ = nullptr;

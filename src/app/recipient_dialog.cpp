@@ -1,12 +1,11 @@
 #include "app/recipient_dialog.h"
 
 #include <QCoreApplication>
-#include <filesystem>
-#include <system_error>
 
 #include "app/directory_lines.h"
 #include "app/recipient_text.h"
 #include "app/strings.h"
+#include "app/typed_number.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
 #include "data/userdata/user_data_path.h"
@@ -23,11 +22,6 @@ constexpr int kCannotCreateDirectory = 61241;
 constexpr int kCannotOpenDirectory = 61242;
 constexpr int kOutlookAccessError = 61368;
 constexpr int kOutlookChangeError = 61369;
-
-bool DirectoryFileExists() {
-    std::error_code error;
-    return std::filesystem::exists(UserDataPath(kDirectoryFileName), error) || error;
-}
 
 }  // namespace
 
@@ -93,7 +87,7 @@ bool RecipientDialog::ReadNumber(RecipientField field, bool mobile, std::string*
     std::string code;
     const std::string defaultCountry = FieldString(program_.Config().countryCode);
     const int result =
-        NormalizeNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
+        NormalizeTypedNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
         return Refuse(field, Text(ids::kUnknownCountry));
     }
@@ -182,10 +176,11 @@ void FillEntry(DirectoryEntry* entry, const std::string& lastName, const std::st
 
 bool RecipientDialog::StoreNewEntry(const Checked& fields) {
     DirectoryFile directory;
-    if (!OpenUserDirectory(program_, directory)) {
+    OpenOutcome outcome;
+    if (!OpenUserDirectory(program_, directory, &outcome)) {
         // A file that exists but cannot be opened is never replaced by an empty one.
-        if (DirectoryFileExists()) {
-            program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning,
+        if (ExistsButUnreadable(outcome)) {
+            program_.person().MessageBox(UnreadableDirectoryText(outcome), BoxIcon::Warning,
                                          BoxButtons::Ok);
             return false;
         }

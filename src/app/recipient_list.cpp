@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/typed_number.h"
 #include "data/numbers/numbers.h"
 #include "data/userdata/groups.h"
 #include "data/userdata/text_compare.h"
@@ -114,7 +115,7 @@ DirectoryFile* RecipientResolver::Directory() {
 
 RecipientError RecipientResolver::Normalize(std::string& number) const {
     std::string code;
-    const int result = NormalizeNumber(&number, &code, countries_, config_.countryCode, true);
+    const int result = NormalizeTypedNumber(&number, &code, countries_, config_.countryCode, true);
     if (result == kNumberValid)
         return RecipientError::None;
     return result == kNumberNoCountry ? RecipientError::UnknownCountry : RecipientError::BadNumber;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/refused_character.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
 
@@ -12,8 +13,7 @@ bool ReadPersonText(Person& person, const QString& text, std::string* out) {
     if (ToWindows1252(text, out, &refused)) {
         return true;
     }
-    person.MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
-                      BoxButtons::Ok);
+    person.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
     return false;
 }
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -71,9 +73,13 @@ class PendingFile {
         return written;
     }
 
-    // Renames the file over `target` (atomic on one file system).
+    // Renames the file over `target` (atomic on one file system); false with errno set.
     bool Commit(const fs::path& target) {
-        if (path_.empty() || ::rename(path_.c_str(), target.c_str()) != 0)
+        if (path_.empty()) {
+            errno = ENOENT;
+            return false;
+        }
+        if (::rename(path_.c_str(), target.c_str()) != 0)
             return false;
         path_.clear();
         return true;
@@ -126,7 +132,26 @@ bool UsableOperatorsFile(const std::string& path) {
     return false;
 }
 
+// A folder (or a link to one) where the file must go, or something other than a folder where
+// its folder must be: the file can never be written there, however often it is tried.
+bool PathBlocked(const fs::path& target) {
+    std::error_code error;
+    if (fs::is_directory(target, error))
+        return true;
+    const fs::path folder = target.parent_path();
+    return fs::exists(folder, error) && !fs::is_directory(folder, error);
+}
+
+constexpr char kContext[] = "RuntimeUpdate";
+
 }  // namespace
+
+QString FilesNotUpdatedText() {
+    return QCoreApplication::translate(
+        kContext,
+        "Les fichiers de configuration n'ont pas pu être mis à jour. Veuillez réessayer "
+        "ultérieurement.");
+}
 
 int RuntimeFileVersion(const fs::path& path) {
     CXMLTree tree;
@@ -147,17 +172,35 @@ QString RuntimeUpdate::WebSiteRoot() const {
     return QString::fromLatin1((GatewayWebSite(CurrentLanguage()) + "/").c_str());
 }
 
-void RuntimeUpdate::ReportFailure(std::string_view fileName) {
-    program_.person().MessageBox(
-        Text(settings_ids::kFileUpdateError) + QLatin1Char(' ') + FromWindows1252(fileName),
-        BoxIcon::Warning, BoxButtons::Ok);
+void RuntimeUpdate::ReportFailures() {
+    if (failed_.empty())
+        return;
+    QString text;
+    if (failed_.size() == 1) {
+        text = Text(settings_ids::kFileUpdateError) + QLatin1Char(' ') + failed_.front();
+    } else {
+        text =
+            QCoreApplication::translate(kContext, "Erreur pendant la mise à jour des fichiers :");
+        for (const QString& name : failed_)
+            text += QLatin1Char('\n') + name;
+    }
+    program_.person().MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
 }
 
-bool RuntimeUpdate::Download(int fileNumber, std::string* content) {
+void RuntimeUpdate::Fail(const MasterFileEntry& entry, DownloadFailure failure) {
+    QString name = FromWindows1252(entry.name);
+    if (entry.nameTooLong)
+        name += QStringLiteral("\u2026");
+    failed_.append(name);
+    if (failure == DownloadFailure::Passing)
+        keepOldMaster_ = true;
+}
+
+bool RuntimeUpdate::Download(int fileNumber, std::string* content, DownloadFailure* failure) {
     std::vector<char> buffer(kDownloadBufferSize);
     std::size_t length = 0;
     const int result =
-        program_.Gateway().GetFile(fileNumber, buffer.data(), buffer.size(), &length);
+        program_.Gateway().GetFile(fileNumber, buffer.data(), buffer.size(), &length, failure);
     if (Quitting()) {
         stopped_ = true;
         program_.AfterResultCheck(result);  // ends the process
@@ -171,14 +214,25 @@ bool RuntimeUpdate::Download(int fileNumber, std::string* content) {
 }
 
 bool RuntimeUpdate::Run() {
-    Person& person = program_.person();
     program_.SetStatus(settings_ids::kUpdatingFiles);
+    const bool quit = Update();
+    // The notice is about this update only: it goes once the update ended, however.
+    if (!quit)
+        program_.SetStatus(QString());
+    return quit;
+}
 
+bool RuntimeUpdate::Update() {
+    Person& person = program_.person();
     const fs::path masterPath = folder_ / kMasterFilePath;
     std::string master;
-    if (!Download(0, &master)) {
+    DownloadFailure failure = DownloadFailure::None;
+    if (!Download(0, &master, &failure)) {
         if (stopped_)
             return true;
+        // The person cut the line: nothing was updated, and nothing to say.
+        if (!program_.Gateway().connected())
+            return false;
         person.MessageBox(Text(settings_ids::kUpdateImpossible), BoxIcon::Warning, BoxButtons::Ok);
         person.OpenAddress(WebSiteRoot());
         return true;
@@ -197,63 +251,85 @@ bool RuntimeUpdate::Run() {
         return true;
     }
 
+    for (const MasterFileEntry& entry : *entries) {
+        if (!UpdateEntry(entry))
+            break;
+    }
+    if (!keepOldMaster_ && !newMaster.Commit(masterPath)) {
+        MasterFileEntry masterEntry;
+        std::snprintf(masterEntry.name, sizeof masterEntry.name, "%s", "MasterFile.sms");
+        Fail(masterEntry, DownloadFailure::Passing);
+    }
+    ReportFailures();
+    return false;
+}
+
+bool RuntimeUpdate::UpdateEntry(const MasterFileEntry& entry) {
     const fs::path networkPath = folder_ / kNetworkFilePath;
     const fs::path operatorsPath = folder_ / kOperatorsFilePath;
-    bool askAgain = false;
-    for (const MasterFileEntry& entry : *entries) {
-        const std::optional<std::string> target = UpdateTarget(entry.name, folder_);
-        if (!target) {
-            ReportFailure(entry.name);
-            continue;
+    const fs::path bannersPath = folder_ / kBannersFilePath;
+    // A cut name would be another file; a name that leaves the runtime folders is refused.
+    const std::optional<std::string> target =
+        entry.nameTooLong ? std::nullopt : UpdateTarget(entry.name, folder_);
+    if (!target) {
+        Fail(entry, DownloadFailure::Lasting);
+        return true;
+    }
+    // The Network and Operators files always end under their own names; every check and
+    // every follow-up is that of the file the download replaces, whatever its number.
+    fs::path path = folder_ / *target;
+    if (entry.number == kNetworkFileNumber)
+        path = networkPath;
+    else if (entry.number == kOperatorsFileNumber)
+        path = operatorsPath;
+    if (IsCurrent(path, entry.lastVersion))
+        return true;
+    if (PathBlocked(path)) {
+        Fail(entry, DownloadFailure::Lasting);
+        return true;
+    }
+    std::string content;
+    DownloadFailure failure = DownloadFailure::None;
+    if (!Download(entry.number, &content, &failure)) {
+        if (stopped_)
+            return false;
+        // The person cut the line: what is left waits for the next login, without a word.
+        if (!program_.Gateway().connected()) {
+            keepOldMaster_ = true;
+            return false;
         }
-        fs::path path = folder_ / *target;
-        if (IsCurrent(path, entry.lastVersion))
-            continue;
-        std::string content;
-        if (!Download(entry.number, &content)) {
-            if (stopped_)
-                return true;
-            ReportFailure(entry.name);
-            askAgain = true;
-            continue;
-        }
-        // The Network and Operators files always end under their own names.
-        if (entry.number == kNetworkFileNumber)
-            path = networkPath;
-        else if (entry.number == kOperatorsFileNumber)
-            path = operatorsPath;
-        PendingFile file;
-        if (!file.Write(path, content)) {
-            ReportFailure(entry.name);
-            askAgain = true;
-            continue;
-        }
-        if ((entry.number == kNetworkFileNumber && !UsableNetworkFile(file.path())) ||
-            (entry.number == kOperatorsFileNumber && !UsableOperatorsFile(file.path()))) {
-            ReportFailure(entry.name);
-            continue;
-        }
-        if (!file.Commit(path)) {
-            ReportFailure(entry.name);
-            askAgain = true;
-            continue;
-        }
-        if (entry.number == kNetworkFileNumber) {
-            program_.Configuration().ResetConfig(1);
-            program_.SaveConfig();
-        } else if (entry.number == kOperatorsFileNumber) {
-            if (!program_.ReloadCountries()) {
-                person.MessageBox(Text(ids::kFileNotFound) + QStringLiteral(" : ") +
-                                      QString::fromLatin1(kOperatorsFilePath),
-                                  BoxIcon::Stop, BoxButtons::Ok);
-            }
-        } else if (entry.number == kBannersFileNumber && reloadBanners_) {
-            reloadBanners_();
+        Fail(entry, failure);
+        return true;
+    }
+    PendingFile file;
+    if (!file.Write(path, content)) {
+        Fail(entry, DownloadFailure::Passing);  // our disk: it may have room next time
+        return true;
+    }
+    if ((path == networkPath && !UsableNetworkFile(file.path())) ||
+        (path == operatorsPath && !UsableOperatorsFile(file.path()))) {
+        Fail(entry, DownloadFailure::Lasting);
+        return true;
+    }
+    if (!file.Commit(path)) {
+        // A folder that appeared in the way stays in the way; anything else may pass.
+        const bool folder = errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST;
+        Fail(entry, folder ? DownloadFailure::Lasting : DownloadFailure::Passing);
+        return true;
+    }
+    if (path == networkPath) {
+        program_.Configuration().ResetConfig(1);
+        program_.SaveConfig();
+    } else if (path == operatorsPath) {
+        if (!program_.ReloadCountries()) {
+            program_.person().MessageBox(Text(ids::kFileNotFound) + QStringLiteral(" : ") +
+                                             QString::fromLatin1(kOperatorsFilePath),
+                                         BoxIcon::Stop, BoxButtons::Ok);
         }
     }
-    if (!askAgain && !newMaster.Commit(masterPath))
-        ReportFailure("MasterFile.sms");
-    return false;
+    if ((entry.number == kBannersFileNumber || path == bannersPath) && reloadBanners_)
+        reloadBanners_();
+    return true;
 }
 
 }  // namespace ondapost::app

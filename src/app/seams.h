@@ -16,7 +16,8 @@ class UpdateRules {
     virtual bool HandleResult(int result) = 0;
 };
 
-// The settings page as the transport fallback sees it.
+// The settings page as the gateway exchanges see it: the transport fallback, and the last
+// known balance after an exchange that learnt it.
 class SettingsTransport {
   public:
     virtual ~SettingsTransport() = default;
@@ -25,6 +26,8 @@ class SettingsTransport {
     // Sets the page's transport (1 Internet, 2 modem), marks the page changed and saves the
     // settings; false when saving failed.
     virtual bool SwitchTransport(int transport) = 0;
+    // Shows the configuration's last known credits.
+    virtual void ShowCredits() = 0;
 };
 
 // What the main window does for the start-up check besides talking to the person.

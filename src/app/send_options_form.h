@@ -45,12 +45,27 @@ SendOptionsValues OpenSendOptions(const transport::SendOptions& record,
 
 SendOptionsEnabling SendOptionsEnabledState(const SendOptionsValues& values);
 
-// "OK": false (after the box "Adresse email incorrecte.") when a notice is asked for and
-// the address fails the e-mail check; the dialog then stays open on the address field.
-bool AcceptSendOptions(const SendOptionsValues& values, Person& person);
+// Why "OK" keeps the dialog open, and on which control.
+enum class SendOptionsRefusal { None, Email, DeferredTime };
+
+// "OK": the box "Adresse email incorrecte." when a notice is asked for and the address fails
+// the e-mail check; the refusal of a deferred date and time not after `now`. The dialog then
+// stays open on the control named.
+SendOptionsRefusal AcceptSendOptions(const SendOptionsValues& values, const QDateTime& now,
+                                     Person& person);
 
 // Stores the accepted values: the five flags, the deferred time (even when not deferred)
 // and the address (cut to 99 bytes).
 void StoreSendOptions(const SendOptionsValues& values, transport::SendOptions* record);
+
+// The options in force, as the send page shows them beside "Options...": empty when none is
+// on, else "Options : " and each one on (the deferred one with its local date and time).
+// They stay set from one send to the next, so the page must show them.
+QString OptionsInForceText(const transport::SendOptions& record);
+
+// Whether the record asks for a deferred time that is not after `now`.
+bool DeferredTimePassed(const transport::SendOptions& record, std::time_t now);
+// The refusal of a send deferred to a time already passed.
+QString DeferredTimePassedText(const transport::SendOptions& record);
 
 }  // namespace ondapost::app

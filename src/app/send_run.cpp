@@ -7,11 +7,15 @@
 #include <thread>
 
 #include "app/composer.h"
+#include "app/journal_file.h"
 #include "app/message_states.h"
 #include "app/program.h"
 #include "app/quitting.h"
 #include "app/recipient_list.h"
+#include "app/refused_character.h"
 #include "app/send_ids.h"
+#include "app/send_notices.h"
+#include "app/send_options_form.h"
 #include "app/sms_parts.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
@@ -34,11 +38,6 @@ constexpr char kContext[] = "SendRun";
 constexpr int kResultNoCredit = 36;
 constexpr std::chrono::milliseconds kRefreshDelay{2000};
 
-// Limits of the failure report (characters).
-constexpr std::size_t kReportLineRoom = 1950;
-constexpr std::size_t kReportEllipsisRoom = 1993;
-constexpr std::size_t kReportNumberRoom = 1973;
-
 QString Joined(const QString& first, const QString& second) {
     return first + QStringLiteral("\r\n\r\n") + second;
 }
@@ -54,39 +53,6 @@ void CopyField(char* field, std::size_t size, std::string_view text) {
     std::memcpy(field, text.data(), length);
     std::memset(field + length, 0, size - length);
 }
-
-// The failure report: its first text, its lines and its count.
-class FailureReport {
-  public:
-    FailureReport() : text_(Windows1252Text(ids::kFailureReportStart)) {}
-
-    // "<entry>: <why>\n", or "...\n" once the report is full.
-    void AddLine(const std::string& entry, const std::string& why) {
-        std::string line = entry + ": " + why + "\n";
-        if (text_.size() + line.size() < kReportLineRoom)
-            text_ += line;
-        else if (text_.size() <= kReportEllipsisRoom)
-            text_ += "...\n";
-        else
-            return;
-        ++count_;
-    }
-    void AddNumber(const std::string& number) {
-        ++count_;
-        if (text_.size() >= kReportNumberRoom)
-            return;
-        if (numbers_++ > 0)
-            text_ += ", ";
-        text_ += number;
-    }
-    int count() const { return count_; }
-    QString Text() const { return FromWindows1252(text_); }
-
-  private:
-    std::string text_;
-    int count_ = 0;
-    int numbers_ = 0;
-};
 
 // Waits before the status refresh, answering the window; a cancel cuts it short.
 void WaitBeforeRefresh(const GatewayClient& gateway) {
@@ -109,6 +75,21 @@ bool IsBatch(RecipientKind kind) {
 }
 
 }  // namespace
+
+// Counted by list entry and number: the same number twice in one group is two messages.
+void AcceptedMessages::Add(std::size_t entry, const std::string& number) {
+    ++counts_[{entry, number}];
+    ++count_;
+}
+
+bool AcceptedMessages::TakeOne(std::size_t entry, const std::string& number) {
+    const auto found = counts_.find({entry, number});
+    if (found == counts_.end() || found->second == 0)
+        return false;
+    --found->second;
+    --count_;
+    return true;
+}
 
 std::uint8_t ReportFlagsOf(const SendOptions& options) {
     std::uint8_t flags = 0;
@@ -182,15 +163,16 @@ bool SendService::ResolveRecipients(const SendRequest& request, RecipientPlan* p
         return refuse(Text(ids::kNotActivated), SendField::Recipient, BoxIcon::Information);
     std::string message;
     QString refused;
-    if (request.message.isEmpty())
+    // Blanks alone are no message either: nothing would be read, yet it would be charged.
+    if (request.message.trimmed().isEmpty())
         return refuse(Text(ids::kEmptyMessage), SendField::Message);
     if (!ToWindows1252(request.message, &message, &refused))
-        return refuse(Text(ids::kUnsupportedCharacter).arg(refused), SendField::Message);
+        return refuse(UnsupportedCharacterText(refused), SendField::Message);
 
     const int badNameId = request.groupPage ? ids::kBadRecipient : ids::kBadMobile;
     std::string field;
     if (!ToWindows1252(request.recipient, &field, &refused))
-        return refuse(Text(ids::kUnsupportedCharacter).arg(refused), SendField::Recipient);
+        return refuse(UnsupportedCharacterText(refused), SendField::Recipient);
     if (!SplitRecipientField(field, request.groupPage, &plan->entries)) {
         const std::size_t count = plan->entries.size();
         plan->entries.clear();
@@ -260,8 +242,11 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
     std::string name;
     ToWindows1252(destinationName, &name);
     int costNeeded = plan.totalCost;
+    // What the gateway accepted so far: a pass over Teletel after a credit shortage sends only
+    // the rest, or every message already paid for would go (and be paid for) twice.
+    AcceptedMessages accepted;
     while (true) {
-        switch (RunOnce(plan, name, options, groupPage, &credits, &costNeeded, totals)) {
+        switch (RunOnce(plan, name, options, groupPage, &accepted, &credits, &costNeeded, totals)) {
             case RunEnd::Done:
                 return true;
             case RunEnd::Failed:
@@ -284,8 +269,9 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
 
 SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                                          const std::string& destinationName,
-                                         const SendOptions& options, bool groupPage, int* credits,
-                                         int* costNeeded, SendTotals* totals) {
+                                         const SendOptions& options, bool groupPage,
+                                         AcceptedMessages* accepted, int* credits, int* costNeeded,
+                                         SendTotals* totals) {
     GatewayClient& gateway = program_.Gateway();
     AppConfig& config = program_.Config();
     const bool teletel = gateway.transport() == kTransportTeletel;
@@ -295,57 +281,64 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     };
 
     SendReportFile report;
-    if (!report.OpenSendReport(kSendReportFileName) &&
-        !report.CreateSendReport(kSendReportFileName)) {
+    QString journalProblem;
+    if (!OpenOrCreateJournal(report, &journalProblem)) {
         if (!hangUp())
             return RunEnd::Stopped;
         program_.SetStatus(ids::kSendFailed);
         program_.SetProgress(-1);
-        program_.person().MessageBox(Text(ids::kJournalNotCreated), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        program_.person().MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
         return RunEnd::Failed;
     }
 
     program_.SetStatus(ids::kSending);
-    const int runAttempts = totals->attempts;
-    const int runAccepted = totals->accepted;
     FailureReport failures;
+    const QString notSent = NotSentText();
     const std::string confidentialText = Windows1252Text(ids::kConfidentialText);
-    const std::string unresolvable = Windows1252Text(ids::kBadRecipient);
+    const QString unresolvable = Text(ids::kBadRecipient);
     const std::uint8_t flags = ReportFlagsOf(options);
 
     RecipientResolver resolver(&program_.Countries(), config, *outlook_,
                                Windows1252Text(ids::kEveryone), FileAccess::ReadWrite);
     DirectoryFile* directory = resolver.Directory();
 
+    // The messages of this pass: those an earlier pass had accepted are left out.
+    AcceptedMessages sentBefore = *accepted;
+    const int messageCount = std::max(1, plan.messageCount - accepted->count());
     std::int32_t firstJournal = kNoRunJournalNumber;
     int attempts = 0;
-    int accepted = 0;
-    bool shortage = *credits < *costNeeded;
+    int acceptedNow = 0;
+    // Not enough credits for the whole list: nothing is attempted.
+    const bool tooFewCredits = *credits < *costNeeded;
+    bool shortage = tooFewCredits;
+    // Once the journal cannot record an entry, nothing more is sent: every message sent
+    // must be found in the journal.
+    bool journalFailed = false;
+    std::vector<UnrecordedMessage> unrecorded;
     int progress = 10;
-    if (!shortage) {
-        for (const std::string& listed : plan.entries) {
+    if (!tooFewCredits) {
+        for (std::size_t index = 0; index < plan.entries.size(); ++index) {
             const std::int32_t nextBatch = report.NextBatchNumber();
-            std::string entry = listed;
+            std::string entry = plan.entries[index];
             const ResolvedEntry resolved = resolver.Resolve(entry, groupPage);
             const std::int32_t batch = IsBatch(resolved.kind) ? nextBatch : 0;
+            const QString entryText = FromWindows1252(entry);
             if (resolved.error != RecipientError::None && resolved.numbers.empty())
-                failures.AddLine(entry, unresolvable);
-            for (const std::int32_t member : resolved.missingMembers) {
-                std::string why;
-                ToWindows1252(MissingMemberText(member), &why);
-                failures.AddLine(entry, why);
-            }
+                failures.AddLine(entryText, unresolvable);
+            for (const std::int32_t member : resolved.missingMembers)
+                failures.AddLine(entryText, MissingMemberText(member));
             for (const RecipientNumber& target : resolved.numbers) {
+                if (sentBefore.TakeOne(index, target.number))
+                    continue;
                 if (plan.messageCount > 1) {
                     program_.SetStatus(QStringLiteral("%1 %2/%3")
                                            .arg(Text(ids::kSending))
-                                           .arg(accepted + 1)
-                                           .arg(plan.messageCount));
+                                           .arg(acceptedNow + 1)
+                                           .arg(messageCount));
                 }
-                if (!gateway.connected()) {
-                    // Cancelled: the rest is not attempted, only reported.
-                    failures.AddNumber(target.number);
+                if (journalFailed || !gateway.connected()) {
+                    // Stopped or cancelled: the rest is not attempted, only reported.
+                    failures.AddNumber(target.number, notSent);
                     continue;
                 }
                 ++attempts;
@@ -353,7 +346,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 if (firstJournal == kNoRunJournalNumber)
                     firstJournal = journal;
                 const std::string label = target.label.empty() ? destinationName : target.label;
-                const int upper = 10 + attempts * 80 / plan.messageCount;
+                const int upper = std::min(90, 10 + attempts * 80 / messageCount);
                 program_.SetProgressSubRange(progress, upper);
 
                 SendOutcome outcome;
@@ -384,7 +377,11 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 CopyField(written.messageText, sizeof written.messageText,
                           options.confidential ? confidentialText : plan.composedText);
                 // Written at once, so that an interrupted run keeps every attempt made.
-                report.AppendReport();
+                if (!report.AppendReport()) {
+                    journalFailed = true;
+                    if (result == kResultOk)
+                        unrecorded.push_back({target.number, outcome.reference});
+                }
 
                 if (!program_.AfterResultCheck(result))
                     return RunEnd::Stopped;
@@ -392,11 +389,13 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 progress = upper;
 
                 if (result == kResultOk) {
-                    ++accepted;
+                    ++acceptedNow;
+                    accepted->Add(index, target.number);
                     *credits -= outcome.cost;
                     *costNeeded -= outcome.cost;
                 } else {
-                    failures.AddNumber(target.number);
+                    failures.AddNumber(target.number,
+                                       ResultMessageText(RefusalReason(result, outcome.errorCode)));
                 }
                 // Over Teletel the line pays: a refusal for credit is no shortage to offer it for.
                 shortage = result == kResultNoCredit && !teletel;
@@ -421,8 +420,9 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
         }
     }
 
-    totals->attempts = runAttempts + attempts;
-    totals->accepted = runAccepted + accepted;
+    // The page shows what this pass did.
+    totals->attempts = attempts;
+    totals->accepted = acceptedNow;
     if (directory != nullptr)
         directory->CloseDirectory();
 
@@ -432,8 +432,13 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
 
     config.credits = *credits + refund;
     config.sentTotal = static_cast<std::int16_t>(config.sentTotal + attempts);
-    config.acceptedTotal = static_cast<std::int16_t>(config.acceptedTotal + accepted);
-    program_.SaveConfig();
+    config.acceptedTotal = static_cast<std::int16_t>(config.acceptedTotal + acceptedNow);
+    const bool configSaved = program_.SaveConfig();
+    program_.Settings().ShowCredits();
+
+    // A person who cancelled is offered nothing more; nor is a run the journal stopped.
+    if (!gateway.connected() || journalFailed)
+        shortage = false;
 
     report.CloseSendReport();
     program_.SetStatus(ids::kDisconnecting);
@@ -443,19 +448,26 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     if (!Quitting())
         program_.SetProgress(100);
 
-    if (failures.count() == 0) {
+    Person& person = program_.person();
+    if (journalFailed)
+        person.MessageBox(JournalNotWrittenText(unrecorded), BoxIcon::Warning, BoxButtons::Ok);
+    if (!configSaved)
+        person.MessageBox(ConfigNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
+    const bool faultless = failures.count() == 0 && !journalFailed;
+    if (faultless) {
         program_.SetStatus(ids::kSendSucceeded);
     } else {
-        program_.person().MessageBox(
-            failures.Text() + QStringLiteral("\n\n") + Text(ids::kSeeJournal), BoxIcon::Warning,
-            BoxButtons::Ok);
+        if (failures.count() > 0) {
+            person.MessageBox(failures.Text() + QStringLiteral("\n\n") + Text(ids::kSeeJournal),
+                              BoxIcon::Warning, BoxButtons::Ok);
+        }
         program_.SetStatus(ids::kSendHadErrors);
     }
     if (shortage)
         return RunEnd::CreditShortage;
     program_.SetStatus(QString());
     program_.SetProgress(-1);
-    return failures.count() == 0 ? RunEnd::Done : RunEnd::Failed;
+    return faultless ? RunEnd::Done : RunEnd::Failed;
 }
 
 bool SendService::OfferTeletel(int costNeeded, int credits) {
@@ -490,7 +502,13 @@ std::optional<SendField> SendService::SendFromPage(const SendRequest& request,
     if (!ResolveRecipients(request, &plan, &focus))
         return focus;
     Person& person = program_.person();
-    person.EnablePages(false);
+    // The options stay set from one send to the next: a deferred time may have passed since
+    // it was chosen. The gateway would send at once, or refuse it; the person decides.
+    if (DeferredTimePassed(options, std::time(nullptr))) {
+        person.MessageBox(DeferredTimePassedText(options), BoxIcon::Warning, BoxButtons::Ok);
+        return SendField::Options;
+    }
+    program_.SetExchangeUnderWay(true);
     SendTotals totals;
     const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,
                                        options, request.groupPage, &totals);
@@ -502,7 +520,7 @@ std::optional<SendField> SendService::SendFromPage(const SendRequest& request,
                                                : Text(ids::kSentToGateway);
         person.MessageBox(text, BoxIcon::Information, BoxButtons::Ok);
     }
-    person.EnablePages(true);
+    program_.SetExchangeUnderWay(false);
     if (!sent)
         return SendField::Recipient;
     return std::nullopt;

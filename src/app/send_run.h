@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/outlook_contacts_source.h"
@@ -30,8 +32,8 @@ struct SendRequest {
     bool groupPage = false;
 };
 
-// The fields a refusal puts the focus on.
-enum class SendField { Recipient, Message };
+// The fields a refusal puts the focus on (Options: the "Options..." button).
+enum class SendField { Recipient, Message, Options };
 
 // What ResolveRecipients found.
 struct RecipientPlan {
@@ -45,6 +47,19 @@ struct RecipientPlan {
 struct SendTotals {
     int attempts = 0;
     int accepted = 0;
+};
+
+// The messages the gateway accepted during one send, by list entry and number.
+class AcceptedMessages {
+  public:
+    void Add(std::size_t entry, const std::string& number);
+    // True, and one fewer is kept, when that number of that entry was accepted.
+    bool TakeOne(std::size_t entry, const std::string& number);
+    int count() const { return count_; }
+
+  private:
+    std::map<std::pair<std::size_t, std::string>, int> counts_;
+    int count_ = 0;
 };
 
 class SendService {
@@ -66,14 +81,17 @@ class SendService {
     bool ResolveRecipients(const SendRequest& request, RecipientPlan* plan, SendField* focus);
 
     // `destinationName` is the single page's recipient name label (empty when the number was
-    // typed); the group page gives none. True when every recipient was accepted and no
-    // credit was missing.
+    // typed); the group page gives none. True when every recipient was accepted, every
+    // attempt journaled and no credit was missing. After a switch to Teletel for want of
+    // credits, only the messages not accepted yet are sent again, and `totals` counts that
+    // last pass.
     bool SendToRecipients(const RecipientPlan& plan, const QString& destinationName,
                           const transport::SendOptions& options, bool groupPage,
                           SendTotals* totals);
 
-    // The page's "Envoyer": resolves, disables the pages, sends, tells the outcome and
-    // enables the pages again. The field to focus when something failed.
+    // The page's "Envoyer": resolves, refuses a deferred time already passed, disables the
+    // pages, sends, tells the outcome and enables the pages again. The field to focus when
+    // something failed.
     std::optional<SendField> SendFromPage(const SendRequest& request,
                                           const QString& destinationName,
                                           const transport::SendOptions& options);
@@ -81,9 +99,10 @@ class SendService {
   private:
     enum class RunEnd { Done, Failed, CreditShortage, Stopped };
 
+    // One pass over the list, leaving out what `accepted` holds and adding what it sends.
     RunEnd RunOnce(const RecipientPlan& plan, const std::string& destinationName,
-                   const transport::SendOptions& options, bool groupPage, int* credits,
-                   int* costNeeded, SendTotals* totals);
+                   const transport::SendOptions& options, bool groupPage,
+                   AcceptedMessages* accepted, int* credits, int* costNeeded, SendTotals* totals);
     bool OfferTeletel(int costNeeded, int credits);
     void PagesChanged();
 

@@ -7,9 +7,11 @@
 #include "app/country_number.h"
 #include "app/language.h"
 #include "app/outlook_display.h"
+#include "app/refused_character.h"
 #include "app/settings_ids.h"
 #include "app/strings.h"
 #include "app/text_boundary.h"
+#include "app/typed_number.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
 #include "data/runtime/network_file.h"
@@ -83,13 +85,13 @@ void SettingsPage::ApplyEnabling() {
 void SettingsPage::BeginExchange() {
     busy_ = true;
     ApplyEnabling();
-    program_.person().EnablePages(false);
+    program_.SetExchangeUnderWay(true);
 }
 
 void SettingsPage::EndExchange() {
     busy_ = false;
     ApplyEnabling();
-    program_.person().EnablePages(true);
+    program_.SetExchangeUnderWay(false);
 }
 
 // --- Edits.
@@ -174,7 +176,7 @@ void SettingsPage::OnMobileEdited() {
     std::string number;
     std::string code;
     if (ToWindows1252(form_.Field(SettingsField::Mobile), &number) &&
-        NormalizeNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
+        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
             kNumberValid) {
         filling_ = true;
         form_.SetField(SettingsField::CountryCode, FromWindows1252(code));
@@ -274,7 +276,7 @@ bool SettingsPage::ReadField(SettingsField field, std::string* out) {
     QString refused;
     if (ToWindows1252(form_.Field(field), out, &refused))
         return true;
-    program_.person().MessageBox(Text(ids::kUnsupportedCharacter).arg(refused), BoxIcon::Warning,
+    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
                                  BoxButtons::Ok);
     form_.Focus(field);
     return false;
@@ -305,8 +307,8 @@ bool SettingsPage::CheckAccount(CheckedAccount* account) {
         return refuse(SettingsField::Email, ids::kBadEmail);
     if (!ReadField(SettingsField::Mobile, &account->mobile))
         return false;
-    const int number = NormalizeNumber(&account->mobile, &account->countryCode,
-                                       &program_.Countries(), kDefaultCountryCode, false);
+    const int number = NormalizeTypedNumber(&account->mobile, &account->countryCode,
+                                            &program_.Countries(), kDefaultCountryCode, false);
     if (number == kNumberNoCountry)
         return refuse(SettingsField::Mobile, ids::kUnknownCountry);
     if (number != kNumberValid)
@@ -339,8 +341,8 @@ bool SettingsPage::ReadTransport(bool fromPage, TransportChoice* choice) {
     }
     QString refused;
     if (!ToWindows1252(form_.ModemName(), &choice->modemName, &refused)) {
-        program_.person().MessageBox(Text(ids::kUnsupportedCharacter).arg(refused),
-                                     BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     if (!ReadField(SettingsField::OutsideLinePrefix, &choice->prefix))
@@ -437,17 +439,21 @@ bool SettingsPage::Save() {
         AccountIdentity identity;
         identity.userId = config.userId;
         identity.userPassword = config.password;
-        identity.masterFileVersion = program_.MasterFileVersion();
         int credits = 0;
-        const int login = gateway.Login(identity, &credits);
-        if (!program_.AfterResultCheck(login))
+        int login = 0;
+        const bool goOn = program_.RunWithCurrentFiles(
+            [&](unsigned masterFileVersion) {
+                identity.masterFileVersion = masterFileVersion;
+                return gateway.Login(identity, &credits);
+            },
+            &login);
+        if (!goOn)
             return false;
         if (!IsLoggedIn(login)) {
             if (!program_.AfterResultCheck(gateway.Disconnect()))
                 return false;
-            person.MessageBox(
-                ResultMessageText(login) + QStringLiteral("\n\n") + Text(ids::kLoginFailed),
-                BoxIcon::Warning, BoxButtons::Ok);
+            person.MessageBox(Program::IdentificationFailureText(login), BoxIcon::Warning,
+                              BoxButtons::Ok);
             EndExchange();
             program_.SetStatus(QString());
             program_.SetProgress(-1);
@@ -533,8 +539,8 @@ void SettingsPage::RunIdentification() {
     QString refused;
     if (!ToWindows1252(entered->account, &account, &refused) ||
         !ToWindows1252(entered->password, &password, &refused)) {
-        program_.person().MessageBox(Text(ids::kUnsupportedCharacter).arg(refused),
-                                     BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return;
     }
     account.resize(std::min<std::size_t>(account.size(), kIdentificationAccountLimit));
@@ -572,18 +578,22 @@ void SettingsPage::RunIdentification() {
     AccountIdentity identity;
     identity.userId = account.c_str();
     identity.userPassword = password.c_str();
-    identity.masterFileVersion = program_.MasterFileVersion();
     int credits = 0;
     AccountDetails details;
-    const int result = gateway.GetAccountInfo(identity, &credits, &details);
-    if (!program_.AfterResultCheck(result))
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway.GetAccountInfo(identity, &credits, &details);
+        },
+        &result);
+    if (!goOn)
         return;
     if (!IsLoggedIn(result)) {
         if (!program_.AfterResultCheck(gateway.Disconnect()))
             return;
-        person.MessageBox(
-            ResultMessageText(result) + QStringLiteral("\n\n") + Text(ids::kLoginFailed),
-            BoxIcon::Warning, BoxButtons::Ok);
+        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+                          BoxButtons::Ok);
         program_.SetProgress(-1);
         program_.SetStatus(QString());
         EndExchange();
@@ -616,7 +626,7 @@ void SettingsPage::RunIdentification() {
     busy_ = false;
     Restore();
     program_.SetProgress(-1);
-    program_.person().EnablePages(true);
+    program_.SetExchangeUnderWay(false);
     ApplyEnabling();
 }
 

@@ -34,7 +34,7 @@ class SettingsPage : public SettingsTransport {
     // Stores the edits (with the gateway exchanges when the account's details changed); true
     // when they were stored.
     bool Save();
-    void ShowCredits();
+    void ShowCredits() override;
     bool HasChanges() const { return accountChanged_ || signatureChanged_ || transportChanged_; }
     int ModemCount() const { return modemCount_; }
     // Chooses the transport (1 Internet, 2 modem) as the radio buttons do: TransportChanged.

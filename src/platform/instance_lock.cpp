@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/system_error.h"
 
@@ -27,21 +28,39 @@ void WriteOwner(int fd) {
 
 }  // namespace
 
-InstanceLockResult InstanceLock::Acquire(const std::string& path, std::string* error) {
+InstanceLockResult InstanceLock::Acquire(const std::string& path, std::string* error,
+                                         InstanceLockFailure* failure, int* systemError) {
     Release();
+    const auto fail = [&](InstanceLockFailure why, int number, std::string text) {
+        if (error != nullptr)
+            *error = std::move(text);
+        if (failure != nullptr)
+            *failure = why;
+        if (systemError != nullptr)
+            *systemError = number;
+        return InstanceLockResult::kFailed;
+    };
+    // Not followed, not waited on: a symbolic link or a pipe in the file's place is refused.
     const int fd =
         ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        if (error != nullptr)
-            *error = Reason("cannot open the lock file", path, errno);
-        return InstanceLockResult::kFailed;
+        const int reason = errno;
+        if (reason == ELOOP || reason == EISDIR)
+            return fail(InstanceLockFailure::kNotRegularFile, reason,
+                        "the lock file " + path + " is not a plain file");
+        return fail(InstanceLockFailure::kSystem, reason,
+                    Reason("cannot open the lock file", path, reason));
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
         ::close(fd);
-        if (error != nullptr)
-            *error = "the lock file " + path + " is not a plain file";
-        return InstanceLockResult::kFailed;
+        return fail(InstanceLockFailure::kNotRegularFile, 0,
+                    "the lock file " + path + " is not a plain file");
+    }
+    if (status.st_uid != ::geteuid()) {
+        ::close(fd);
+        return fail(InstanceLockFailure::kOtherOwner, 0,
+                    "the lock file " + path + " belongs to another user");
     }
     int result;
     do {
@@ -52,9 +71,7 @@ InstanceLockResult InstanceLock::Acquire(const std::string& path, std::string* e
         ::close(fd);
         if (reason == EWOULDBLOCK)
             return InstanceLockResult::kHeldElsewhere;
-        if (error != nullptr)
-            *error = Reason("cannot lock", path, reason);
-        return InstanceLockResult::kFailed;
+        return fail(InstanceLockFailure::kSystem, reason, Reason("cannot lock", path, reason));
     }
     fd_ = fd;
     WriteOwner(fd_);

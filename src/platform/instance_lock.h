@@ -17,6 +17,17 @@ enum class InstanceLockResult {
     kFailed,         // the lock file could not be opened or locked (see the error text)
 };
 
+// Why a lock could not be taken. A lock is only ever taken on a regular file of the user's own
+// with no other name: a lock held on anything else (a folder, a pipe, a link to a file
+// elsewhere, a file another user can replace) would not keep a second program away, and
+// writing the holder's id into it could damage someone's file.
+enum class InstanceLockFailure {
+    kNone,
+    kNotRegularFile,  // a folder, a pipe, a device, a symbolic link or a file with other names
+    kOtherOwner,      // a file that belongs to another user
+    kSystem,          // the system refused (the error number says why)
+};
+
 class InstanceLock {
   public:
     InstanceLock() = default;
@@ -26,9 +37,11 @@ class InstanceLock {
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // Opens (creating it if needed) the lock file at `path` and takes the lock without
-    // waiting. On kFailed, `error` (when given) names the file and the system's reason. A lock
+    // waiting. On kFailed, `error` (when given) names the file and the reason, and `failure`
+    // and `systemError` (when given) say which reason and the system's error number. A lock
     // already held by this object is released first.
-    InstanceLockResult Acquire(const std::string& path, std::string* error = nullptr);
+    InstanceLockResult Acquire(const std::string& path, std::string* error = nullptr,
+                               InstanceLockFailure* failure = nullptr, int* systemError = nullptr);
     // Gives the lock up; the file stays, so the next holder finds it.
     void Release();
     bool held() const { return fd_ >= 0; }

@@ -114,6 +114,18 @@ bool Utf8ToWindows1252(std::string_view utf8, std::string* out, std::u32string* 
     return complete;
 }
 
+bool IsWellFormedUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        // U+FFFD also stands for an ill-formed sequence: only its own three bytes are well formed.
+        if (NextCharacter(text, &pos) == kReplacement &&
+            text.substr(start, pos - start) != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);

@@ -22,4 +22,7 @@ bool Utf8ToWindows1252(std::string_view utf8, std::string* out,
 // The UTF-8 form of Windows-1252 bytes; never fails.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// Whether `text` is well-formed UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF).
+bool IsWellFormedUtf8(std::string_view text);
+
 }  // namespace ondapost::platform

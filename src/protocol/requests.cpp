@@ -88,8 +88,6 @@ int BuildLoginRequest(smsSMPP* buffer, const LoginRequest& request) {
         .Then(String(""))  // address_range
         .Then(String(request.userId))
         .Then(String(request.userPassword));
-    if (request.masterFileVersion != nullptr)
-        body.Then(String(request.masterFileVersion));
     return body.Result();
 }
 

@@ -29,10 +29,6 @@ struct LoginRequest {
     const char* programId = kDefaultProgramId;
     const char* userId = "";  // null: sent empty after the buffer's warning
     const char* userPassword = "";
-    // Beyond the two user strings: the version of the caller's master file (decimal), sent
-    // as one more C-string only when given, so that the gateway can tell it about newer
-    // runtime files. vostel's own login leaves it out.
-    const char* masterFileVersion = nullptr;
 };
 
 // E-mail notice modes of optional parameter 0x1605.

@@ -14,9 +14,8 @@ struct StatusResult {
     int result;
 };
 
-// 1050: the caller's runtime files are older than the gateway's (result 50).
-constexpr StatusResult kLogin[] = {{0, 1},     {1033, 3},  {13, 16},  {1032, 38},
-                                   {1040, 34}, {1041, 32}, {1050, 50}};
+// A login tells nothing about the runtime files: the TCP login carries no master file version.
+constexpr StatusResult kLogin[] = {{0, 1}, {1033, 3}, {13, 16}, {1032, 38}, {1040, 34}, {1041, 32}};
 constexpr StatusResult kAcceptedOnly[] = {{0, 1}};
 constexpr StatusResult kSend[] = {{0, 1},   {4, 42},    {8, 10},      {11, 1000},  {88, 1002},
                                   {97, 46}, {1024, 24}, {1025, 1004}, {1026, 1006}};

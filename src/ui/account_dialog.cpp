@@ -17,8 +17,10 @@ using app::AccountField;
 AccountDialog::AccountDialog(QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::AccountDialog>()) {
     form_->setupUi(this);
+    // Every field keeps its form's limit; the mobile number's counts no separators.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        GuardWindows1252(edit);
+        GuardField(edit, edit == form_->mobileEdit ? app::FieldCount::Number
+                                                   : app::FieldCount::Characters);
     }
     connect(form_->mobileEdit, &QLineEdit::textEdited, this, &AccountDialog::mobileEdited);
     connect(form_->countryCodeEdit, &QLineEdit::textEdited, this,

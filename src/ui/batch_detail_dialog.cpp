@@ -1,6 +1,7 @@
 #include "ui/batch_detail_dialog.h"
 
 #include <QItemSelectionModel>
+#include <algorithm>
 
 #include "app/message_states.h"
 #include "app/program.h"
@@ -11,6 +12,11 @@ using namespace ondapost::data;
 using namespace ondapost::transport;
 
 namespace ondapost::ui {
+namespace {
+
+constexpr int kDestinationWidth = 230;
+
+}  // namespace
 
 BatchDetailDialog::BatchDetailDialog(app::Program& program, std::int32_t batchNumber,
                                      QWidget* parent)
@@ -20,15 +26,18 @@ BatchDetailDialog::BatchDetailDialog(app::Program& program, std::int32_t batchNu
       model_(new JournalModel(this)) {
     ui_->setupUi(this);
     ui_->batchList->setModel(model_);
-    SetUpJournalView(ui_->batchList, {230, 120, 76, 80});
-    // The destination keeps its 230 pixels beside the other columns as the font made them.
-    int width = 230 + 24;
-    for (int column = 1; column < 4; ++column)
-        width += ui_->batchList->columnWidth(column);
-    ui_->batchList->setMinimumWidth(width);
+    SetUpJournalView(ui_->batchList, {kDestinationWidth, 120, 76, 80});
     SendReportFile report;
     if (report.OpenSendReport(kSendReportFileName))
         model_->SetLines(app::ReadBatchLines(report, batchNumber));
+    // The destination ends with the number: its column is at least 230 pixels and as wide as
+    // its longest text, so that no number is cut off, beside the other columns as the font
+    // made them.
+    const QAbstractItemView* list = ui_->batchList;
+    int width = std::max(kDestinationWidth, list->sizeHintForColumn(0)) + 24;
+    for (int column = 1; column < 4; ++column)
+        width += ui_->batchList->columnWidth(column);
+    ui_->batchList->setMinimumWidth(width);
     connect(ui_->batchList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &BatchDetailDialog::ShowSelection);
     connect(ui_->batchList, &QTableView::clicked, this, &BatchDetailDialog::ShowSelection);

@@ -17,7 +17,7 @@ CreationModeDialog::CreationModeDialog(const QStringList& modems, QWidget* paren
                               QDialogButtonBox::RejectRole);
     connect(form_->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(form_->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    GuardWindows1252(form_->prefixEdit);
+    GuardField(form_->prefixEdit);
 
     form_->modemCombo->addItems(modems);
     form_->modemCombo->setCurrentIndex(modems.isEmpty() ? -1 : 0);

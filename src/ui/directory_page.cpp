@@ -48,6 +48,7 @@ DirectoryPage::DirectoryPage(app::Program& program, QWidget* parent)
     app::RecipientNotices& notices = program_.Notices();
     connect(&notices, &app::RecipientNotices::directoryChanged, this, &DirectoryPage::Reload);
     connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this, &DirectoryPage::Reload);
+    form_->unreadableNotice->hide();
     ApplyEnabling();
 }
 
@@ -68,6 +69,9 @@ QPushButton* DirectoryPage::deleteButton() const {
 QCheckBox* DirectoryPage::outlookBox() const {
     return form_->outlookBox;
 }
+QLabel* DirectoryPage::unreadableNotice() const {
+    return form_->unreadableNotice;
+}
 
 int DirectoryPage::SelectedNumber() const {
     const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
@@ -81,7 +85,17 @@ void DirectoryPage::Reload() {
     form_->outlookBox->setChecked(shown);
 
     std::vector<app::DirectoryLine> lines;
-    if (!app::ReadDirectoryLines(program_, shown, &lines)) {
+    QString unreadable;
+    const bool read = app::ReadDirectoryLines(program_, shown, &lines, &unreadable);
+    // A directory that is there but cannot be read says why in place of the list.
+    form_->unreadableNotice->setText(unreadable);
+    form_->unreadableNotice->setVisible(!unreadable.isEmpty());
+    form_->recipientList->setVisible(unreadable.isEmpty());
+    if (!read) {
+        if (!unreadable.isEmpty()) {
+            model_->SetLines({});
+            ApplyEnabling();
+        }
         return;  // no directory to read: the list stays as it is
     }
     const int selected = SelectedNumber();

@@ -9,6 +9,7 @@
 #include "ui/page_panel.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -27,7 +28,8 @@ class DirectoryPage : public PagePanel {
     DirectoryPage(app::Program& program, QWidget* parent);
     ~DirectoryPage() override;
 
-    // Reads the directory (and MS Outlook) again; the selected recipient stays selected.
+    // Reads the directory (and MS Outlook) again; the selected recipient stays selected. A
+    // directory that is there but cannot be read shows why in place of the list.
     void Reload() override;
     void SetPageEnabled(bool enabled) override;
 
@@ -37,6 +39,8 @@ class DirectoryPage : public PagePanel {
     QPushButton* changeButton() const;
     QPushButton* deleteButton() const;
     QCheckBox* outlookBox() const;
+    // The text shown in place of the list when the directory cannot be read.
+    QLabel* unreadableNotice() const;
     // The selected line's signed number; 0 when none is selected.
     int SelectedNumber() const;
 

@@ -74,7 +74,7 @@ GroupEditorDialog::GroupEditorDialog(QWidget* parent)
       recipients_(new GroupLinesModel(this)) {
     form_->setupUi(this);
     form_->nameEdit->setMaxLength(static_cast<int>(app::GroupEditor::kNameLimit));
-    GuardWindows1252(form_->nameEdit);
+    GuardField(form_->nameEdit);
     SetUpList(form_->memberList, members_);
     SetUpList(form_->recipientList, recipients_);
 
@@ -121,8 +121,9 @@ QString GroupEditorDialog::Name() const {
 
 void GroupEditorDialog::SetName(const QString& name) {
     // A longer stored name is shown whole; "OK" explains why it cannot be kept.
-    form_->nameEdit->setMaxLength(
-        std::max(static_cast<int>(app::GroupEditor::kNameLimit), static_cast<int>(name.size())));
+    GuardOf(form_->nameEdit)
+        ->SetLimit(std::max(static_cast<int>(app::GroupEditor::kNameLimit),
+                            static_cast<int>(name.size())));
     form_->nameEdit->setText(name);
 }
 

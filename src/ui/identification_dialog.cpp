@@ -12,8 +12,8 @@ IdentificationDialog::IdentificationDialog(const QString& account, const QString
                                            QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::IdentificationDialog>()) {
     form_->setupUi(this);
-    GuardWindows1252(form_->accountEdit);
-    GuardWindows1252(form_->passwordEdit);
+    GuardField(form_->accountEdit);
+    GuardField(form_->passwordEdit);
     form_->accountEdit->setText(account);
     form_->passwordEdit->setText(password);
     form_->okButton->setEnabled(false);

@@ -2,9 +2,9 @@
 
 #include <QItemSelectionModel>
 
+#include "app/journal_file.h"
 #include "app/message_states.h"
 #include "app/program.h"
-#include "data/userdata/user_data_path.h"
 #include "ui/batch_detail_dialog.h"
 #include "ui_journal_page.h"
 
@@ -29,17 +29,23 @@ JournalPage::JournalPage(app::Program& program, std::function<void()> othersChan
     connect(ui_->journalList, &QTableView::clicked, this, &JournalPage::ShowSelection);
     connect(ui_->updateButton, &QPushButton::clicked, this, &JournalPage::UpdateStates);
     connect(ui_->plusButton, &QPushButton::clicked, this, &JournalPage::ShowBatch);
+    ui_->unreadableNotice->hide();
     Reload();
 }
 
 JournalPage::~JournalPage() = default;
 
 void JournalPage::Reload() {
-    SendReportFile report;
-    if (report.OpenSendReport(kSendReportFileName)) {
-        model_->SetLines(app::ReadJournalLines(report));
-        report.CloseSendReport();
+    std::vector<app::JournalLine> lines;
+    QString unreadable;
+    if (app::ReadJournal(&lines, &unreadable)) {
+        model_->SetLines(std::move(lines));
+    } else if (!unreadable.isEmpty()) {
+        model_->SetLines({});
     }
+    ui_->unreadableNotice->setText(unreadable);
+    ui_->unreadableNotice->setVisible(!unreadable.isEmpty());
+    ui_->journalList->setVisible(unreadable.isEmpty());
     SetPageEnabled(enabled_);
 }
 
@@ -78,7 +84,7 @@ void JournalPage::UpdateStates() {
     app::UpdateJournalStates(
         program_,
         [this](bool enabled) {
-            program_.person().EnablePages(enabled);
+            program_.SetExchangeUnderWay(!enabled);
             SetPageEnabled(enabled);
         },
         [this] {

@@ -28,7 +28,8 @@ class JournalPage : public PagePanel {
     JournalPage(app::Program& program, std::function<void()> othersChanged, QWidget* parent);
     ~JournalPage() override;
 
-    // Rebuilds the list from the journal file; a journal that cannot be opened keeps the list.
+    // Rebuilds the list from the journal file. A missing journal keeps the list; one that is
+    // there but cannot be read shows why in place of the list.
     void Reload() override;
     void SetPageEnabled(bool enabled) override;
     // Fills the detail pane for the selected line.

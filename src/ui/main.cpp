@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "app/program.h"
 #include "app/send_run.h"
+#include "app/single_instance.h"
 #include "app/strings.h"
 #include "app/version_check.h"
 #include "data/runtime/program_folder.h"
@@ -57,20 +58,13 @@ int main(int argc, char** argv) {
     const int language = ondapost::app::StartupLanguage();
     (void)language;
 
-    // Two programs would write the same data files: the second one says so and ends.
+    // Two programs would write the same data files: the second one, or one that cannot take
+    // the lock, says so and ends.
+    ondapost::ui::WidgetPerson person;
     ondapost::platform::InstanceLock instance;
-    std::string lockError;
-    const auto lock =
-        instance.Acquire(UserDataPath(ondapost::platform::kInstanceLockName), &lockError);
-    if (lock == ondapost::platform::InstanceLockResult::kHeldElsewhere) {
-        QMessageBox::information(
-            nullptr, ondapost::app::WindowTitle(),
-            QCoreApplication::translate("main", "%1 est déjà en cours d'exécution.")
-                .arg(ondapost::app::WindowTitle()));
+    if (!ondapost::app::TakeInstanceLock(
+            instance, UserDataPath(ondapost::platform::kInstanceLockName), person)) {
         return 1;
-    }
-    if (lock == ondapost::platform::InstanceLockResult::kFailed) {
-        std::fprintf(stderr, "ondapost: %s\n", lockError.c_str());
     }
 
     ondapost::platform::ProgramHooks hooks;
@@ -78,7 +72,6 @@ int main(int argc, char** argv) {
     hooks.report = ShowReport;
     ondapost::platform::InstallProgramHooks(hooks);
 
-    ondapost::ui::WidgetPerson person;
     ondapost::app::Program program(person);
     if (!program.Create()) {
         return 1;

@@ -70,10 +70,10 @@ void CMainFrame::BuildMenu() {
     delete menu_;
     menu_ = new MainMenu(menuBar());
     menu_->CheckLanguage(app::CurrentLanguage());
-    RefreshAccountState();
+    RefreshMenu();
     // The account items are brought up to date whenever the menu opens, as the account can
     // change from several places (the dialog, the settings page).
-    connect(menu_->accountMenu(), &QMenu::aboutToShow, this, &CMainFrame::RefreshAccountState);
+    connect(menu_->accountMenu(), &QMenu::aboutToShow, this, &CMainFrame::RefreshMenu);
     // Queued: the switch makes the menu again, which must not happen inside its own signal.
     connect(menu_, &MainMenu::languageChosen, this, &CMainFrame::ChooseLanguage,
             Qt::QueuedConnection);
@@ -149,6 +149,7 @@ void CMainFrame::ShowProgressPanes(int percent, bool cancelVisible) {
 
 void CMainFrame::SetNavigationEnabled(bool enabled) {
     tree_->setEnabled(enabled);
+    RefreshMenu();
     if (shownPage_ >= 0) {
         pages_[static_cast<std::size_t>(shownPage_)]->SetPageEnabled(enabled);
     }
@@ -161,8 +162,8 @@ void CMainFrame::SetNavigationEnabled(bool enabled) {
     }
 }
 
-void CMainFrame::RefreshAccountState() {
-    menu_->ApplyAccountState(program_.State());
+void CMainFrame::RefreshMenu() {
+    menu_->ApplyCommands(program_.AvailableCommands());
 }
 
 void CMainFrame::ChooseLanguage(int languageId) {
@@ -170,13 +171,20 @@ void CMainFrame::ChooseLanguage(int languageId) {
         return;
     }
     const int selected = tree_->CurrentItem();
+    app::PageDrafts drafts;
+    for (const PagePanel* shown : pages_) {
+        shown->KeepDraft(&drafts);
+    }
     setWindowTitle(app::WindowTitle());
     BuildMenu();
     status_->SetCancelText(CancelText());
     DestroyPanels();
     BuildPanels();
+    for (PagePanel* made : pages_) {
+        made->RestoreDraft(drafts);
+    }
     program_.StartupCheck();
-    RefreshAccountState();
+    RefreshMenu();
     if (selected >= 0) {
         tree_->SelectQuietly(selected);
         ShowPage(selected);
@@ -189,7 +197,7 @@ void CMainFrame::PickAdvert() {
 
 void CMainFrame::RunAccountDialog(app::AccountMode mode) {
     ondapost::ui::RunAccountDialog(program_, mode, this);
-    RefreshAccountState();
+    RefreshMenu();
 }
 
 void CMainFrame::ReloadSettingsPage() {
@@ -270,13 +278,18 @@ void CMainFrame::showEvent(QShowEvent* event) {
 
 void CMainFrame::FirstDisplay() {
     program_.StartupCheck();
-    RefreshAccountState();
+    RefreshMenu();
     tree_->Select(static_cast<int>(PageIndex::Send));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (program_.ConfirmClose() == app::CloseDecision::KeepOpen) {
+    const app::CloseDecision decision = program_.ConfirmClose();
+    if (decision == app::CloseDecision::KeepOpen) {
         event->ignore();
+        return;
+    }
+    if (decision == app::CloseDecision::Ending) {
+        event->accept();
         return;
     }
     SettingsPanel* settings = settingsPage();

@@ -36,14 +36,16 @@ class CMainFrame : public QMainWindow, public app::MainWindow {
     // The status bar's panes, as the program's status and progress rules decide them.
     void ShowStatusText(const QString& text);
     void ShowProgressPanes(int percent, bool cancelVisible);
-    // Disables or enables the tree and the shown page during an exchange; the window shows
-    // the wait cursor meanwhile, except over the cancel button.
+    // Disables or enables the tree, the shown page and the menu commands that would start
+    // another exchange during an exchange; the window shows the wait cursor meanwhile, except
+    // over the cancel button.
     void SetNavigationEnabled(bool enabled);
 
-    // The menu's account items follow the configuration's account state.
-    void RefreshAccountState();
+    // The menu's account and language items follow what the program allows now.
+    void RefreshMenu();
     // The "&Langue" menu's command: switches, then makes the window again in the new language
-    // and runs the start-up check; the selected page stays selected.
+    // and runs the start-up check; the selected page stays selected and the new pages take
+    // back what the person typed on the old ones. Nothing while an exchange runs.
     void ChooseLanguage(int languageId);
 
     // app::MainWindow

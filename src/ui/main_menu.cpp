@@ -51,10 +51,12 @@ MainMenu::MainMenu(QMenuBar* bar) : QObject(bar) {
     about_->setMenuRole(QAction::AboutRole);
 }
 
-void MainMenu::ApplyAccountState(app::AccountState state) {
-    createAccount_->setEnabled(app::CanCreateOrActivate(state));
-    activateAccount_->setEnabled(app::CanCreateOrActivate(state));
-    rechargeAccount_->setEnabled(app::CanRecharge(state));
+void MainMenu::ApplyCommands(const app::MenuCommands& commands) {
+    createAccount_->setEnabled(commands.createAccount);
+    activateAccount_->setEnabled(commands.activateAccount);
+    rechargeAccount_->setEnabled(commands.rechargeAccount);
+    english_->setEnabled(commands.language);
+    french_->setEnabled(commands.language);
 }
 
 void MainMenu::CheckLanguage(int languageId) {

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "app/account_state.h"
+#include "app/program.h"
 
 class QAction;
 class QMenu;
@@ -18,9 +18,9 @@ class MainMenu : public QObject {
     // Fills `bar` (emptied first) with the menus in the current language.
     explicit MainMenu(QMenuBar* bar);
 
-    // The account items follow the account: creation and activation while there is no
-    // active account, recharging once there is.
-    void ApplyAccountState(app::AccountState state);
+    // Enables the account and language items the program allows now (they follow the
+    // account, and wait for the end of a gateway exchange).
+    void ApplyCommands(const app::MenuCommands& commands);
     // Puts the check mark on the item of `languageId` (none for a language without an item).
     void CheckLanguage(int languageId);
 

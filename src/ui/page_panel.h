@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/send_draft.h"
+
 namespace ondapost::ui {
 
 // The five pages, in the order of the navigation tree's items.
@@ -22,6 +24,10 @@ class PagePanel : public QWidget {
     virtual void Reload() {}
     // Disabled while a gateway exchange that the page started runs.
     virtual void SetPageEnabled(bool enabled) { setEnabled(enabled); }
+    // What the person typed on the page, handed over when the main window makes its pages
+    // again (a language switch) to the page made in its place.
+    virtual void KeepDraft(app::PageDrafts* /*drafts*/) const {}
+    virtual void RestoreDraft(const app::PageDrafts& /*drafts*/) {}
 };
 
 // The settings page: it can hold edits that are not saved yet.

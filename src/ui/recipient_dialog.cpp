@@ -10,6 +10,14 @@ namespace ondapost::ui {
 
 using app::RecipientField;
 
+namespace {
+
+bool IsNumberField(RecipientField field) {
+    return field == RecipientField::Mobile || field == RecipientField::Fax;
+}
+
+}  // namespace
+
 RecipientDialog::RecipientDialog(QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::RecipientDialog>()) {
     form_->setupUi(this);
@@ -18,7 +26,8 @@ RecipientDialog::RecipientDialog(QWidget* parent)
           RecipientField::Email, RecipientField::Fax}) {
         QLineEdit* edit = Edit(field);
         edit->setMaxLength(static_cast<int>(app::RecipientDialog::FieldLimit(field)));
-        GuardWindows1252(edit);
+        GuardField(edit,
+                   IsNumberField(field) ? app::FieldCount::Number : app::FieldCount::Characters);
     }
     connect(form_->okButton, &QPushButton::clicked, this, &RecipientDialog::okClicked);
     connect(form_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -58,8 +67,9 @@ void RecipientDialog::SetField(RecipientField field, const QString& text) {
     QLineEdit* edit = Edit(field);
     // A longer text (an MS Outlook contact's) is shown whole: "OK" refuses it when it cannot
     // be stored, rather than the field cutting it unseen.
+    FieldGuard* guard = GuardOf(edit);
     const int limit = static_cast<int>(app::RecipientDialog::FieldLimit(field));
-    edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+    guard->SetLimit(std::max(limit, app::CountedLength(text, guard->rule().count)));
     edit->setText(text);
 }
 

@@ -1,12 +1,18 @@
 #include "ui/send_options_dialog.h"
 
 #include "app/program.h"
+#include "ui/text_field_guard.h"
 #include "ui_send_options_dialog.h"
 
 using namespace ondapost::data;
 using namespace ondapost::transport;
 
 namespace ondapost::ui {
+namespace {
+
+constexpr int kShownAddressLength = 32;
+
+}  // namespace
 
 SendOptionsDialog::SendOptionsDialog(app::Program& program, const SendOptions& record,
                                      QWidget* parent)
@@ -22,6 +28,11 @@ SendOptionsDialog::SendOptionsDialog(app::Program& program, const SendOptions& r
     ui_->dateEdit->setDate(values.when.date());
     ui_->timeEdit->setTime(values.when.time());
     ui_->emailEdit->setMaxLength(app::kOptionsEmailLength);
+    GuardField(ui_->emailEdit);
+    // Wide enough for an address of some thirty characters in every language, however narrow
+    // the labels and check boxes leave the dialog.
+    ui_->emailEdit->setMinimumWidth(
+        ui_->emailEdit->fontMetrics().horizontalAdvance(QString(kShownAddressLength, u'n')));
     ui_->emailEdit->setText(values.email);
     for (QCheckBox* box : {ui_->deferredCheck, ui_->successCheck, ui_->failureCheck})
         connect(box, &QCheckBox::clicked, this, &SendOptionsDialog::ApplyEnabling);
@@ -52,9 +63,15 @@ void SendOptionsDialog::ApplyEnabling() {
 }
 
 void SendOptionsDialog::TryAccept() {
-    if (!app::AcceptSendOptions(Values(), program_.person())) {
-        ui_->emailEdit->setFocus();
-        return;
+    switch (app::AcceptSendOptions(Values(), QDateTime::currentDateTime(), program_.person())) {
+        case app::SendOptionsRefusal::Email:
+            ui_->emailEdit->setFocus();
+            return;
+        case app::SendOptionsRefusal::DeferredTime:
+            ui_->dateEdit->setFocus();
+            return;
+        case app::SendOptionsRefusal::None:
+            break;
     }
     accept();
 }

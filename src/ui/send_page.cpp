@@ -14,11 +14,13 @@
 #include <string>
 
 #include "app/composer.h"
+#include "app/field_edit.h"
 #include "app/program.h"
 #include "app/text_boundary.h"
 #include "ui/groups_menu.h"
 #include "ui/recipient_selection_dialog.h"
 #include "ui/send_options_dialog.h"
+#include "ui/text_field_guard.h"
 #include "ui_send_group_page.h"
 #include "ui_send_unique_page.h"
 
@@ -48,6 +50,7 @@ void SendPage::InitComposer(const Composer& composer) {
     smsCount_ = composer.smsCount;
     clear_ = composer.clear;
     optionsButton_ = composer.options;
+    optionsInForce_ = composer.optionsInForce;
     send_ = composer.send;
 
     QFont font(QStringLiteral("Arial"));
@@ -61,6 +64,7 @@ void SendPage::InitComposer(const Composer& composer) {
     connect(optionsButton_, &QPushButton::clicked, this, &SendPage::EditOptions);
     connect(send_, &QPushButton::clicked, this, &SendPage::Send);
     Recount();
+    ShowOptionsInForce();
     UpdateEnabling(true);
 }
 
@@ -71,19 +75,20 @@ QString SendPage::Signature() const {
 }
 
 void SendPage::MessageChanged() {
-    const QString text = message_->toPlainText();
-    // The field's input limit: typing past it is undone, text already there is kept.
-    if (text.size() > inputLimit_ && text.size() > lastMessage_.size()) {
-        const int position =
-            message_->textCursor().position() - static_cast<int>(text.size() - lastMessage_.size());
+    // Within the field's input limit and Windows-1252: what cannot go in is refused or left
+    // out, and the field says so.
+    const app::FieldEdit edit = app::ReviewFieldEdit(
+        lastMessage_, message_->toPlainText(), message_->textCursor().position(), {inputLimit_});
+    if (!edit.notice.isEmpty())
+        ShowFieldNotice(message_, edit.notice);
+    if (edit.outcome != app::FieldEdit::Outcome::Whole) {
         const QSignalBlocker blocker(message_);
-        message_->setPlainText(lastMessage_);
+        message_->setPlainText(edit.text);
         QTextCursor cursor = message_->textCursor();
-        cursor.setPosition(std::clamp(position, 0, static_cast<int>(lastMessage_.size())));
+        cursor.setPosition(std::clamp(edit.cursor, 0, static_cast<int>(edit.text.size())));
         message_->setTextCursor(cursor);
-        return;
     }
-    lastMessage_ = text;
+    lastMessage_ = edit.text;
     Recount();
     UpdateEnabling(enabledFlag_);
 }
@@ -131,6 +136,11 @@ void SendPage::ClearAll() {
 
 void SendPage::EditOptions() {
     SendOptionsDialog::Run(program_, &options_, this);
+    ShowOptionsInForce();
+}
+
+void SendPage::ShowOptionsInForce() {
+    optionsInForce_->setText(app::OptionsInForceText(options_));
 }
 
 void SendPage::Send() {
@@ -143,9 +153,40 @@ void SendPage::Send() {
     const auto focus = service_.SendFromPage(request, DestinationName(), options_);
     SetSending(false);
     UpdateEnabling(true);
-    if (focus)
-        (*focus == app::SendField::Message ? static_cast<QWidget*>(message_) : RecipientField())
-            ->setFocus();
+    if (!focus)
+        return;
+    switch (*focus) {
+        case app::SendField::Message:
+            message_->setFocus();
+            break;
+        case app::SendField::Options:
+            optionsButton_->setFocus();
+            break;
+        case app::SendField::Recipient:
+            RecipientField()->setFocus();
+            break;
+    }
+}
+
+app::SendPageDraft SendPage::Draft() const {
+    app::SendPageDraft draft;
+    draft.recipient = RecipientText();
+    draft.recipientName = DestinationName();
+    draft.message = message_->toPlainText();
+    draft.withSignature = signature_->isChecked();
+    draft.options = options_;
+    return draft;
+}
+
+void SendPage::RestoreDraft(const app::SendPageDraft& draft) {
+    SetRecipient(draft.recipient, draft.recipientName);
+    // The message first: it was typed within the limit the signature box now sets again.
+    message_->setPlainText(draft.message);
+    message_->moveCursor(QTextCursor::End);
+    signature_->setChecked(draft.withSignature);
+    SignatureClicked();
+    options_ = draft.options;
+    ShowOptionsInForce();
 }
 
 // --- "Envoi unique"
@@ -155,6 +196,7 @@ SendUniquePage::SendUniquePage(app::Program& program, app::SendService& service,
     : SendPage(program, service, hooks, parent), ui_(std::make_unique<Ui::SendUniquePage>()) {
     ui_->setupUi(this);
     ui_->recipientEdit->setMaxLength(kSingleRecipientLength);
+    GuardField(ui_->recipientEdit, app::FieldCount::Number);
     ui_->directoryButton->setIcon(QIcon(QStringLiteral(":/ondapost/icons/directory_16.png")));
     connect(ui_->recipientEdit, &QLineEdit::textChanged, this, [this] {
         if (!keepName_)
@@ -163,7 +205,7 @@ SendUniquePage::SendUniquePage(app::Program& program, app::SendService& service,
     });
     connect(ui_->directoryButton, &QToolButton::clicked, this, &SendUniquePage::PickRecipient);
     InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
-                  ui_->clearButton, ui_->optionsButton, ui_->sendButton});
+                  ui_->clearButton, ui_->optionsButton, ui_->optionsInForceLabel, ui_->sendButton});
 }
 
 SendUniquePage::~SendUniquePage() = default;
@@ -182,6 +224,12 @@ QString SendUniquePage::RecipientText() const {
 
 void SendUniquePage::ClearRecipient() {
     ui_->recipientEdit->clear();
+}
+
+void SendUniquePage::SetRecipient(const QString& text, const QString& name) {
+    // The number first: its change clears the name label.
+    ui_->recipientEdit->setText(text);
+    ui_->recipientNameLabel->setText(name);
 }
 
 QWidget* SendUniquePage::RecipientField() const {
@@ -223,6 +271,7 @@ SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
     ui_->setupUi(this);
     QLineEdit* edit = ui_->recipientCombo->lineEdit();
     edit->setMaxLength(kGroupRecipientLength);
+    GuardField(edit);
     // Typed text turns to capitals as it is typed.
     connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
         const QString upper = text.toUpper();
@@ -241,7 +290,7 @@ SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
     connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this,
             &SendGroupPage::ReloadRecipients);
     InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
-                  ui_->clearButton, ui_->optionsButton, ui_->sendButton});
+                  ui_->clearButton, ui_->optionsButton, ui_->optionsInForceLabel, ui_->sendButton});
     ReloadRecipients();
 }
 
@@ -274,6 +323,10 @@ QString SendGroupPage::RecipientText() const {
 
 void SendGroupPage::ClearRecipient() {
     ui_->recipientCombo->setEditText(QString());
+}
+
+void SendGroupPage::SetRecipient(const QString& text, const QString& /*name*/) {
+    ui_->recipientCombo->setEditText(text);
 }
 
 QWidget* SendGroupPage::RecipientField() const {

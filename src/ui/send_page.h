@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/send_draft.h"
 #include "app/send_run.h"
 #include "transport/gateway/send_options.h"
 #include "ui/send_hooks.h"
@@ -46,10 +47,15 @@ class SendPage : public QWidget {
     QPushButton* sendButton() const { return send_; }
     QPushButton* clearButton() const { return clear_; }
     QPushButton* optionsButton() const { return optionsButton_; }
+    // Beside "Options...": the options in force, empty when none is on.
+    QLabel* optionsInForceLabel() const { return optionsInForce_; }
     // Reads the recipients' choices again (the group page's list).
     virtual void ReloadRecipients() {}
     // Presses "Envoyer".
     void Send();
+    // What the person typed and chose on the page; the page made in its place takes it back.
+    app::SendPageDraft Draft() const;
+    void RestoreDraft(const app::SendPageDraft& draft);
 
   protected:
     struct Composer {
@@ -59,6 +65,7 @@ class SendPage : public QWidget {
         QLabel* smsCount;
         QPushButton* clear;
         QPushButton* options;
+        QLabel* optionsInForce;
         QPushButton* send;
     };
     // Wires the composer once the form is set up.
@@ -67,6 +74,8 @@ class SendPage : public QWidget {
     virtual bool IsGroupPage() const = 0;
     virtual QString RecipientText() const = 0;
     virtual void ClearRecipient() = 0;
+    // Puts back a recipient field's text (and the name shown beside it, if any).
+    virtual void SetRecipient(const QString& text, const QString& name) = 0;
     virtual QWidget* RecipientField() const = 0;
     virtual QWidget* RecipientButton() const = 0;
     virtual QString DestinationName() const { return {}; }
@@ -84,6 +93,7 @@ class SendPage : public QWidget {
     void Recount();
     void ClearAll();
     void EditOptions();
+    void ShowOptionsInForce();
 
     QPlainTextEdit* message_ = nullptr;
     QCheckBox* signature_ = nullptr;
@@ -91,6 +101,7 @@ class SendPage : public QWidget {
     QLabel* smsCount_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* optionsButton_ = nullptr;
+    QLabel* optionsInForce_ = nullptr;
     QPushButton* send_ = nullptr;
     transport::SendOptions options_;
     QString lastMessage_;
@@ -113,6 +124,7 @@ class SendUniquePage : public SendPage {
     bool IsGroupPage() const override { return false; }
     QString RecipientText() const override;
     void ClearRecipient() override;
+    void SetRecipient(const QString& text, const QString& name) override;
     QWidget* RecipientField() const override;
     QWidget* RecipientButton() const override;
     QString DestinationName() const override;
@@ -140,6 +152,7 @@ class SendGroupPage : public SendPage {
     bool IsGroupPage() const override { return true; }
     QString RecipientText() const override;
     void ClearRecipient() override;
+    void SetRecipient(const QString& text, const QString& name) override;
     QWidget* RecipientField() const override;
     QWidget* RecipientButton() const override;
 

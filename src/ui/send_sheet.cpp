@@ -41,6 +41,22 @@ void SendSheet::SetPageEnabled(bool enabled) {
     group_->UpdateEnabling(enabled);
 }
 
+void SendSheet::KeepDraft(app::PageDrafts* drafts) const {
+    app::SendSheetDraft draft;
+    draft.single = unique_->Draft();
+    draft.group = group_->Draft();
+    draft.tab = tabs_->currentIndex();
+    drafts->send = draft;
+}
+
+void SendSheet::RestoreDraft(const app::PageDrafts& drafts) {
+    if (!drafts.send)
+        return;
+    unique_->RestoreDraft(drafts.send->single);
+    group_->RestoreDraft(drafts.send->group);
+    tabs_->setCurrentIndex(drafts.send->tab);
+}
+
 PagePanel* MakeSendPages(PageIndex index, QWidget* parent, app::Program& program,
                          app::SendService& service, const SendPageHooks& hooks,
                          const std::function<void()>& dataChanged) {

@@ -27,6 +27,9 @@ class SendSheet : public PagePanel {
     void Reload() override;
     // While a send runs the pages, their fields and the other tab are disabled.
     void SetPageEnabled(bool enabled) override;
+    // Both pages' fields, options and the tab shown.
+    void KeepDraft(app::PageDrafts* drafts) const override;
+    void RestoreDraft(const app::PageDrafts& drafts) override;
 
     QTabWidget* tabs() const { return tabs_; }
     SendUniquePage* uniquePage() const { return unique_; }

@@ -18,8 +18,10 @@ SettingsPage::SettingsPage(app::Program& program, QWidget* parent)
     : SettingsPanel(parent), program_(program), form_(std::make_unique<Ui::SettingsPage>()) {
     form_->setupUi(this);
     setObjectName(QStringLiteral("settingsPage"));
+    // Every field keeps its form's limit; the mobile number's counts no separators.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
-        GuardWindows1252(edit);
+        GuardField(edit, edit == form_->mobileEdit ? app::FieldCount::Number
+                                                   : app::FieldCount::Characters);
     form_->identifyButton->setIcon(QIcon(QStringLiteral(":/ondapost/icons/directory_16.png")));
     auto* transports = new QButtonGroup(this);
     transports->addButton(form_->modemRadio);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kStatusPaneWidth = 350;
 constexpr int kPercentPaneWidth = 30;
+constexpr int kPercentPadding = 4;
 constexpr int kCancelPaneWidth = 100;
 
 }  // namespace
@@ -25,7 +26,11 @@ StatusPanes::StatusPanes(QStatusBar* bar, const QString& cancelText)
     status_->setObjectName(QStringLiteral("statusText"));
     status_->setFixedWidth(kStatusPaneWidth);
     percent_->setObjectName(QStringLiteral("statusPercent"));
-    percent_->setFixedWidth(kPercentPaneWidth);
+    // 30 pixels, or what "100%" needs in the font this desktop gives the label, so that the
+    // percentage is never cut at its left.
+    const int percentText = percent_->fontMetrics().horizontalAdvance(QStringLiteral("100%")) +
+                            2 * percent_->margin() + kPercentPadding;
+    percent_->setFixedWidth(std::max(kPercentPaneWidth, percentText));
     percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     progress_->setObjectName(QStringLiteral("statusProgress"));

@@ -9,7 +9,6 @@ namespace ondapost::vostel {
 using namespace ondapost::protocol;
 
 static_assert(SMS_RESULT_OK == kResultOk);
-static_assert(SMS_RESULT_FILES_OBSOLETE == kResultNewVersion);
 static_assert(SMS_RESULT_FAILED == kResultFailed);
 static_assert(SMS_RESULT_LOGIN_SECOND == kResultLoginSecondKind);
 static_assert(SMS_RESULT_BAD_ARGUMENT == kResultBadArgument);

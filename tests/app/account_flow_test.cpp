@@ -158,6 +158,9 @@ TEST_F(FlowTest, RefusedCreationProposesAnotherIdentifier) {
     EXPECT_EQ(person_.boxes.back().icon, BoxIcon::Warning);
     EXPECT_EQ(again.mode(), AccountMode::Creation);
     EXPECT_EQ(second.controls, (AccountControls{true, false, false, true}));
+    // The proposed identifier is filled in, the focus on it, ready for the next try.
+    EXPECT_EQ(second.Field(AccountField::UserId), proposed);
+    EXPECT_EQ(second.focus, AccountField::UserId);
     EXPECT_STREQ(program_->Config().userId, "rdupre") << "the first account stays";
 }
 
@@ -227,7 +230,12 @@ TEST_F(FlowTest, CountryAndNumberFollowEachOther) {
     ScriptedForm form;
     AccountDialog dialog(*program_, form, AccountMode::Creation);
     dialog.Initialise();
-    form.fields[AccountField::Mobile] = QStringLiteral("0698765432");
+    // Written as people write numbers, with blanks, dots and dashes between the digits.
+    form.fields[AccountField::Mobile] = QStringLiteral("+32 470-12.34.56");
+    dialog.OnMobileChanged();
+    EXPECT_EQ(form.Field(AccountField::CountryCode), QStringLiteral("32"));
+    EXPECT_EQ(form.Field(AccountField::Mobile), QStringLiteral("+32470123456"));
+    form.fields[AccountField::Mobile] = QStringLiteral("06.98.76.54.32");
     dialog.OnMobileChanged();
     EXPECT_EQ(form.Field(AccountField::Mobile), QStringLiteral("+33698765432"));
     EXPECT_EQ(form.Field(AccountField::CountryCode), QStringLiteral("33"));

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <fstream>
 
+#include "app/language.h"
 #include "app/quitting.h"
+#include "app/runtime_update.h"
 #include "flow_fixture.h"
 #include "platform/registry.h"
 #include "platform/waits.h"
@@ -219,6 +221,41 @@ TEST_F(ConnectTest, AnsweringNoToClosingLeavesTheExchangeRunning) {
     EXPECT_EQ(program_->ConfirmClose(), CloseDecision::Close);
 }
 
+// The language menu and the account dialog would make the pages or use the gateway client
+// under a running exchange: refused from its start to its end, boxes between calls included.
+TEST_F(ConnectTest, LanguageAndAccountCommandsWaitForTheEndOfAnExchange) {
+    SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+    UseAccount("demo", "", 1);  // not activated: the account items are offered
+    EXPECT_EQ(program_->AvailableCommands(), (MenuCommands{true, true, false, true}));
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, gateway_sim::kAnyCommand, 0, 1});
+    std::vector<MenuCommands> during;
+    std::vector<LanguageChange> switches;
+    const auto tryCommands = [&] {
+        during.push_back(program_->AvailableCommands());
+        switches.push_back(program_->ChangeLanguage(kLanguageEnglish));
+        program_->RunAccountDialog(AccountMode::Activation);
+    };
+    DuringLogin(tryCommands);                                       // the gateway client waits
+    person_.Expect(ids::kLoginFailed, BoxAnswer::Ok, tryCommands);  // between two calls
+
+    program_->SetExchangeUnderWay(true);
+    EXPECT_NE(program_->ConnectAndLogin(nullptr), 1);
+    program_->SetExchangeUnderWay(false);
+
+    const MenuCommands none{false, false, false, false};
+    EXPECT_EQ(during, (std::vector<MenuCommands>{none, none}));
+    EXPECT_EQ(switches, (std::vector<LanguageChange>{LanguageChange::Busy, LanguageChange::Busy}));
+    EXPECT_EQ(CurrentLanguage(), kLanguageFrench);
+    EXPECT_TRUE(window_.dialogs.empty());
+    EXPECT_EQ(person_.pagesEnabled, (std::vector<bool>{false, true}));
+
+    EXPECT_EQ(program_->AvailableCommands(), (MenuCommands{true, true, false, true}));
+    program_->RunAccountDialog(AccountMode::Activation);
+    EXPECT_EQ(window_.dialogs, std::vector<AccountMode>{AccountMode::Activation});
+    EXPECT_EQ(program_->ChangeLanguage(kLanguageEnglish), LanguageChange::Switched);
+    SetLanguageModuleFolder(QString());
+}
+
 TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     RecordingRules rules;
     program_->SetUpdateRules(&rules);
@@ -238,10 +275,13 @@ TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     program_->Gateway().Disconnect();
     gateway_.state().SetVersionRules({});
 
-    // 50 with rules that let the program go on: the login failed, as usual.
+    // 50 with rules that brought nothing new: the login failed because the files could not
+    // be brought up to date, not because of the password.
     force(50);
-    person_.Expect(ids::kLoginFailed);
+    person_.Expect(0);
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
+    EXPECT_EQ(person_.boxes.back().text,
+              ResultMessageText(50) + QStringLiteral("\n\n") + FilesNotUpdatedText());
     EXPECT_EQ(rules.results, (std::vector<int>{3, 50}));
     EXPECT_TRUE(exits_.empty());
 
@@ -251,6 +291,8 @@ TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 38);
     EXPECT_EQ(rules.results, (std::vector<int>{3, 50, 38}));
     EXPECT_EQ(exits_, std::vector<int>{1});
+    // The windows that the end of the process closes ask nothing on their way.
+    EXPECT_EQ(program_->ConfirmClose(), CloseDecision::Ending);
 }
 
 }  // namespace

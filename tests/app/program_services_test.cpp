@@ -134,6 +134,15 @@ TEST_F(ProgramServicesTest, AccountState) {
     EXPECT_FALSE(CanCreateOrActivate(AccountState::Active));
     EXPECT_TRUE(CanRecharge(AccountState::Active));
     EXPECT_FALSE(CanRecharge(AccountState::NotActivated));
+    // The menu: recharging stays offered during an exchange (it only opens a web page).
+    EXPECT_EQ(MenuCommandsFor(AccountState::Active, false),
+              (MenuCommands{false, false, true, true}));
+    EXPECT_EQ(MenuCommandsFor(AccountState::Active, true),
+              (MenuCommands{false, false, true, false}));
+    EXPECT_EQ(MenuCommandsFor(AccountState::NoAccount, false),
+              (MenuCommands{true, true, false, true}));
+    EXPECT_EQ(MenuCommandsFor(AccountState::NoAccount, true),
+              (MenuCommands{false, false, false, false}));
 }
 
 TEST(ProgramStart, MissingOperatorsFileStopsTheProgram) {

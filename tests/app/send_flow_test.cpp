@@ -1,23 +1,21 @@
 // The send run against the local gateway with a scripted person: recipients of every kind on
 // each transport, the refusals before any contact, the credit check, failed numbers and their
 // report, the options in the journal, the refresh and its refund, a cancel mid-run, and MS
-// Outlook's lists and contacts (an Outlook in memory).
+// Outlook's lists and contacts (an Outlook in memory); refusals over Teletel say why.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/journal_lines.h"
-#include "app/message_states.h"
 #include "app/quitting.h"
 #include "app/send_ids.h"
-#include "app/send_options_form.h"
-#include "app/send_run.h"
-#include "data/userdata/groups.h"
-#include "data/userdata/user_data_path.h"
-#include "flow_fixture.h"
-#include "stub_settings.h"
+#include "app/send_notices.h"
+#include "send_flow_fixture.h"
 #include "ui/outlook/memory_outlook.h"
 
 using namespace ondapost::data;
@@ -27,103 +25,6 @@ namespace ondapost::app {
 namespace {
 
 constexpr std::uint32_t kSubmitCommand = 0x00000004;  // submit_sm
-
-class SendFlowTest : public FlowTest {
-  protected:
-    void SetUp() override {
-        FlowTest::SetUp();
-        ASSERT_FALSE(CreateDataFolder().empty());
-        send_ = std::make_unique<SendService>(*program_);
-        send_->SetPagesChanged([this] { ++pageReloads_; });
-        program_->SetSettingsTransport(&settings_);
-    }
-
-    // Appends a directory entry; its number.
-    std::int32_t AddPerson(const char* last, const char* first, const char* mobile) {
-        DirectoryFile directory;
-        if (!directory.OpenDirectory(kDirectoryFileName)) {
-            EXPECT_TRUE(directory.CreateDirectoryFile(kDirectoryFileName));
-        }
-        DirectoryEntry& entry = directory.Current();
-        entry = DirectoryEntry{};
-        std::snprintf(entry.lastName, sizeof entry.lastName, "%s", last);
-        std::snprintf(entry.firstName, sizeof entry.firstName, "%s", first);
-        std::snprintf(entry.mobileNumber, sizeof entry.mobileNumber, "%s", mobile);
-        EXPECT_TRUE(directory.AppendEntry());
-        return directory.CurrentNumber();
-    }
-    DirectoryEntry Person(std::int32_t n) {
-        DirectoryFile directory;
-        EXPECT_TRUE(directory.OpenDirectory(kDirectoryFileName, FileAccess::Read));
-        EXPECT_EQ(directory.ReadEntry(n), n);
-        return directory.Current();
-    }
-    void DeletePerson(std::int32_t n) {
-        DirectoryFile directory;
-        ASSERT_TRUE(directory.OpenDirectory(kDirectoryFileName));
-        ASSERT_EQ(directory.ReadEntry(n), n);
-        ASSERT_TRUE(directory.DeleteEntry());
-    }
-    void MakeGroup(const char* name, const std::vector<std::int32_t>& members) {
-        GroupFile group;
-        ASSERT_TRUE(group.OpenGroup(name, true));
-        for (const std::int32_t member : members)
-            ASSERT_TRUE(group.AddMember(member));
-    }
-    // The three people of group "Amis" and one more, Martin.
-    void MakeFriends() {
-        AddPerson("Dupont", "Jean", "+33611111111");
-        AddPerson("Durand", "Marie", "+33622222222");
-        AddPerson("Leroy", "Paul", "+33633333333");
-        AddPerson("Martin", "Luc", "+33644444444");
-        MakeGroup("Amis", {1, 2, 3});
-    }
-
-    std::vector<SendReportEntry> Journal() {
-        std::vector<SendReportEntry> entries;
-        SendReportFile report;
-        if (!report.OpenSendReport(kSendReportFileName))
-            return entries;
-        for (std::int32_t n = report.ReadReport(1); n > 0; n = report.NextReport())
-            entries.push_back(report.Current());
-        return entries;
-    }
-
-    std::optional<SendField> Send(const char* recipient, const char* message, bool group,
-                                  const QString& name = {}) {
-        SendRequest request;
-        request.recipient = QString::fromUtf8(recipient);
-        request.message = QString::fromUtf8(message);
-        request.groupPage = group;
-        return send_->SendFromPage(request, name, options_);
-    }
-
-    // Lets the gateway settle the messages, then runs "Mettre à jour".
-    void RefreshLater() {
-        RunEvents(150);
-        UpdateJournalStates(
-            *program_, [](bool) {}, [] {});
-    }
-
-    // The run's own refresh may already have seen the failure on a slow machine: the entry
-    // is put back as the run left it before the gateway decided.
-    static void StillPending(SendReportFile& file, std::int32_t n) {
-        ASSERT_EQ(file.ReadReport(n), n);
-        file.Current().state = 12;
-        file.Current().flags = 0;
-        file.Current().cost = 1;
-        ASSERT_TRUE(file.UpdateReport());
-    }
-
-    std::unique_ptr<SendService> send_;
-    StubSettings settings_;
-    SendOptions options_ = FreshSendOptions(0);
-    int pageReloads_ = 0;
-};
-
-std::string Label(const SendReportEntry& entry) {
-    return entry.recipientLabel;
-}
 
 // The same mixed group send over each transport: a group of three, a typed number and a
 // directory name, with separators and blanks; then the states move to delivered.
@@ -208,6 +109,25 @@ TEST_F(SendFlowTest, SinglePageNumberAndDirectoryName) {
     EXPECT_EQ(Person(dupont).acceptedCount, 1);
 }
 
+TEST_F(SendFlowTest, NumbersWrittenWithSpacesDotsOrDashesAreSentInInternationalForm) {
+    UseAccount("demo", "demo", 1);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("+33 6 12 34 56 78", "Salut", false), std::nullopt);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("06.23.45.67.89", "Salut", false), std::nullopt);
+    person_.Expect(ids::kGroupSendDone);
+    EXPECT_EQ(Send("06-34-56-78-90 ; +33 6.45.67.89.01", "Salut", true), std::nullopt);
+
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 4U);
+    EXPECT_STREQ(journal[0].recipientNumber, "+33612345678");
+    EXPECT_STREQ(journal[1].recipientNumber, "+33623456789");
+    EXPECT_STREQ(journal[2].recipientNumber, "+33634567890");
+    EXPECT_STREQ(journal[3].recipientNumber, "+33645678901");
+    RefreshLater();
+    EXPECT_EQ(gateway_.state().Inbox("+33623456789").size(), 1U) << "the gateway's own record";
+}
+
 TEST_F(SendFlowTest, EveryoneIsOneBatchOnTheGroupPageOnly) {
     UseAccount("demo", "demo", 1);
     MakeFriends();
@@ -249,6 +169,8 @@ TEST_F(SendFlowTest, RefusalsComeBeforeAnyContact) {
         {"0112345678", "m", false, ids::kBadMobile, SendField::Recipient},
         {"+999123456789", "m", false, ids::kUnknownCountry, SendField::Recipient},
         {"0611111111", "", false, ids::kEmptyMessage, SendField::Message},
+        {"0611111111", " \t\r\n \n", false, ids::kEmptyMessage, SendField::Message},
+        {"AMIS", "\xC2\xA0 ", true, ids::kEmptyMessage, SendField::Message},
     };
     for (const Refusal& refusal : refusals) {
         person_.Expect(refusal.id);
@@ -312,31 +234,38 @@ TEST_F(SendFlowTest, CreditEqualToTheCostSendsOneLessIsAShortage) {
     settings_.modem = true;
     person_.Expect(ids::kSendOverTeletel, BoxAnswer::Yes, [this] {
         program_->Config().transport = 2;  // what the settings page's switch does
-        // The local gateway debits the account on its line too; the real one bills the line.
-        gateway_.state().SetCredits("demo", 100);
     });
     person_.Expect(ids::kGroupSendDone);
     EXPECT_EQ(Send("AMIS", "Hop", true), std::nullopt);
     EXPECT_EQ(settings_.switched, std::vector<int>{2});
     ASSERT_EQ(Journal().size(), 6U);
     EXPECT_EQ(Journal()[5].cost, 0);
+    EXPECT_EQ(gateway_.state().FindAccount("demo")->credits, 2) << "the line paid";
 }
 
 TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
     UseAccount("demo", "demo", 1);
-    gateway_.tcp().Inject({gateway_sim::FaultKind::kForceStatus, kSubmitCommand, 0x33, 2});
+    // Two numbers the gateway finds wrong, then one it refuses for the account (statuses 11
+    // and 1025), then one it accepts: each reason once, after its numbers.
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kForceStatus, kSubmitCommand, 11, 2});
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kForceStatus, kSubmitCommand, 1025, 1});
     person_.Expect(ids::kFailureReportStart);
-    EXPECT_EQ(Send("0611111111,0622222222,0633333333", "Test", true), SendField::Recipient);
+    EXPECT_EQ(Send("0611111111,0622222222,0633333333,0644444444", "Test", true),
+              SendField::Recipient);
     const QString report = person_.boxes.back().text;
-    EXPECT_EQ(report, Text(ids::kFailureReportStart) +
-                          QStringLiteral("+33611111111, +33622222222\n\n") +
-                          Text(ids::kSeeJournal));
+    EXPECT_EQ(report,
+              QString::fromUtf8("Erreur d'envoi du SMS aux num\u00e9ros suivants :\n\n"
+                                "+33611111111, +33622222222 : Le num\u00e9ro du destinataire est "
+                                "incorrect.\n"
+                                "+33633333333 : Votre compte ne vous permet pas d'envoyer des SMS."
+                                "\n\nConsultez le journal d'\u00e9mission pour plus de "
+                                "d\u00e9tails."));
     EXPECT_TRUE(person_.statuses.contains(Text(ids::kSendHadErrors)));
     EXPECT_EQ(person_.statuses.back(), QStringLiteral(" "));
     std::vector<SendReportEntry> journal = Journal();
-    ASSERT_EQ(journal.size(), 3U) << "failed attempts are journaled too";
+    ASSERT_EQ(journal.size(), 4U) << "failed attempts are journaled too";
     EXPECT_LE(journal[0].messageRef, 0);
-    EXPECT_NE(journal[0].detail, 0);
+    EXPECT_EQ(journal[0].state, 2);
 
     // A number that the gateway fails for good: state 2 after a refresh, and its cost is
     // refunded only to the run that sent it.
@@ -346,11 +275,11 @@ TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
     ASSERT_EQ(program_->ConnectAndLogin(nullptr), 1);
     SendReportFile file;
     ASSERT_TRUE(file.OpenSendReport(kSendReportFileName));
-    StillPending(file, 4);
+    StillPending(file, 5);
     int refund = -1;
-    RefreshMessageStates(file, program_->Gateway(), *program_, 4, &refund);
+    RefreshMessageStates(file, program_->Gateway(), *program_, 5, &refund);
     EXPECT_EQ(refund, 1);
-    ASSERT_EQ(file.ReadReport(4), 4);
+    ASSERT_EQ(file.ReadReport(5), 5);
     EXPECT_EQ(file.Current().state, 2);
     EXPECT_EQ(file.Current().detail, 51);
     EXPECT_EQ(file.Current().cost, 0);
@@ -387,6 +316,77 @@ TEST_F(SendFlowTest, TheDetailPaneReadsTheEntryOrSaysTheJournalCannotBeRead) {
     person_.Expect(ids::kJournalUnreadable);
     EXPECT_FALSE(ReadJournalEntry(*program_, 2, &entry)) << "a free slot";
     EXPECT_TRUE(person_.AllAnswered());
+}
+
+// A journal "ONDAPOSTSENDREPORT" of the given version with one 840-byte slot (id 1), by hand.
+std::string JournalBytes(int major, int minor) {
+    std::string bytes(72 + 840, '\0');
+    bytes[0] = static_cast<char>(major);
+    bytes[1] = static_cast<char>(minor);
+    bytes.replace(2, 18, "ONDAPOSTSENDREPORT");
+    bytes[72] = 1;
+    return bytes;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(SendFlowTest, AJournalThatCannotBeReadIsLeftAsItIsAndNothingIsSent) {
+    UseAccount("demo", "demo", 1);
+    const std::string path = UserDataPath(kSendReportFileName);
+    const std::string backup = path + "-backup v1.1";
+    struct Case {
+        std::string bytes;
+        const char* why;  // what the box says of the cause
+        bool backupInTheWay;
+    };
+    const Case cases[] = {
+        {JournalBytes(1, 3), "en version 1.3, que ce programme ne sait pas lire", false},
+        {std::string("ONDAPOST", 8), "en-tête est absent ou endommagé", false},
+        {JournalBytes(1, 1), "sa copie de sauvegarde", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        WriteBytes(path, c.bytes);
+        if (c.backupInTheWay)
+            WriteBytes(backup, "an earlier backup");
+        const std::size_t boxes = person_.boxes.size();
+
+        person_.Expect(0);
+        EXPECT_EQ(Send("0611111111", "Perdu", false), SendField::Recipient);
+        ASSERT_EQ(person_.boxes.size(), boxes + 1);
+        const QString text = person_.boxes.back().text;
+        EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.why))) << text.toStdString();
+        EXPECT_EQ(person_.statuses.back(), Text(ids::kSendFailed));
+        EXPECT_EQ(FileBytes(path), c.bytes);
+
+        // "Mettre à jour" neither.
+        person_.Expect(0);
+        UpdateJournalStates(
+            *program_, [](bool) {}, [] {});
+        EXPECT_EQ(person_.boxes.back().text, text);
+        EXPECT_EQ(person_.statuses.back(), Text(ids::kStatesNotUpdated));
+        EXPECT_EQ(FileBytes(path), c.bytes);
+        if (c.backupInTheWay) {
+            EXPECT_EQ(FileBytes(backup), "an earlier backup");
+        }
+    }
+    EXPECT_EQ(gateway_.state().FindAccount("demo")->credits, 100) << "nothing was charged";
+    EXPECT_EQ(program_->Config().sentTotal, 0);
+    EXPECT_FALSE(program_->Gateway().connected());
+
+    // A journal that is not there is made, as at the first send.
+    std::filesystem::remove(path);
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("0611111111", "Premier", false), std::nullopt);
+    ASSERT_EQ(Journal().size(), 1U);
 }
 
 TEST_F(SendFlowTest, OptionsAreJournaledAndTheFinalFlagAdded) {
@@ -431,8 +431,11 @@ TEST_F(SendFlowTest, CancelMidRunKeepsTheEntriesWritten) {
     const std::vector<SendReportEntry> journal = Journal();
     ASSERT_EQ(journal.size(), 1U) << "the attempt under way is kept, nothing is tried after";
     EXPECT_STREQ(journal[0].recipientNumber, "+33611111111");
-    EXPECT_TRUE(person_.boxes.back().text.contains(
-        QStringLiteral("+33611111111, +33622222222, +33633333333, +33644444444")));
+    // The attempt under way failed with the lost link; the others were never tried.
+    const QString report = person_.boxes.back().text;
+    EXPECT_TRUE(report.contains(QStringLiteral("\n\n+33611111111 : "))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\n+33622222222, +33633333333, +33644444444 : ") +
+                                NotSentText() + QStringLiteral("\n\n")));
     EXPECT_FALSE(program_->Gateway().connected());
     EXPECT_EQ(program_->Config().sentTotal, 1);
 }
@@ -474,33 +477,44 @@ TEST_P(InterruptedRun, KeepsTheEntriesAlreadyWritten) {
     if (closing) {
         EXPECT_EQ(exits_, std::vector<int>{1}) << "the process ends once the call returns";
     } else {
-        EXPECT_TRUE(person_.boxes.back().text.contains(
-            QStringLiteral("\n\n+33633333333, +33644444444\n\n")));
+        const QString report = person_.boxes.back().text;
+        EXPECT_TRUE(report.contains(QStringLiteral("\n\n+33633333333 : "))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\n+33644444444 : ") + NotSentText() +
+                                    QStringLiteral("\n\n")));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(CancelOrClose, InterruptedRun, ::testing::Bool());
 
-TEST_F(SendFlowTest, TeletelRunCostsNothingAndNeverOffersTheShortage) {
+TEST_F(SendFlowTest, TeletelRunIsPaidByTheLineAndARefusalSaysWhy) {
     StartModem();
     UseAccount("demo", "demo", 2);
     MakeFriends();
-    // An empty account: the line pays, so the price check finds nothing missing. The local
-    // gateway still refuses on its line for want of credits, as its protocol allows: those
-    // refusals are failures, never a credit shortage to offer Teletel for.
+    // An empty account: the line pays, so nothing is missing and nothing is taken.
     gateway_.state().SetCredits("demo", 0);
-    person_.Expect(ids::kFailureReportStart);
-    EXPECT_EQ(Send("AMIS", "Par la ligne", true), SendField::Recipient);
-    ASSERT_EQ(Journal().size(), 3U) << "every member was attempted";
-    for (const SendReportEntry& entry : Journal())
-        EXPECT_EQ(entry.cost, 0);
-    EXPECT_TRUE(person_.AllAnswered()) << "no shortage box, no Teletel question";
-    EXPECT_TRUE(person_.addresses.isEmpty()) << "no account page";
-
-    gateway_.state().SetCredits("demo", 3);
     person_.Expect(ids::kGroupSendDone);
     EXPECT_EQ(Send("AMIS", "Par la ligne", true), std::nullopt);
     EXPECT_TRUE(person_.boxes.back().text.startsWith(QStringLiteral("3/3 ")));
+    ASSERT_EQ(Journal().size(), 3U);
+    for (const SendReportEntry& entry : Journal())
+        EXPECT_EQ(entry.cost, 0);
+    EXPECT_EQ(gateway_.state().FindAccount("demo")->credits, 0);
+    EXPECT_TRUE(person_.addresses.isEmpty()) << "no account page";
+
+    // The account is barred from sending once the run has begun: the gateway's reason, carried
+    // by its error line, is told with the number.
+    person_.onStatus = [this](const QString& status) {
+        if (status == Text(ids::kSending))
+            gateway_.state().BlockAccount("demo", true);
+    };
+    person_.Expect(ids::kFailureReportStart);
+    EXPECT_EQ(Send("0611111111", "Refus\u00e9", false), SendField::Recipient);
+    EXPECT_EQ(person_.boxes.back().text,
+              Text(ids::kFailureReportStart) + QStringLiteral("+33611111111 : ") +
+                  QString::fromUtf8("Votre compte ne vous permet pas d'envoyer des SMS.") +
+                  QStringLiteral("\n\n") + Text(ids::kSeeJournal));
+    ASSERT_EQ(Journal().size(), 4U);
+    EXPECT_EQ(Journal()[3].detail, 1004);
 }
 
 // MS Outlook in memory: two distribution lists and the contacts their members name.

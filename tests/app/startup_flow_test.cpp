@@ -2,6 +2,12 @@
 // password, an active one only reloads the settings.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "data/userdata/user_data_path.h"
 #include "flow_fixture.h"
 
 namespace ondapost::app {
@@ -49,6 +55,74 @@ TEST_F(FlowTest, CancelledFirstCreationLeavesNoAccount) {
     program_->StartupCheck();
     EXPECT_EQ(program_->State(), AccountState::NoAccount);
     EXPECT_TRUE(CanCreateOrActivate(program_->State()));
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A configuration file that a later version wrote (2.0), by hand: header, then the 1116-byte
+// record with its user id at offset 42.
+std::string NewerConfiguration() {
+    std::string bytes(72 + 1116, '\0');
+    bytes[0] = 2;
+    bytes.replace(2, 14, "ONDAPOSTCONFIG");
+    bytes.replace(72 + 42, 6, "ancien");
+    return bytes;
+}
+
+TEST_F(FlowTest, ConfigurationThatCannotBeReadIsSaidAndNeverOverwrittenByACancel) {
+    const std::string path = data::UserDataPath(data::kConfigFileName);
+    const std::string bytes = NewerConfiguration();
+    std::ofstream(path, std::ios::binary) << bytes;
+    person_.Expect(0);
+    person_.Expect(ids::kFirstStartNotice);
+    window_.onDialog = [this](AccountMode mode) {
+        ScriptedForm form;
+        AccountDialog dialog(*program_, form, mode);
+        dialog.Initialise();
+        person_.Expect(ids::kNoAccount);
+        dialog.OnCancel();
+    };
+    program_->StartupCheck();
+    const QString told = person_.boxes.front().text;
+    EXPECT_TRUE(told.contains(QString::fromStdString(path))) << told.toStdString();
+    EXPECT_TRUE(told.contains("en version 2.0")) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromStdString(path + "-unreadable"))) << told.toStdString();
+    EXPECT_EQ(person_.boxes.front().icon, BoxIcon::Warning);
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_FALSE(std::filesystem::exists(path + "-unreadable"));
+    EXPECT_EQ(program_->State(), AccountState::NoAccount);
+}
+
+TEST_F(FlowTest, AccountCreatedOverAnUnreadableConfigurationKeepsTheOldFileAside) {
+    const std::string path = data::UserDataPath(data::kConfigFileName);
+    const std::string bytes = "ONDAPOST damaged";
+    std::ofstream(path, std::ios::binary) << bytes;
+    person_.Expect(0);
+    person_.Expect(ids::kFirstStartNotice);
+    window_.onDialog = [this](AccountMode mode) {
+        ScriptedForm form;
+        form.choice = CreationModeChoice{};
+        AccountDialog dialog(*program_, form, mode);
+        dialog.Initialise();
+        FillForm(form);
+        if (program_->ModemNames().isEmpty())
+            person_.Expect(ids::kNoModem);
+        person_.Expect(ids::kCheckMobileFirst);
+        person_.Expect(ids::kAccountCreated);
+        dialog.OnCreate();
+        person_.Expect(ids::kNotActivated);
+        dialog.OnCancel();
+    };
+    program_->StartupCheck();
+    EXPECT_TRUE(person_.boxes.front().text.contains("en-tête est absent ou endommagé"));
+    EXPECT_EQ(FileBytes(path + "-unreadable"), bytes);
+    data::ConfigHolder saved;
+    ASSERT_TRUE(saved.LoadConfig());
+    EXPECT_STREQ(saved.Config().userId, "rdupre");
+    EXPECT_FALSE(program_->ConfigUnreadable());
 }
 
 TEST_F(FlowTest, SavedAccountDecidesWhatTheStartShows) {

@@ -1,5 +1,5 @@
-// The settings page as the transport fallback sees it, scripted: whether a modem is there,
-// and the switches of transport asked of it.
+// The settings page as the gateway exchanges see it, scripted: whether a modem is there, the
+// switches of transport asked of it and how often it showed the credits.
 #pragma once
 
 #include <vector>
@@ -15,8 +15,10 @@ class StubSettings : public SettingsTransport {
         switched.push_back(transport);
         return true;
     }
+    void ShowCredits() override { ++creditShows; }
     bool modem = false;
     std::vector<int> switched;
+    int creditShows = 0;
 };
 
 }  // namespace ondapost::app

@@ -256,6 +256,25 @@ TEST_F(MasterFileTest, SkipsIncompleteEntries) {
     EXPECT_STREQ((*entries)[1].name, "\\data\\logos.sms");
 }
 
+// A FILENAME that does not fit its 99 characters is marked, never taken cut: the cut name
+// would be another file.
+TEST_F(MasterFileTest, ANameLongerThanItsFieldIsMarkedNotCut) {
+    const std::string fits = std::string(95, 'n') + ".sms";  // 99 characters
+    const std::string longer = std::string(96, 'n') + ".sms";
+    WriteRuntimeFile("MasterFile.sms",
+                     "<MASTERFILE>\n<FILE>\n<FILENUMBER>7</FILENUMBER>\n<FILENAME>" + fits +
+                         "</FILENAME>\n<LASTVERSION>1</LASTVERSION>\n</FILE>\n<FILE>\n"
+                         "<FILENUMBER>8</FILENUMBER>\n<FILENAME>" +
+                         longer +
+                         "</FILENAME>\n<LASTVERSION>1</LASTVERSION>\n</FILE>\n</MASTERFILE>\n");
+    std::optional<std::vector<MasterFileEntry>> entries = ReadMasterFile();
+    ASSERT_TRUE(entries.has_value());
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[0].name, fits);
+    EXPECT_FALSE((*entries)[0].nameTooLong);
+    EXPECT_TRUE((*entries)[1].nameTooLong);
+}
+
 TEST(MasterFileStoragePath, NamesLieUnderRuntimeResUnlessFullPaths) {
     EXPECT_EQ(MasterFileStoragePath("banners.sms"), "RuntimeRes/banners.sms");
     EXPECT_EQ(MasterFileStoragePath("\\data\\logos.sms"), "/data/logos.sms");

@@ -304,47 +304,90 @@ TEST_F(ConfigTest, Version10IsUpgradedWithABackup) {
 
 TEST_F(ConfigTest, ForeignUnknownOrTruncatedFilesAreRefusedUntouched) {
     MakeDataDir();
-    Bytes current = CurrentConfigFile();
     Bytes truncated = Bytes::Header(1, 2, "ONDAPOSTCONFIG");
     truncated.U8(72 + 1115 - 1, 0);  // one byte short of the record
-    Bytes cases[] = {
-        Bytes::Header(2, 0, "ONDAPOSTCONFIG").Append(Bytes(1116)),
-        Bytes::Header(1, 2, "ONDAPOSTDIRECTORY").Append(Bytes(1116)),
-        Bytes::Header(1, 2, "ONDAPOSTCONFIGX").Append(Bytes(1116)),
-        truncated,
-        Bytes(40),
-        Bytes(),
+    struct Case {
+        Bytes file;
+        OpenFailure failure;
     };
-    for (const Bytes& file : cases) {
-        file.WriteTo(Data("_Ondapost.sms"));
+    const Case cases[] = {
+        {Bytes::Header(2, 0, "ONDAPOSTCONFIG").Append(Bytes(1116)), OpenFailure::UnknownVersion},
+        {Bytes::Header(1, 2, "ONDAPOSTDIRECTORY").Append(Bytes(1116)), OpenFailure::Damaged},
+        {Bytes::Header(1, 2, "ONDAPOSTCONFIGX").Append(Bytes(1116)), OpenFailure::Damaged},
+        {truncated, OpenFailure::Damaged},
+        {Bytes(40), OpenFailure::Damaged},
+        {Bytes(), OpenFailure::Damaged},
+    };
+    for (const Case& c : cases) {
+        c.file.WriteTo(Data("_Ondapost.sms"));
         ConfigHolder holder;
         std::strcpy(holder.Config().userId, "unchanged");
-        EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms"));
+        OpenOutcome outcome;
+        EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms", &outcome));
+        EXPECT_EQ(outcome.failure, c.failure);
         EXPECT_STREQ(holder.Config().userId, "unchanged");
-        EXPECT_EQ(ReadBytes(Data("_Ondapost.sms")), file.data());
+        EXPECT_EQ(ReadBytes(Data("_Ondapost.sms")), c.file.data());
         EXPECT_EQ(Names(DataDir()).size(), 1u);
     }
     ConfigHolder holder;
+    OpenOutcome outcome;
     fs::remove(Data("_Ondapost.sms"));
-    EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms"));
+    EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::Missing);
+    fs::create_directory(Data("_Ondapost.sms"));
+    EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::NotAccessible);
 }
 
-TEST_F(ConfigTest, FailedUpgradeLeavesOnlyTheBackup) {
+TEST_F(ConfigTest, FailedUpgradeKeepsTheFileUnderItsName) {
     MakeDataDir();
-    // A 1.1 file whose record is cut short.
+    // A 1.1 file whose record is cut short: the conversion fails, the file goes back.
     Bytes file = Bytes::Header(1, 1, "ONDAPOSTCONFIG").Append(Bytes(300));
     file.WriteTo(Data("_Ondapost.sms"));
     ConfigHolder holder;
-    EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms"));
-    EXPECT_EQ(Names(DataDir()), std::vector<std::string>{"_Ondapost.sms-backup v1.1"});
-    EXPECT_EQ(ReadBytes(Data("_Ondapost.sms-backup v1.1")), file.data());
+    OpenOutcome outcome;
+    EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::UpgradeFailed);
+    EXPECT_EQ(outcome.version, (FileVersion{1, 1}));
+    EXPECT_EQ(Names(DataDir()), std::vector<std::string>{"_Ondapost.sms"});
+    EXPECT_EQ(ReadBytes(Data("_Ondapost.sms")), file.data());
 
     // An existing backup of that name is never replaced: the upgrade is refused.
+    Bytes earlier = Bytes::Header(1, 1, "ONDAPOSTCONFIG").Append(Bytes(5));
+    earlier.WriteTo(Data("_Ondapost.sms-backup v1.1"));
     Bytes full = Bytes::Header(1, 1, "ONDAPOSTCONFIG").Append(Bytes(664));
     full.WriteTo(Data("_Ondapost.sms"));
-    EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms"));
-    EXPECT_EQ(ReadBytes(Data("_Ondapost.sms-backup v1.1")), file.data());
+    EXPECT_FALSE(holder.LoadConfig("_Ondapost.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::BackupExists);
+    EXPECT_EQ(ReadBytes(Data("_Ondapost.sms-backup v1.1")), earlier.data());
     EXPECT_EQ(ReadBytes(Data("_Ondapost.sms")), full.data());
+}
+
+TEST_F(ConfigTest, SaveKeepsAnUnreadableFileAsideInsteadOfReplacingIt) {
+    MakeDataDir();
+    Bytes newer = Bytes::Header(2, 0, "ONDAPOSTCONFIG").Append(Bytes(1116).Text(42, 21, "old"));
+    Bytes damaged = Bytes(30).Text(0, 30, "not a configuration");
+    newer.WriteTo(Data("_Ondapost.sms"));
+    ConfigHolder holder;
+    std::strcpy(holder.Config().userId, "nouveau");
+    ASSERT_TRUE(holder.SaveConfig("_Ondapost.sms"));
+    EXPECT_EQ(ReadBytes(Data("_Ondapost.sms-unreadable")), newer.data());
+
+    damaged.WriteTo(Data("_Ondapost.sms"));
+    EXPECT_EQ(UnreadableConfigPath(Data("_Ondapost.sms").string()),
+              Data("_Ondapost.sms-unreadable 2").string());
+    ASSERT_TRUE(holder.SaveConfig("_Ondapost.sms"));
+    EXPECT_EQ(ReadBytes(Data("_Ondapost.sms-unreadable 2")), damaged.data());
+    EXPECT_EQ(ReadBytes(Data("_Ondapost.sms-unreadable")), newer.data());
+
+    // A configuration of this program's is replaced in place, as every save does.
+    ASSERT_TRUE(holder.SaveConfig("_Ondapost.sms"));
+    EXPECT_EQ(Names(DataDir()),
+              (std::vector<std::string>{"_Ondapost.sms", "_Ondapost.sms-unreadable",
+                                        "_Ondapost.sms-unreadable 2"}));
+    ConfigHolder loaded;
+    ASSERT_TRUE(loaded.LoadConfig("_Ondapost.sms"));
+    EXPECT_STREQ(loaded.Config().userId, "nouveau");
 }
 
 TEST_F(ConfigTest, ResetModes) {

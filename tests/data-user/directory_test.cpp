@@ -256,16 +256,23 @@ TEST_F(DirectoryTest, UpgradeUsesTheCountryRules) {
 
 TEST_F(DirectoryTest, ForeignAndNewerFilesAreRefusedUntouched) {
     MakeDataDir();
-    Bytes cases[] = {
-        Bytes::Header(1, 2, "ONDAPOSTDIRECTORY").Append(Slot(1, "A", "", "")),
-        Bytes::Header(1, 1, "ONDAPOSTGROUP").Append(Slot(1, "A", "", "")),
-        Bytes(71),
+    struct Case {
+        Bytes file;
+        OpenFailure failure;
     };
-    for (const Bytes& file : cases) {
-        file.WriteTo(Data("_Directory.sms"));
+    const Case cases[] = {
+        {Bytes::Header(1, 2, "ONDAPOSTDIRECTORY").Append(Slot(1, "A", "", "")),
+         OpenFailure::UnknownVersion},
+        {Bytes::Header(1, 1, "ONDAPOSTGROUP").Append(Slot(1, "A", "", "")), OpenFailure::Damaged},
+        {Bytes(71), OpenFailure::Damaged},
+    };
+    for (const Case& c : cases) {
+        c.file.WriteTo(Data("_Directory.sms"));
         DirectoryFile directory;
-        EXPECT_FALSE(directory.OpenDirectory("_Directory.sms"));
-        EXPECT_EQ(ReadBytes(Data("_Directory.sms")), file.data());
+        OpenOutcome outcome;
+        EXPECT_FALSE(directory.OpenDirectory("_Directory.sms", FileAccess::ReadWrite, &outcome));
+        EXPECT_EQ(outcome.failure, c.failure);
+        EXPECT_EQ(ReadBytes(Data("_Directory.sms")), c.file.data());
         EXPECT_EQ(Names(DataDir()).size(), 1u);
     }
 }

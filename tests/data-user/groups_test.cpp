@@ -88,36 +88,96 @@ TEST_F(GroupsTest, CreateWritesAnEmptyGroupInItsFolder) {
     EXPECT_EQ(ReadBytes(GroupPath("Famille")), GroupImage({}).data());
 }
 
-TEST_F(GroupsTest, EnumerationEndsAtTheFirstForeignFile) {
+TEST_F(GroupsTest, EnumerationPassesOverFilesThatAreNotGroups) {
     WriteGroup("Amis", GroupImage({1}));
     WriteGroup("Bureau", GroupImage({}));
     WriteGroup("Club", GroupImage({1}, 1));  // version 1.1
+    WriteGroup("Dégâts", Bytes(10));         // cut short
     WriteGroup("Zoo", GroupImage({2}));
     fixture::WriteText(DataDir() / "groups/notes.txt", "not a group");
 
     GroupFile groups;
     std::string name;
-    ASSERT_TRUE(groups.FirstGroup(&name));
-    EXPECT_EQ(name, "Amis");
-    ASSERT_TRUE(groups.NextGroup(&name));
-    EXPECT_EQ(name, "Bureau");
-    EXPECT_FALSE(groups.NextGroup(&name));
-    EXPECT_FALSE(groups.NextGroup(&name));
-    groups.EndGroupSearch();
-
-    EXPECT_FALSE(groups.OpenGroup("Club", false));
-    WriteGroup("Club", GroupImage({1}, 0, "ONDAPOSTDIRECTORY"));
-    EXPECT_FALSE(groups.OpenGroup("Club", false));
-    fs::remove(GroupPath("Club"));
     std::vector<std::string> names;
     for (bool more = groups.FirstGroup(&name); more; more = groups.NextGroup(&name)) {
         names.push_back(name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Amis", "Bureau", "Zoo"}));
+    EXPECT_FALSE(groups.NextGroup(&name));
+    groups.EndGroupSearch();
+    // Every file of a group's name holds its place, readable or not.
+    EXPECT_EQ(GroupFileNames(),
+              (std::vector<std::string>{"Amis", "Bureau", "Club", "D\xE9g\xE2ts", "Zoo"}));
+    EXPECT_TRUE(GroupFileExists("D\xE9g\xE2ts"));
+    EXPECT_FALSE(GroupFileExists("Absent"));
+
+    struct Case {
+        Bytes image;
+        OpenFailure failure;
+    };
+    const Case cases[] = {
+        {GroupImage({1}, 1), OpenFailure::UnknownVersion},
+        {GroupImage({1}, 0, "ONDAPOSTDIRECTORY"), OpenFailure::Damaged},
+        {Bytes(71), OpenFailure::Damaged},
+    };
+    for (const Case& c : cases) {
+        WriteGroup("Club", c.image);
+        OpenOutcome outcome;
+        EXPECT_FALSE(groups.OpenGroup("Club", false, &outcome));
+        EXPECT_EQ(outcome.failure, c.failure);
+        EXPECT_EQ(ReadBytes(GroupPath("Club")), c.image.data());
+    }
+    OpenOutcome outcome;
+    EXPECT_FALSE(groups.OpenGroup("Absent", false, &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::Missing);
 
     // Not while a group is open.
     ASSERT_TRUE(groups.OpenGroup("Zoo", false));
     EXPECT_FALSE(groups.FirstGroup(&name));
+}
+
+TEST_F(GroupsTest, NewFilesAreNamedInUtf8AndOlderOctetNamesStillServe) {
+    // "Collègues" in Windows-1252, the text of this layer, and the names on disk by hand.
+    const std::string colleagues = "Coll\xE8gues";
+    const fs::path utf8File = DataDir() / "groups" / "Coll\xC3\xA8gues.sms";
+    const fs::path octetFile = DataDir() / "groups" / "Coll\xE8gues.sms";
+    GroupFile group;
+    ASSERT_TRUE(group.OpenGroup(colleagues, true));
+    ASSERT_TRUE(group.AddMember(4));
+    group.CloseGroup();
+    EXPECT_EQ(ReadBytes(utf8File), GroupImage({4}).data());
+    EXPECT_FALSE(fs::exists(octetFile));
+    ASSERT_TRUE(group.DeleteGroup(colleagues));
+    EXPECT_FALSE(fs::exists(utf8File));
+
+    // An older installation's file, named in octets: listed, read, rewritten in place.
+    GroupImage({7, 8}).WriteTo(octetFile);
+    fixture::WriteText(DataDir() / "groups" / "\xD0\x9A\xD0\xBB\xD1\x83\xD0\xB1.sms",
+                       "no 1252 name");  // Cyrillic: no group name can hold it
+    std::string name;
+    ASSERT_TRUE(group.FirstGroup(&name));
+    EXPECT_EQ(name, colleagues);
+    EXPECT_FALSE(group.NextGroup(&name));
+    RecipientGroup whole;
+    ASSERT_TRUE(ReadRecipientGroup(colleagues, &whole));
+    EXPECT_EQ(whole.members, (std::vector<std::int32_t>{7, 8}));
+    ASSERT_TRUE(group.OpenGroup(colleagues, true));
+    ASSERT_TRUE(group.AddMember(9));
+    group.CloseGroup();
+    EXPECT_EQ(ReadBytes(octetFile), GroupImage({9}).data());
+    EXPECT_FALSE(fs::exists(utf8File));
+
+    // Renamed, it takes a UTF-8 name; deleted, it is gone.
+    ASSERT_TRUE(group.RenameGroup(colleagues, "\xC9quipe"));
+    EXPECT_FALSE(fs::exists(octetFile));
+    const fs::path team = DataDir() / "groups" / "\xC3\x89quipe.sms";
+    EXPECT_EQ(ReadBytes(team), GroupImage({9}).data());
+    GroupImage({1}).WriteTo(octetFile);
+    EXPECT_FALSE(group.RenameGroup("\xC9quipe", colleagues)) << "an octet-named file is there";
+    EXPECT_EQ(ReadBytes(team), GroupImage({9}).data());
+    ASSERT_TRUE(group.DeleteGroup(colleagues));
+    EXPECT_FALSE(fs::exists(octetFile));
+    EXPECT_TRUE(fs::exists(team));
 }
 
 TEST_F(GroupsTest, RenameAndDelete) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fixture.h"
+#include "support/file_size_limit.h"
 
 using namespace ondapost::data;
 
@@ -176,6 +177,38 @@ TEST_F(SendReportTest, NewJournalNumbersFromOne) {
                                                       .data());
 }
 
+// A disk that fills up while an entry is appended: the append says so, and the part of the
+// slot that reached the file goes again, so the journal keeps whole slots and the next entry,
+// once there is room, gets the number the failed one would have had.
+TEST_F(SendReportTest, AnAppendThatDoesNotFitLeavesTheJournalWhole) {
+    SendReportFile journal;
+    ASSERT_TRUE(journal.CreateSendReport("_SendReport.sms"));
+    auto append = [&journal](const char* number) {
+        SendReportEntry& e = journal.Current();
+        e = SendReportEntry{};
+        e.journalNumber = journal.ReserveSlot();
+        e.sentTime = kSept13;
+        e.state = 12;
+        std::strcpy(e.recipientNumber, number);
+        return journal.AppendReport();
+    };
+    {
+        // Room for the header, one slot and 100 bytes of a second one.
+        FileSizeLimit full(72 + 840 + 100);
+        ASSERT_TRUE(full.armed());
+        ASSERT_TRUE(append("+33611111111"));
+        EXPECT_FALSE(append("+33622222222"));
+        EXPECT_EQ(fs::file_size(Data("_SendReport.sms")), 72U + 840U);
+    }
+    ASSERT_TRUE(append("+33633333333"));
+    EXPECT_EQ(journal.CurrentNumber(), 2);
+    journal.CloseSendReport();
+    EXPECT_EQ(ReadBytes(Data("_SendReport.sms")),
+              Journal({{.id = 1, .journal = 1, .number = "+33611111111"},
+                       {.id = 2, .journal = 2, .number = "+33633333333"}})
+                  .data());
+}
+
 TEST_F(SendReportTest, BatchNumbersFollowTheLastBatch) {
     MakeDataDir();
     // Batch 5, then single messages; a later batch 9 whose slot is free does not count.
@@ -336,20 +369,47 @@ TEST_F(SendReportTest, Version10SlotsAreWidened) {
     EXPECT_EQ(ReadBytes(Data("_SendReport.sms-backup v1.0")), old.data());
 }
 
-TEST_F(SendReportTest, UnknownVersionsAreRefusedUntouched) {
+TEST_F(SendReportTest, UnreadableJournalsAreRefusedUntouchedAndSayWhy) {
     MakeDataDir();
-    for (int minor : {3, 9}) {
-        Bytes file = Journal({{.id = 1}}, minor);
-        file.WriteTo(Data("_SendReport.sms"));
+    struct Case {
+        Bytes file;
+        OpenFailure failure;
+    };
+    const Case cases[] = {
+        {Journal({{.id = 1}}, 3), OpenFailure::UnknownVersion},
+        {Journal({{.id = 1}}, 9), OpenFailure::UnknownVersion},
+        {Bytes::Header(1, 2, "ONDAPOSTDIRECTORY").Append(Slot({.id = 1})), OpenFailure::Damaged},
+        {Bytes(71), OpenFailure::Damaged},
+    };
+    for (const Case& c : cases) {
+        c.file.WriteTo(Data("_SendReport.sms"));
         SendReportFile journal;
-        EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms"));
-        EXPECT_EQ(ReadBytes(Data("_SendReport.sms")), file.data());
+        OpenOutcome outcome;
+        EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms", &outcome));
+        EXPECT_EQ(outcome.failure, c.failure);
+        EXPECT_EQ(ReadBytes(Data("_SendReport.sms")), c.file.data());
     }
     EXPECT_EQ(Names(DataDir()).size(), 1u);
     SendReportFile journal;
     EXPECT_EQ(journal.NextReport(), 0);
     EXPECT_FALSE(journal.AppendReport());
     EXPECT_FALSE(journal.UpdateReport());
+
+    // A 1.1 journal whose backup name is taken is not converted; both stay as they were.
+    Bytes older = Journal({{.id = 1, .state = 1}}, 1);
+    Bytes earlier = Bytes(100).Text(0, 100, "an earlier backup");
+    older.WriteTo(Data("_SendReport.sms"));
+    earlier.WriteTo(Data("_SendReport.sms-backup v1.1"));
+    OpenOutcome outcome;
+    EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::BackupExists);
+    EXPECT_EQ(outcome.version, (FileVersion{1, 1}));
+    EXPECT_EQ(ReadBytes(Data("_SendReport.sms")), older.data());
+    EXPECT_EQ(ReadBytes(Data("_SendReport.sms-backup v1.1")), earlier.data());
+
+    fs::remove(Data("_SendReport.sms"));
+    EXPECT_FALSE(journal.OpenSendReport("_SendReport.sms", &outcome));
+    EXPECT_EQ(outcome.failure, OpenFailure::Missing);
 }
 
 TEST(StateTest, Finality) {

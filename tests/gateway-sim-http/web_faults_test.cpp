@@ -75,6 +75,12 @@ TEST_F(WebFaultsTest, DownloadFailsWithAnHttpStatus) {
     web().AnswerHttpStatus(kDownloadTarget, 500);
     EXPECT_EQ(Get("/download/network.sms").status, 500);
     EXPECT_EQ(Get("/download/network.sms").status, 200);
+
+    // A fault for one download waits for that file alone.
+    web().AnswerHttpStatus("/download/Banners.sms", 503);
+    EXPECT_EQ(Get("/download/network.sms").status, 200);
+    EXPECT_EQ(Get("/download/banners.sms").status, 503);
+    EXPECT_EQ(Get("/download/banners.sms").status, 200);
 }
 
 }  // namespace

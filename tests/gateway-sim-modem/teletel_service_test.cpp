@@ -96,10 +96,10 @@ TEST_F(ModemTest, SendThenInquire) {
     EXPECT_EQ(sent->request.text, "Caf\xE9 cr\xE8me");
     EXPECT_EQ(sent->request.private_reference, "42");
     EXPECT_EQ(sent->destination, "+33611223344");
-    EXPECT_EQ(Ask("INQUIRE\t1001A\r"), "INQUIREOK/1001/12/0//1/0\r");
+    EXPECT_EQ(Ask("INQUIRE\t1001A\r"), "INQUIREOK/1001/12/0//0/0\r");
 
     clock_.Advance(std::chrono::seconds(1));  // far past the scaled delivery
-    EXPECT_EQ(Ask("INQUIRE\t1001A\r"), "INQUIREOK/1001/1/0/20260301120000/1/0\r");
+    EXPECT_EQ(Ask("INQUIRE\t1001A\r"), "INQUIREOK/1001/1/0/20260301120000/0/0\r");
     EXPECT_EQ(gateway_.Inbox("+33611223344").size(), 1u);
     EXPECT_EQ(Ask("INQUIRE\t999A\r"), "INQUIREERR/20\r");
 
@@ -115,6 +115,31 @@ TEST_F(ModemTest, SendThenInquire) {
     EXPECT_TRUE(deferred->request.confidential);
     EXPECT_EQ(deferred->request.notice_mode, 2);
     EXPECT_EQ(deferred->request.notice_email, "me@example.com");
+}
+
+// The call bills the telephone line: a message sent over it takes no credits from the account,
+// and an empty account sends all the same. A number without a route is still refused.
+TEST_F(ModemTest, TheLinePaysForWhatItSends) {
+    StartModem();
+    ConnectService();
+    EXPECT_EQ(Ask(kIdentDemo), kIdentDemoReply);
+    const struct {
+        int credits;
+        const char* line;
+        const char* reply;
+    } cases[] = {
+        {100, "SEND\t1\t0611223344\tHi\t\t0\t\tSA\r", "SENDOK/1001/12\r"},
+        {0, "SEND\t2\t0611223344\tHi\t\t0\t\tSA\r", "SENDOK/1002/12\r"},
+        {0, "SEND\t3\t0611223344\tHi\t\t0\t\tFA\r", "SENDOK/1003/12\r"},  // a fax
+        {0, "SEND\t4\t+99912345678\tHi\t\t0\t\tSA\r", "SENDERR/24\r"},    // no route
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(gateway_.SetCredits("demo", c.credits));
+        EXPECT_EQ(Ask(c.line), c.reply) << c.line;
+        EXPECT_EQ(gateway_.FindAccount("demo")->credits, c.credits) << c.line;
+    }
+    for (uint32_t reference = 1001; reference <= 1003; ++reference)
+        EXPECT_EQ(gateway_.FindMessage(reference)->cost, 0) << reference;
 }
 
 TEST_F(ModemTest, RequestsThatCannotBeRun) {

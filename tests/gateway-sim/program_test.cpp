@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "gateway_fixture.h"
 #include "support/spawned_program.h"
+#include "support/temporary_folder.h"
 
 namespace gateway_sim::testing {
 namespace {
@@ -27,6 +31,46 @@ TEST(GatewaySimProgram, ReportsItsPortServesAndStopsOnSigterm) {
     ASSERT_TRUE(program.Signal(SIGTERM));
     EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_EQ(program.ReadThrough('\0'), "");  // nothing more than the one line
+}
+
+// With --state, what the gateway holds outlives it: a second gateway started on the same file
+// knows the account the first one created. A file that does not read stops the start and
+// stays as it was.
+TEST(GatewaySimProgram, TheStateFileKeepsTheAccountsFromOneRunToTheNext) {
+    const std::filesystem::path folder = MakeTemporaryFolder("gateway-state");
+    ASSERT_FALSE(folder.empty());
+    const std::string file = (folder / "state").string();
+    {
+        SpawnedProgram program(GATEWAY_SIM_PROGRAM, {"--tcp-port", "0", "--state", file});
+        const std::string line = program.ReadLine();
+        ASSERT_TRUE(line.starts_with("tcp ")) << line;
+        Client client(static_cast<uint16_t>(std::stoi(line.substr(4))));
+        // The demo account spends a credit: 99 left, kept in the file at the stop.
+        EXPECT_EQ(client.Exchange(Pdu(0x00000009, 1, LoginBody("demo", "demo"))).status, 0u);
+        const std::string send = C("") + O({0, 0}) + C("+33600000001") + O({0, 0}) +
+                                 C("+33611223344") + O({0, 0, 0}) + C("") + C("") +
+                                 O({0, 0, 1, 0, 0}) + Tlv(0x0424, "x") + Tlv(0x0005, O({2}));
+        EXPECT_EQ(client.Exchange(Pdu(0x00000004, 2, send)).status, 0u);
+        ASSERT_TRUE(program.Signal(SIGTERM));
+        EXPECT_EQ(program.ExitStatus(), 0);
+    }
+    {
+        SpawnedProgram program(GATEWAY_SIM_PROGRAM, {"--tcp-port", "0", "--state", file});
+        const std::string line = program.ReadLine();
+        ASSERT_TRUE(line.starts_with("tcp ")) << line;
+        Client client(static_cast<uint16_t>(std::stoi(line.substr(4))));
+        const ReplyPdu reply = client.Exchange(Pdu(0x00000009, 1, LoginBody("demo", "demo")));
+        EXPECT_EQ(reply.body, C("CR=99"));
+        ASSERT_TRUE(program.Signal(SIGTERM));
+        EXPECT_EQ(program.ExitStatus(), 0);
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a state";
+    SpawnedProgram refused(GATEWAY_SIM_PROGRAM, {"--tcp-port", "0", "--state", file});
+    EXPECT_EQ(refused.ReadThrough('\0'), "") << "it never listened";
+    EXPECT_EQ(refused.ExitStatus(), 1);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a state");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GatewaySimProgram, HelpAndBadArguments) {

@@ -96,6 +96,32 @@ TEST_F(TcpAccountsTest, CreatedAccountGetsItsPasswordByPhoneAndActivatesAtFirstL
     EXPECT_EQ(login.body, C("CR=10"));
 }
 
+// The bind ends with the user's strings; only optional parameters may follow them. Octets
+// that do not form one (a further C-string) make the request unreadable. Newer runtime files
+// never refuse a TCP login: the bind carries no master file version.
+TEST_F(TcpAccountsTest, TheBindIsReadStrictlyAndNeverAnswersFilesObsolete) {
+    VersionRules rules;
+    rules.master_file_version = 9;
+    gateway_->SetVersionRules(rules);
+    const struct {
+        const char* name;
+        std::string tail;
+        uint32_t status;
+    } cases[] = {
+        {"nothing after the user strings", "", 0},
+        {"an optional parameter", Tlv(0x1234, "ab"), 0},
+        {"one more C-string", C("7"), 1},
+        {"a cut optional parameter", Be16(0x1234) + Be16(5) + "ab", 1},
+    };
+    for (const auto& c : cases) {
+        auto client = Connect();
+        const ReplyPdu reply = client->Exchange(Pdu(kLogin, 1, LoginBody("demo", "demo") + c.tail));
+        EXPECT_EQ(reply.command_id, 0x80000009u) << c.name;
+        EXPECT_EQ(reply.status, c.status) << c.name;
+        EXPECT_EQ(reply.body, c.status == 0 ? C("CR=100") : "") << c.name;
+    }
+}
+
 TEST_F(TcpAccountsTest, PasswordCanTravelInTheCreateReply) {
     GatewayOptions options;
     options.welcome_message = "http://gw/welcome_%s.html";

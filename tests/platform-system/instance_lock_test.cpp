@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "support/temporary_folder.h"
@@ -92,15 +96,73 @@ TEST_F(InstanceLockTest, HeldWithinOneProcessUntilReleased) {
 TEST_F(InstanceLockTest, UnusableLockFileSaysWhy) {
     InstanceLock lock;
     std::string error;
+    InstanceLockFailure failure = InstanceLockFailure::kNone;
     const std::string missing = folder_ + "/no-such-folder/" + kInstanceLockName;
-    EXPECT_EQ(lock.Acquire(missing, &error), InstanceLockResult::kFailed);
+    EXPECT_EQ(lock.Acquire(missing, &error, &failure), InstanceLockResult::kFailed);
     EXPECT_NE(error.find(missing), std::string::npos) << error;
-
-    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
-    error.clear();
-    EXPECT_EQ(lock.Acquire(path_, &error), InstanceLockResult::kFailed);
-    EXPECT_NE(error.find("not a plain file"), std::string::npos) << error;
+    EXPECT_EQ(failure, InstanceLockFailure::kSystem);
     EXPECT_FALSE(lock.held());
+}
+
+// Whatever stands in the lock file's place, a lock is taken only on a regular file of the
+// user's own: two programs could otherwise each take one and write the same data, and the
+// holder's id would be written into someone's file.
+TEST_F(InstanceLockTest, NothingButARegularFileOfOurOwnIsLocked) {
+    const std::string target = folder_ + "/letter.txt";
+    const std::string letter = "Dear reader";
+    struct Case {
+        const char* what;
+        std::function<bool()> place;  // puts the thing in the lock's place
+        InstanceLockFailure failure;
+    };
+    const auto writeTarget = [&] { std::ofstream(target, std::ios::trunc) << letter; };
+    const Case cases[] = {
+        {"a folder", [&] { return ::mkdir(path_.c_str(), 0700) == 0; },
+         InstanceLockFailure::kNotRegularFile},
+        {"a pipe", [&] { return ::mkfifo(path_.c_str(), 0600) == 0; },
+         InstanceLockFailure::kNotRegularFile},
+        {"a link to a file of ours", [&] { return ::symlink(target.c_str(), path_.c_str()) == 0; },
+         InstanceLockFailure::kNotRegularFile},
+        {"a link to nothing",
+         [&] { return ::symlink((folder_ + "/nothing").c_str(), path_.c_str()) == 0; },
+         InstanceLockFailure::kNotRegularFile},
+        {"another name of a file of ours",
+         [&] { return ::link(target.c_str(), path_.c_str()) == 0; },
+         InstanceLockFailure::kNotRegularFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeTarget();
+        ASSERT_TRUE(c.place());
+        InstanceLock lock;
+        InstanceLockFailure failure = InstanceLockFailure::kNone;
+        std::string error;
+        EXPECT_EQ(lock.Acquire(path_, &error, &failure), InstanceLockResult::kFailed);
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_NE(error.find(path_), std::string::npos) << error;
+        EXPECT_FALSE(lock.held());
+        std::ifstream in(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), letter);
+        EXPECT_FALSE(std::filesystem::exists(folder_ + "/nothing"));
+        std::filesystem::remove(path_);
+    }
+    // A regular file of our own, even one left by an earlier run, is taken.
+    writeTarget();
+    std::filesystem::copy_file(target, path_);
+    InstanceLock lock;
+    EXPECT_EQ(lock.Acquire(path_), InstanceLockResult::kAcquired);
+}
+
+TEST_F(InstanceLockTest, AnotherUsersFileIsNotLocked) {
+    std::ofstream(path_) << "123\n";
+    if (::chown(path_.c_str(), 65534, 65534) != 0 || ::chmod(path_.c_str(), 0666) != 0)
+        GTEST_SKIP() << "giving a file away needs the right to";
+    InstanceLock lock;
+    InstanceLockFailure failure = InstanceLockFailure::kNone;
+    EXPECT_EQ(lock.Acquire(path_, nullptr, &failure), InstanceLockResult::kFailed);
+    EXPECT_EQ(failure, InstanceLockFailure::kOtherOwner);
+    std::ifstream in(path_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "123\n");
 }
 
 }  // namespace

@@ -97,4 +97,27 @@ TEST(Text1252, CharactersWithoutAFormAreLeftOutAndListed) {
     }
 }
 
+TEST(Text1252, WellFormedUtf8IsToldFromOctetsOfAnotherCodePage) {
+    struct Case {
+        std::string text;
+        bool wellFormed;
+    };
+    const std::vector<Case> cases = {
+        {"", true},
+        {"Amis", true},
+        {"Coll\xC3\xA8gues", true},   // "Collègues" in UTF-8
+        {"\xEF\xBF\xBD", true},       // U+FFFD itself
+        {"\xF0\x9F\x98\x80", true},   // U+1F600
+        {"Coll\xE8gues", false},      // the same name in Windows-1252 octets
+        {"\xC3", false},              // cut by the end
+        {"\xC0\xAF", false},          // overlong "/"
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"ok\xFF", false},            // a byte that never begins a character
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ondapost::platform::IsWellFormedUtf8(c.text), c.wellFormed) << c.text;
+    }
+}
+
 }  // namespace

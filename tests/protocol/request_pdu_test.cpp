@@ -48,38 +48,6 @@ TEST_F(RequestPdu, LoginCarriesBothAccountsAndTheDefaultProgram) {
     EXPECT_EQ(connection_.nextSequenceNumber, 2u);
 }
 
-// The program's login adds its master file version after the user's strings; a status of
-// 1050 says that the gateway holds newer runtime files.
-TEST_F(RequestPdu, LoginWithTheMasterFileVersion) {
-    QueueFromGateway(Wire().pdu(0x80000009, 1050, 1));
-    LoginRequest request;
-    request.companyId = "C";
-    request.companyPassword = "P";
-    request.programId = "ZIROR130";
-    request.userId = "u";
-    request.userPassword = "p";
-    request.masterFileVersion = "7";
-    LoginReply reply;
-    EXPECT_EQ(GatewayLogin(&connection_, request, &reply), 50);
-    const Bytes expected = Wire()
-                               .u32(39)  // 16 + 2 + 2 + 9 + 3 + 1 + 2 + 2 + 2
-                               .u32(0x00000009)
-                               .u32(0)
-                               .u32(1)
-                               .str("C")
-                               .str("P")
-                               .str("ZIROR130")
-                               .u8(1)
-                               .u8(0)
-                               .u8(0)
-                               .str("")
-                               .str("u")
-                               .str("p")
-                               .str("7")
-                               .body();
-    EXPECT_EQ(WrittenByClient(), expected);
-}
-
 TEST_F(RequestPdu, LogoutIsAHeaderAlone) {
     connection_.nextSequenceNumber = 7;
     QueueFromGateway(Wire().pdu(0x80000006, 0, 7));

@@ -25,6 +25,7 @@ TEST(StatusTables, EveryCommandsStatusesMapToTheirResults) {
         {LoginResult, "login", 1040, 34},
         {LoginResult, "login", 1041, 32},
         {LoginResult, "login", 4, 2},
+        {LoginResult, "login", 1050, 2},  // not a login status: never "files obsolete"
         {LogoutResult, "logout", 0, 1},
         {LogoutResult, "logout", 4, 2},
         {SendResult, "send", 0, 1},

@@ -1,6 +1,7 @@
 // The directory commands and lines against real files in a temporary data folder, with the
 // MS Outlook in memory.
 #include <QSignalSpy>
+#include <fstream>
 
 #include "app/directory_commands.h"
 #include "app/directory_lines.h"
@@ -81,6 +82,7 @@ TEST_F(DirectoryTest, DeletedEntryLeavesEveryGroupSoItsSlotJoinsNone) {
     WriteGroupFile("Amis", {1, dupont, 3});
     WriteGroupFile("Bureau", {dupont, -1, dupont});
     WriteGroupFile("Famille", {3});
+    WriteGroupFile("Collègues", {dupont});  // a file name in UTF-8
 
     ScriptedRecipientRunner create = Typing("Nouveau", "Venu", "0633333333");
     DirectoryCommands commands(*program_, create);
@@ -93,10 +95,42 @@ TEST_F(DirectoryTest, DeletedEntryLeavesEveryGroupSoItsSlotJoinsNone) {
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{1, -1, 3}));
     EXPECT_EQ(GroupFileMembers("Bureau"), (std::vector<std::int32_t>{-1, -1, -1}));
     EXPECT_EQ(GroupFileMembers("Famille"), (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(GroupFileMembers("Collègues"), (std::vector<std::int32_t>{-1}));
     // The next entry takes the freed slot and belongs to no group.
     ASSERT_TRUE(commands.NewRecipient());
     EXPECT_STREQ(Entry(dupont).lastName, "Nouveau");
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{1, -1, 3}));
+}
+
+TEST_F(DirectoryTest, DirectoryThatCannotBeReadIsSaidAndTouchesNoGroup) {
+    AddEntry("Martin", "Paul", "+33611111111");
+    WriteGroupFile("Amis", {1});
+    // A version this program does not know, in the header's minor byte.
+    std::string bytes = FileBytes(data_ / "_Directory.sms");
+    bytes[1] = 7;
+    std::ofstream(data_ / "_Directory.sms", std::ios::binary) << bytes;
+    const std::string group = FileBytes(GroupPath("Amis"));
+
+    std::vector<DirectoryLine> lines{{"Reste", "", "", "", 9}};
+    QString unreadable;
+    EXPECT_FALSE(ReadDirectoryLines(*program_, false, &lines, &unreadable));
+    EXPECT_TRUE(unreadable.contains(QString::fromStdString((data_ / "_Directory.sms").string())));
+    EXPECT_TRUE(unreadable.contains("en version 1.7")) << unreadable.toStdString();
+
+    ScriptedRecipientRunner none(*program_, [](ScriptedRecipientForm&) { return false; });
+    DirectoryCommands commands(*program_, none);
+    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(0);
+    EXPECT_FALSE(commands.DeleteRecipient(1));
+    EXPECT_EQ(person_.boxes.back().text, unreadable);
+    EXPECT_EQ(FileBytes(data_ / "_Directory.sms"), bytes);
+    EXPECT_EQ(FileBytes(GroupPath("Amis")), group);
+
+    // A missing directory is no fault: nothing to say, the caller keeps its lines.
+    std::filesystem::remove(data_ / "_Directory.sms");
+    EXPECT_FALSE(ReadDirectoryLines(*program_, false, &lines, &unreadable));
+    EXPECT_TRUE(unreadable.isEmpty());
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST_F(DirectoryTest, StaleLineDeletesNoOtherEntry) {

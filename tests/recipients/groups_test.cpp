@@ -168,7 +168,7 @@ TEST_F(GroupsTest, StaleMemberOpensWithoutItAndIsDroppedOnSave) {
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{martin_}));
 }
 
-TEST_F(GroupsTest, UnreadableGroupOpensEmptyAndSaysSo) {
+TEST_F(GroupsTest, UnreadableGroupOpensEmptyAndSaysSoAndIsNotReplaced) {
     std::filesystem::create_directories(data_ / "groups");
     std::ofstream(GroupPath("Amis")) << "not a group";
     ScriptedGroupForm form;
@@ -178,6 +178,106 @@ TEST_F(GroupsTest, UnreadableGroupOpensEmptyAndSaysSo) {
     EXPECT_TRUE(form.members.empty());
     EXPECT_EQ(form.recipients.size(), 3u);
     EXPECT_FALSE(form.controls.ok);
+    // Members added all the same: saving would replace the members the file holds.
+    Add(editor, form, {martin_});
+    person_.Expect(0);
+    EXPECT_FALSE(editor.OnOk());
+    EXPECT_TRUE(
+        person_.boxes.back().text.contains(QString::fromStdString(GroupPath("Amis").string())));
+    EXPECT_FALSE(form.closed.has_value());
+    EXPECT_EQ(FileBytes(GroupPath("Amis")), "not a group");
+}
+
+TEST_F(GroupsTest, GroupFileThatCannotBeReadHidesNoGroupAndKeepsItsName) {
+    WriteGroupFile("Amis", {martin_});
+    WriteGroupFile("Club", {dupont_});
+    // "Bureau" in a later version: listed in between, it is passed over.
+    WriteGroupFile("Bureau", {durand_});
+    std::string bureau = FileBytes(GroupPath("Bureau"));
+    bureau[1] = 1;
+    std::ofstream(GroupPath("Bureau"), std::ios::binary) << bureau;
+    EXPECT_EQ(GroupNames(), (QStringList{"Amis", "Club"}));
+
+    // Neither a new group nor a rename takes its name.
+    struct Case {
+        const char* start;
+        const char* name;
+        int message;
+    };
+    const Case cases[] = {{"", "Bureau", 61273}, {"", "BUREAU", 61273}, {"Amis", "bureau", 61259}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedGroupForm form;
+        GroupEditor editor(*program_, form, c.start);
+        editor.Initialise();
+        form.name = c.name;
+        Add(editor, form, {durand_});
+        person_.Expect(c.message);
+        EXPECT_FALSE(editor.OnOk());
+        const QString told = person_.boxes.back().text;
+        EXPECT_TRUE(told.contains(QString::fromStdString(GroupPath("Bureau").string())))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("en version 1.1")) << told.toStdString();
+        EXPECT_FALSE(form.closed.has_value());
+    }
+    EXPECT_EQ(FileBytes(GroupPath("Bureau")), bureau);
+    EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{martin_}));
+}
+
+TEST_F(GroupsTest, DirectoryThatCannotBeReadRewritesNoGroup) {
+    WriteGroupFile("Amis", {martin_, durand_});
+    const std::string group = FileBytes(GroupPath("Amis"));
+    std::string directory = FileBytes(data_ / "_Directory.sms");
+    directory[2] = 'X';  // another keyword
+    std::ofstream(data_ / "_Directory.sms", std::ios::binary) << directory;
+
+    ScriptedGroupForm form;
+    GroupEditor editor(*program_, form, "Amis");
+    person_.Expect(0);
+    editor.Initialise();
+    const QString told = person_.boxes.back().text;
+    EXPECT_TRUE(told.contains(QString::fromStdString((data_ / "_Directory.sms").string())));
+    EXPECT_TRUE(form.members.empty());
+    form.name = "Copains";
+    person_.Expect(0);
+    EXPECT_FALSE(editor.OnOk());
+    EXPECT_EQ(person_.boxes.back().text, told);
+    EXPECT_EQ(FileBytes(GroupPath("Amis")), group);
+    EXPECT_FALSE(std::filesystem::exists(GroupPath("Copains")));
+    EXPECT_EQ(FileBytes(data_ / "_Directory.sms"), directory);
+}
+
+TEST_F(GroupsTest, OctetNamedGroupsOfAnOlderInstallationListChangeAndDeleteNewOnesAreUtf8) {
+    // "Collègues" as an older installation named its file: Windows-1252 octets, by hand.
+    WriteGroupFile("Coll\xE8gues", {martin_, dupont_});
+    const std::filesystem::path octets = data_ / "groups" / "Coll\xE8gues.sms";
+    ASSERT_TRUE(std::filesystem::exists(octets));
+    EXPECT_EQ(GroupNames(), QStringList{QStringLiteral("Collègues")});
+
+    ScriptedGroupRunner rename(*program_, [&](GroupEditor& editor, ScriptedGroupForm& form) {
+        EXPECT_EQ(form.members.size(), 2u);
+        form.name = QStringLiteral("Équipe");
+        editor.OnOk();
+    });
+    GroupCommands renaming(*program_, rename);
+    EXPECT_EQ(renaming.ChangeGroup(QStringLiteral("COLLÈGUES")), QStringLiteral("Équipe"));
+    EXPECT_FALSE(std::filesystem::exists(octets));
+    EXPECT_EQ(GroupFileMembers("\xC3\x89quipe"), (std::vector<std::int32_t>{dupont_, martin_}));
+
+    ScriptedGroupRunner create(*program_, [&](GroupEditor& editor, ScriptedGroupForm& form) {
+        form.name = QStringLiteral("Été");
+        Add(editor, form, {durand_});
+        editor.OnOk();
+    });
+    GroupCommands creating(*program_, create);
+    EXPECT_EQ(creating.NewGroup(), QStringLiteral("Été"));
+    EXPECT_EQ(GroupFileMembers("\xC3\x89t\xC3\xA9"), (std::vector<std::int32_t>{durand_}));
+    EXPECT_EQ(GroupNames(), (QStringList{QStringLiteral("Équipe"), QStringLiteral("Été")}));
+
+    WriteGroupFile("Coll\xE8gues", {durand_});
+    person_.Expect(61264, BoxAnswer::Yes);
+    EXPECT_TRUE(renaming.DeleteGroup(QStringLiteral("Collègues")));
+    EXPECT_FALSE(std::filesystem::exists(octets));
 }
 
 TEST_F(GroupsTest, MenuEnablingAndCommands) {

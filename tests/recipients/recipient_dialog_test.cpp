@@ -38,7 +38,8 @@ TEST_F(RecipientDialogTest, ChecksInOrderWithTheirMessages) {
         {"Dupont", "Jean", "+99912345678", "", "", 61254, F::Mobile},
         {"Dupont", "Jean", "0612", "", "", 61236, F::Mobile},
         {"Dupont", "Jean", "0145678901", "", "", 61236, F::Mobile},  // not a mobile number
-        {"Dupont", "Jean", "06-12-34-56-78", "", "", 61236, F::Mobile},
+        {"Dupont", "Jean", "06/12/34/56/78", "", "", 61236, F::Mobile},
+        {"Dupont", "Jean", "-0612345678", "", "", 61236, F::Mobile},
         {"Dupont", "Jean", "0612345678", "jean.dupont", "", 61234, F::Email},
         {"Dupont", "Jean", "0612345678", "", "01-45", 61247, F::Fax},
         {"Dupont", "Jean", "0612345678", "", "+999145678901", 61254, F::Fax},
@@ -94,6 +95,30 @@ TEST_F(RecipientDialogTest, NewEntryStoresInternationalNumbersAndZeroCounters) {
     EXPECT_EQ(entry.acceptedCount, 0);
 }
 
+TEST_F(RecipientDialogTest, NumbersWrittenWithSpacesDotsOrDashesAreStoredWhole) {
+    const struct {
+        const char* mobile;
+        const char* fax;
+    } cases[] = {
+        {"+33 6 12 34 56 78", "+33 1 45 67 89 01"},
+        {"06.12.34.56.78", "01.45.67.89.01"},
+        {"06-12-34-56-78", "01-45-67-89-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mobile);
+        std::filesystem::remove(data_ / "_Directory.sms");
+        ScriptedRecipientForm form;
+        RecipientDialog dialog(*program_, form, RecipientData{});
+        form.fields = {{F::LastName, "Dupont"},
+                       {F::FirstName, "Jean"},
+                       {F::Mobile, c.mobile},
+                       {F::Fax, c.fax}};
+        ASSERT_TRUE(dialog.OnOk());
+        EXPECT_STREQ(Entry(1).mobileNumber, "+33612345678");
+        EXPECT_STREQ(Entry(1).faxNumber, "+33145678901");
+    }
+}
+
 TEST_F(RecipientDialogTest, NationalFaxStoredInInternationalFormBesideValidMobile) {
     ScriptedRecipientForm form;
     RecipientDialog dialog(*program_, form, RecipientData{});
@@ -116,8 +141,12 @@ TEST_F(RecipientDialogTest, UnreadableDirectoryIsNeverReplacedByAnEmptyOne) {
     ScriptedRecipientForm form;
     RecipientDialog dialog(*program_, form, RecipientData{});
     form.fields = {{F::LastName, "Dupont"}, {F::FirstName, "Jean"}, {F::Mobile, "0612345678"}};
-    person_.Expect(61242);
+    person_.Expect(0);
     EXPECT_FALSE(dialog.OnOk());
+    // Which file, and why.
+    EXPECT_TRUE(person_.boxes.back().text.contains(
+        QString::fromStdString((data_ / "_Directory.sms").string())));
+    EXPECT_TRUE(person_.boxes.back().text.contains("en-tête est absent ou endommagé"));
     EXPECT_FALSE(form.closed.has_value());
     EXPECT_EQ(FileBytes(data_ / "_Directory.sms"), bytes);
 }

@@ -229,8 +229,17 @@ TEST_F(TeletelClientTest, SendCarriesTheOptionsAndAppliesTheStateRules) {
     EXPECT_EQ(std::chrono::system_clock::to_time_t(*message->request.deferred),
               options.deferredTime);
 
-    // Refused for want of credits: the error line's number becomes the error code.
+    // The line pays: an empty account still sends.
     ASSERT_TRUE(gateway_.SetCredits("demo", 0));
+    EXPECT_EQ(client_->Send({.messageType = kMessageTypeSms,
+                             .destinationNumber = "+33611223344",
+                             .text = "x",
+                             .privateReference = 43},
+                            nullptr, &sent),
+              1);
+    EXPECT_EQ(sent.cost, 0);
+    // Refused (the account may not send): the error line's number becomes the error code.
+    ASSERT_TRUE(gateway_.BlockAccount("demo", true));
     EXPECT_EQ(client_->Send({.messageType = kMessageTypeSms,
                              .destinationNumber = "+33611223344",
                              .text = "x",
@@ -239,7 +248,7 @@ TEST_F(TeletelClientTest, SendCarriesTheOptionsAndAppliesTheStateRules) {
               2);
     EXPECT_EQ(sent.reference, 0);
     EXPECT_EQ(sent.state, 2);
-    EXPECT_EQ(sent.errorCode, 1006);
+    EXPECT_EQ(sent.errorCode, 1004);
 
     const std::size_t before = ModemLog().size();
     EXPECT_EQ(client_->Send({.messageType = 7,

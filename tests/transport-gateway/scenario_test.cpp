@@ -206,7 +206,8 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
         const auto message =
             gateway_.state().FindMessage(static_cast<std::uint32_t>(sent.reference));
         ASSERT_TRUE(message.has_value());
-        EXPECT_EQ(message->cost, expectedCosts[i]) << "charged, though the line carries no cost";
+        // A Teletel call bills the telephone line: the account pays nothing.
+        EXPECT_EQ(message->cost, route == Route::kTeletel ? 0 : expectedCosts[i]);
         references.push_back(sent.reference);
     }
     EXPECT_EQ(references, (std::vector<int>{1001, 1002, 1003}));
@@ -248,7 +249,7 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
     EXPECT_EQ(length, 0u);
 
     EXPECT_EQ(client_.GetAccountInfo(identity, &credits, &details), 1);
-    EXPECT_EQ(credits, 6);
+    EXPECT_EQ(credits, route == Route::kTeletel ? 10 : 6);
     EXPECT_STREQ(details.lastName, "Martin");
     EXPECT_STREQ(details.firstName, "Luc");
     EXPECT_STREQ(details.email, "luc@example.fr");

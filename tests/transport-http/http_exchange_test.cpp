@@ -224,6 +224,44 @@ TEST_F(HttpGatewayTest, DownloadsAreWholeOrRefused) {
                                         "/download/operators.sms"}));
 }
 
+// A failed download says whether asking again later may help: not when the site answered
+// about the file (4xx, a redirect elsewhere) or sent more than the buffer holds.
+TEST_F(HttpGatewayTest, DownloadFailuresThatLastAndThoseThatMayPass) {
+    const struct {
+        const char* name;
+        TestWebServer::Reply reply;
+        int result;
+        DownloadFailure failure;
+    } cases[] = {
+        {"the file", {200, "<NETWORKFILE/>"}, 1, DownloadFailure::None},
+        {"larger than the buffer", {200, std::string(40, 'x')}, 2, DownloadFailure::Lasting},
+        {"not found", {404, "no such file"}, 2, DownloadFailure::Lasting},
+        {"gone", {410, ""}, 2, DownloadFailure::Lasting},
+        {"forbidden", {403, ""}, 2, DownloadFailure::Lasting},
+        {"redirected elsewhere",
+         {302, "", "http://elsewhere.invalid/x.sms"},
+         2,
+         DownloadFailure::Lasting},
+        {"a server error", {500, ""}, 2, DownloadFailure::Passing},
+        {"unavailable", {503, ""}, 2, DownloadFailure::Passing},
+    };
+    std::vector<char> buffer(32);
+    for (const auto& c : cases) {
+        server_.SetResponder([&](const httplib::Request&) { return c.reply; });
+        std::size_t length = 0;
+        DownloadFailure failure = DownloadFailure::Passing;
+        EXPECT_EQ(gateway_.Download(7, buffer.data(), buffer.size(), &length, &failure), c.result)
+            << c.name;
+        EXPECT_EQ(failure, c.failure) << c.name;
+    }
+
+    PointWebSitesAt("http://127.0.0.1:" + std::to_string(ClosedPort()));
+    DownloadFailure failure = DownloadFailure::None;
+    std::size_t length = 0;
+    EXPECT_EQ(gateway_.Download(7, buffer.data(), buffer.size(), &length, &failure), 2);
+    EXPECT_EQ(failure, DownloadFailure::Passing) << "no server";
+}
+
 TEST_F(HttpGatewayTest, ALargeRuntimeFileArrivesWhole) {
     std::string file = "<NETWORKFILE>";
     while (file.size() < 200000)

@@ -15,13 +15,16 @@ struct Download {
     int result;
     std::string text;
     std::size_t length;
+    DownloadFailure failure;
 };
 
 Download Get(ScriptedLink& link, int fileNumber, std::size_t size = 256) {
     std::string buffer(size, '#');
     std::size_t length = 99;
-    const int result = LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length);
-    return {result, buffer.c_str(), length};
+    DownloadFailure failure = DownloadFailure::None;
+    const int result =
+        LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length, &failure);
+    return {result, buffer.c_str(), length, failure};
 }
 
 TEST(GetFile, TagsOfEveryFileNumber) {
@@ -60,6 +63,7 @@ TEST(GetFile, FileThreeHundredBetweenTheMobileTypeTags) {
         "</MobileTypeFile>\rafter\r");
     const Download got = Get(link, 300);
     EXPECT_EQ(got.result, 1);
+    EXPECT_EQ(got.failure, DownloadFailure::None);
     EXPECT_EQ(got.text, "<mobiletypefile><TYPE>N95</TYPE>\xE9t\xE9</MobileTypeFile>");
     EXPECT_EQ(got.length, got.text.size());
     EXPECT_FALSE(link.AllRead());  // the line after the closing tag is left on the link
@@ -75,32 +79,50 @@ TEST(GetFile, OneLineFile) {
 TEST(GetFile, UnknownFileNumberGivesTwoBeforeAnythingIsWritten) {
     for (const int fileNumber : {600, 508, -1}) {
         ScriptedLink link("GETFILEOK\r<MOBILETYPEFILE></MOBILETYPEFILE>\r");
-        EXPECT_EQ(Get(link, fileNumber).result, 2);
+        const Download got = Get(link, fileNumber);
+        EXPECT_EQ(got.result, 2);
+        EXPECT_EQ(got.failure, DownloadFailure::Lasting) << "the line has no such file";
         EXPECT_TRUE(link.Writes().empty());
     }
 }
 
+// Whether a failure may pass: the service's word about the file, or a text that is not the
+// file or does not fit, would be the same again; silence and "ERROR" name no file.
 TEST(GetFile, FailuresAfterTheKeyword) {
+    constexpr DownloadFailure kLasting = DownloadFailure::Lasting;
+    constexpr DownloadFailure kPassing = DownloadFailure::Passing;
     struct Case {
         const char* incoming;
         std::size_t size;
         int result;
+        DownloadFailure failure;
     };
     const Case cases[] = {
-        {"GETFILEOK\r<NETWORKFILE></NETWORKFILE>\r", 256, 2},  // another file's tag
-        {"GETFILEOK\r x<MOBILETYPEFILE>\r", 256, 2},           // the tag must open the line
-        {"GETFILEOK\r", 256, 12},                              // nothing after the keyword
-        {"GETFILEOK\r<MOBILETYPEFILE>\r<A>\r", 256, 12},       // ends before the closing tag
-        {"GETFILEOK\r<MOBILETYPEFILE>\r\r</MOBILETYPEFILE>\r", 256, 12},  // an empty line
+        {"GETFILEERR/48\r", 256, 48, kLasting},                          // no such file
+        {"GETFILEERR/12\r", 256, 12, kLasting},                          // whatever its number
+        {"ERROR\r", 256, 6, kPassing},                                   // names no file
+        {"", 256, 12, kPassing},                                         // no answer
+        {"GETFILEOK\r<NETWORKFILE></NETWORKFILE>\r", 256, 2, kLasting},  // another file's tag
+        {"GETFILEOK\r x<MOBILETYPEFILE>\r", 256, 2, kLasting},      // the tag must open the line
+        {"GETFILEOK\r", 256, 12, kPassing},                         // nothing after the keyword
+        {"GETFILEOK\r<MOBILETYPEFILE>\r<A>\r", 256, 12, kPassing},  // ends before its closing tag
+        {"GETFILEOK\r<MOBILETYPEFILE>\r\r</MOBILETYPEFILE>\r", 256, 12, kPassing},  // empty line
         // The file does not fit the caller's buffer: not passed off as the whole file.
-        {"GETFILEOK\r<MOBILETYPEFILE>\r<A>1</A>\r</MOBILETYPEFILE>\r", 20, 2},
-        {"GETFILEOK\r<MOBILETYPEFILE><A>1</A></MOBILETYPEFILE>\r", 40, 2},
+        {"GETFILEOK\r<MOBILETYPEFILE>\r<A>1</A>\r</MOBILETYPEFILE>\r", 20, 2, kLasting},
+        {"GETFILEOK\r<MOBILETYPEFILE><A>1</A></MOBILETYPEFILE>\r", 40, 2, kLasting},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.incoming);
         ScriptedLink link(test.incoming);
-        EXPECT_EQ(Get(link, 300, test.size).result, test.result);
+        const Download got = Get(link, 300, test.size);
+        EXPECT_EQ(got.result, test.result);
+        EXPECT_EQ(got.failure, test.failure);
     }
+    ScriptedLink lost("GETFILEOK\r<MOBILETYPEFILE></MOBILETYPEFILE>\r");
+    lost.FailWritesFrom(0);
+    const Download got = Get(lost, 300);
+    EXPECT_EQ(got.result, 22);
+    EXPECT_EQ(got.failure, kPassing) << "the link was lost";
 }
 
 TEST(GetFile, TextStaysInsideTheCallersBuffer) {

@@ -3,14 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "../recipients/recipients_fixture.h"
@@ -23,6 +26,7 @@
 #include "ui/list_views.h"
 #include "ui/recipient_dialog.h"
 #include "ui/recipient_selection_dialog.h"
+#include "ui/text_field_guard.h"
 
 using namespace ondapost::data;
 using namespace ondapost::platform;
@@ -93,6 +97,27 @@ TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
     EXPECT_EQ(page.model()->rowCount(), 2);
 }
 
+TEST_F(RecipientWidgetsTest, DirectoryPageSaysWhyADirectoryThereCannotBeRead) {
+    DirectoryPage page(*program_, nullptr);
+    page.show();
+    page.Reload();
+    ASSERT_EQ(page.model()->rowCount(), 2);
+    EXPECT_FALSE(page.unreadableNotice()->isVisible());
+    // The header cut short: 40 bytes of it.
+    const std::filesystem::path path = data_ / "_Directory.sms";
+    const std::string bytes = FileBytes(path).substr(0, 40);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    page.Reload();
+    EXPECT_TRUE(page.unreadableNotice()->isVisible());
+    EXPECT_FALSE(page.list()->isVisible());
+    EXPECT_TRUE(page.unreadableNotice()->text().contains(QString::fromStdString(path.string())));
+    EXPECT_TRUE(page.unreadableNotice()->text().contains("en-tête est absent ou endommagé"));
+    EXPECT_EQ(page.model()->rowCount(), 0);
+    EXPECT_FALSE(page.changeButton()->isEnabled());
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
 TEST_F(RecipientWidgetsTest, SelectionDialogReturnsOutlookContactWithItsMark) {
     program_->Config().showOutlook = 1;
     RecipientSelectionDialog dialog(*program_, nullptr);
@@ -130,12 +155,23 @@ TEST_F(RecipientWidgetsTest, SelectionDialogDeletionLeavesTheGroupsToo) {
 
 TEST_F(RecipientWidgetsTest, RecipientDialogBoundsFieldsButShowsLongerTextWhole) {
     RecipientDialog form(nullptr);
-    EXPECT_EQ(form.Edit(app::RecipientField::LastName)->maxLength(), 20);
-    EXPECT_EQ(form.Edit(app::RecipientField::Mobile)->maxLength(), 16);
-    EXPECT_EQ(form.Edit(app::RecipientField::Email)->maxLength(), 50);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::LastName))->rule().limit, 20);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::Mobile))->rule().limit, 16);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::Email))->rule().limit, 50);
     const QString longName = "Abcdefghijklmnopqrstuvwxyz";
     form.SetField(app::RecipientField::LastName, longName);
     EXPECT_EQ(form.Field(app::RecipientField::LastName), longName);
+    // The mobile number as people write it keeps its 17 characters; a 17th digit does not go
+    // in; a paste keeps what fits.
+    QLineEdit* mobile = form.Edit(app::RecipientField::Mobile);
+    QTest::keyClicks(mobile, "+33 6 12 34 56 78");
+    EXPECT_EQ(mobile->text(), "+33 6 12 34 56 78");
+    QTest::keyClicks(mobile, "9012345");
+    EXPECT_EQ(mobile->text(), "+33 6 12 34 56 789012");
+    QLineEdit* email = form.Edit(app::RecipientField::Email);
+    QApplication::clipboard()->setText(QString(60, QLatin1Char('e')));
+    QTest::keySequence(email, QKeySequence::Paste);
+    EXPECT_EQ(email->text(), QString(50, QLatin1Char('e')));
     // Typed text stays within Windows-1252.
     for (const QChar c : QString::fromUtf8("Jo\xc3\xab\xe2\x9c\x93")) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -150,7 +186,7 @@ TEST_F(RecipientWidgetsTest, GroupEditorEnablingFollowsSelectionAndMembers) {
     WhenShown<GroupEditorDialog>([&](GroupEditorDialog& editor) {
         inspected = true;
         EXPECT_EQ(editor.Name(), "Amis");
-        EXPECT_EQ(editor.nameEdit()->maxLength(), 19);
+        EXPECT_EQ(GuardOf(editor.nameEdit())->rule().limit, 19);
         EXPECT_EQ(editor.memberList()->model()->rowCount(), 1);
         EXPECT_EQ(editor.recipientList()->model()->rowCount(), 1);
         EXPECT_FALSE(editor.addButton()->isEnabled());

@@ -2,9 +2,15 @@
 // exchange) and the identification dialog's enabling as the person types.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolTip>
 #include <cstdio>
 
 #include "../ui/source_runtime_files.h"
@@ -13,6 +19,7 @@
 #include "app/settings_page.h"
 #include "ui/identification_dialog.h"
 #include "ui/settings_page.h"
+#include "ui/text_field_guard.h"
 #include "ui/widget_person.h"
 
 using namespace ondapost::data;
@@ -27,8 +34,8 @@ TEST(IdentificationDialogTest, OkAndThePasswordFollowTheAccountName) {
     EXPECT_FALSE(given.okButton()->isEnabled());
     EXPECT_FALSE(given.passwordEdit()->isEnabled()) << "a password given stays locked";
     EXPECT_EQ(given.passwordEdit()->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(given.accountEdit()->maxLength(), 20);
-    EXPECT_EQ(given.passwordEdit()->maxLength(), 10);
+    EXPECT_EQ(GuardOf(given.accountEdit())->rule().limit, 20);
+    EXPECT_EQ(GuardOf(given.passwordEdit())->rule().limit, 10);
     given.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&given));
     QTest::keyClick(given.accountEdit(), Qt::Key_End);
@@ -86,7 +93,8 @@ TEST_F(SettingsWidgetTest, ShowsTheAccountAndSavesASignatureTypedIn) {
     EXPECT_FALSE(page.Control(SettingsField::Mobile)->isEnabled());
     EXPECT_FALSE(page.saveButton()->isEnabled());
     EXPECT_TRUE(page.rechargeButton()->isEnabled());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(page.Control(SettingsField::Email))->maxLength(), 50);
+    EXPECT_EQ(GuardOf(qobject_cast<QLineEdit*>(page.Control(SettingsField::Email)))->rule().limit,
+              50);
 
     // Ticking "Modifier" asks first (answered Yes), then the number may change.
     QTest::mouseClick(page.unlockCheck(), Qt::LeftButton);
@@ -103,6 +111,62 @@ TEST_F(SettingsWidgetTest, ShowsTheAccountAndSavesASignatureTypedIn) {
     ASSERT_TRUE(saved.LoadConfig());
     EXPECT_STREQ(saved.Config().signature, "Paul");
     EXPECT_EQ(boxes.size(), 1u) << "no exchange, nothing else to say";
+}
+
+TEST_F(SettingsWidgetTest, TheModemListShowsAModemsNameWhole) {
+    // The page as the main window lays it out, with a modem of a name as long as the
+    // configuration keeps (29 characters).
+    const QString name = QStringLiteral("Modem USB 56K V.92 (ttyACM0)");
+    for (const int language : {12, 9}) {
+        app::ResetLanguageForTesting();
+        app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+        ASSERT_TRUE(app::SwitchLanguage(language));
+        SettingsPage page(program, nullptr);
+        page.resize(680, 410);
+        page.Reload();
+        page.SetModems({name});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        auto* modems = qobject_cast<QComboBox*>(page.modemCombo());
+        QStyleOptionComboBox option;
+        option.initFrom(modems);
+        option.editable = false;
+        const QRect text = modems->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, modems);
+        EXPECT_GE(text.width(), modems->fontMetrics().horizontalAdvance(name))
+            << "language " << language;
+    }
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
+}
+
+TEST_F(SettingsWidgetTest, APasteLongerThanAFieldKeepsWhatFitsAndSaysSo) {
+    SettingsPage page(program, nullptr);
+    page.resize(600, 420);
+    page.Reload();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* signature = qobject_cast<QLineEdit*>(page.Control(SettingsField::Signature));
+    QToolTip::hideText();
+    QApplication::clipboard()->setText(QStringLiteral("Paul Dupont, 12 rue des Lilas, Lyon"));
+    QTest::keySequence(signature, QKeySequence::Paste);
+    EXPECT_EQ(signature->text(), QStringLiteral("Paul Dupont, 12 rue "));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(),
+              QString::fromUtf8("Ce champ peut contenir 20 caractères au plus.\nSeul le début du "
+                                "texte collé a été ajouté. Caractères laissés de côté : 15 sur "
+                                "35."));
+    EXPECT_TRUE(page.HasChanges());
+
+    // The mobile number as people write it: none of its 17 characters is lost, and the
+    // country follows it.
+    QTest::mouseClick(page.unlockCheck(), Qt::LeftButton);
+    auto* mobile = qobject_cast<QLineEdit*>(page.Control(SettingsField::Mobile));
+    mobile->selectAll();
+    QTest::keyClick(mobile, Qt::Key_Delete);
+    QTest::keyClicks(mobile, QStringLiteral("+32 4 70 12 34 56"));
+    EXPECT_EQ(page.Field(SettingsField::CountryCode), QStringLiteral("32"));
+    EXPECT_EQ(mobile->text(), QStringLiteral("+32470123456"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # A person's first session with the real program, under Xvfb against the local gateway, driven
 # from the keyboard: first start, account created over the Internet, password read in the phone
-# inbox page, account activated, help key, a second start refused, English and back to French,
-# the account's web page, and "&Quitter". Pages the program opens go to a stand-in xdg-open that
-# writes them down.
+# inbox page, account activated, an SMS to a number typed with blanks, help key, a second start
+# refused, English and back to French, the account's web page, and "&Quitter". At the next
+# start: a message typed in French and sent after a switch to English; then, against a gateway
+# that never answers, a language switch tried while the settings are being saved, the exchange
+# cancelled, and the program still there. Pages the program opens go to a stand-in xdg-open
+# that writes them down.
 #   walkthrough_test.sh <ondapost> <gateway-sim> <source folder>
 set -euo pipefail
 program=$1
@@ -21,9 +24,23 @@ chmod +x "$work/bin/xdg-open"
 touch "$work/opened"
 export PATH=$work/bin:$PATH
 
+# A gateway that accepts connections and never answers: a listening socket that reads nothing.
+perl -MIO::Socket::INET -e '
+    my $server = IO::Socket::INET->new(Listen => 5, LocalAddr => "127.0.0.1", LocalPort => 0,
+                                       ReuseAddr => 1) or die "listen: $!";
+    $| = 1;
+    print $server->sockport, "\n";
+    my @held;
+    while (my $client = $server->accept) { push @held, $client }' >"$work/silent" &
+silent_pid=$!
+trap 'kill "$silent_pid" 2>/dev/null; cleanup' EXIT
+for _ in $(seq 50); do [ -s "$work/silent" ] && break; sleep 0.1; done
+silent_port=$(cat "$work/silent")
+[ -n "$silent_port" ] || { echo "walkthrough: the silent gateway did not start" >&2; exit 1; }
+
 cat >"$work/session.sh" <<'SESSION'
 set -euo pipefail
-program=$1 work=$2 web=$3
+program=$1 work=$2 web=$3 silent_port=$4
 language_value=$ORVEL_REGISTRY_ROOT/HKEY_CURRENT_USER/Software/ORVEL/Ondapost-PC/Language
 fail() {
     echo "walkthrough: $*" >&2
@@ -113,6 +130,27 @@ for _ in $(seq 100); do [ -z "$(windows "Compte client")" ] && break; sleep 0.1;
 [ -z "$(windows "Compte client")" ] || fail "the account dialog stayed open after the activation"
 await_opened "Help_FR/AccountCreated.html"
 
+# A number typed as people write it, with blanks: none of its 17 characters is dropped, and the
+# SMS goes to its international form. The send page is shown; its number field, message field
+# and "Envoyer" are clicked where the page lays them out.
+focus "$main"
+xdotool mousemove --window "$main" 500 71 click 1
+xdotool type --delay 30 '+33 6 12 34 56 78'
+xdotool mousemove --window "$main" 500 240 click 1
+xdotool type --delay 10 'Rendez-vous a 14 h'
+xdotool mousemove --window "$main" 782 410 click 1
+answer_box Return  # "Message envoyé avec succés à la passerelle SMS !"
+delivered=""
+for _ in $(seq 50); do
+    delivered=$(curl -s "$web/phones?format=text" | grep -F 'Rendez-vous a 14 h' || true)
+    [ -n "$delivered" ] && break
+    sleep 0.1
+done
+[ "$(printf '%s' "$delivered" | cut -f 1)" = "+33612345678" ] ||
+    fail "the SMS did not reach +33612345678 (the phones have: $delivered)"
+grep -a -q -F '+33612345678' "$work/documents/ORVEL/Ondapost-PC/_SendReport.sms" ||
+    fail "the send journal does not hold +33612345678"
+
 keys_to_main F1
 await_opened "Help_FR/Index.html"
 
@@ -153,6 +191,59 @@ main=$(windows Ondapost-PC | tail -n 1)
 sleep 1
 [ "$(windows Ondapost-PC | wc -l)" -eq 1 ] && [ -z "$(windows "Compte client")" ] ||
     fail "the saved account was not found at the next start"
+
+# A language switch keeps what was typed: a number and a message typed on "Envoi groupé" in
+# French go out from the same tab after the switch to English.
+keys_to_main Tab Right Tab  # the tabs, "Envoi groupé", its recipient field
+xdotool type --delay 10 0611223344
+xdotool key Tab Tab  # "Groupes...", the message field
+xdotool type --delay 10 "Rendez-vous demain a 10 h"
+keys_to_main alt+l Return  # "English"
+[ "$(cat "$language_value")" = 9 ] || fail "English was not chosen"
+# Through the recipient field, "Groups...", the message, "Clear all" and "Options..." to "Send".
+keys_to_main Tab Tab Tab Tab Tab Tab Tab space
+answer_box Return  # "1/1 message(s) sent"
+delivered=""
+for _ in $(seq 100); do
+    delivered=$(curl -s "$web/phones?format=text" | grep -F "Rendez-vous demain a 10 h" || true)
+    [ -n "$delivered" ] && break
+    sleep 0.1
+done
+case "$delivered" in
+    +33611223344*) ;;
+    *) fail "the message typed before the switch did not reach +33611223344 ($delivered)" ;;
+esac
+keys_to_main alt+a x  # "Account" > "Exit"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
+wait "$pid"
+
+# While an exchange runs, the language cannot change under it. The gateway never answers (its
+# waits last their real length here); saving a changed name waits on the login, "Français" is
+# tried meanwhile, then "Cancel" in the status bar, Yes, and OK on the failure.
+network=$ORVEL_PROGRAM_ROOT/RuntimeRes/Network.sms
+sed -i "s#<IPPORT>.*</IPPORT>#<IPPORT>$silent_port</IPPORT>#" "$network"
+ORVEL_TIME_SCALE=1 "$program" >>"$work/program.log" 2>&1 &
+pid=$!
+await_window Ondapost-PC
+main=$(windows Ondapost-PC | tail -n 1)
+sleep 1
+keys_to_main shift+Tab End  # the tree, "Settings"
+keys_to_main Tab Tab Tab End  # through "Change" and "Top up..." to the end of "Last name"
+xdotool type --delay 10 -- -Martin
+keys_to_main alt+s  # "Save"
+sleep 1
+keys_to_main alt+l Down Return Escape  # "Français", unavailable while the save runs
+[ "$(cat "$language_value")" = 9 ] || fail "the language changed during an exchange"
+read -r width height < <(xdotool getwindowgeometry "$main" |
+    awk '/Geometry/ {split($2, size, "x"); print size[1], size[2]}')
+xdotool mousemove --window "$main" $((width - 51)) $((height - 14)) click 1  # "Cancel"
+answer_box Return  # Yes: the connection is cut
+answer_box Return  # OK on the failure of the save
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the cancelled exchange"
+keys_to_main alt+l Down Return  # "Français", available again
+[ "$(cat "$language_value")" = 12 ] || fail "French was not chosen after the exchange"
 keys_to_main alt+c q
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after Quitter"
@@ -160,11 +251,12 @@ wait "$pid"
 SESSION
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program" "$work" "$web" ||
-    status=$?
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program" "$work" "$web" \
+    "$silent_port" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "walkthrough: failed with status $status; the program said:" >&2
     cat "$work/program.log" >&2
     exit 1
 fi
-echo "walkthrough: created, activated, switched to English and back, quit, found it again"
+echo "walkthrough: created, activated, switched to English and back, quit, found it again," \
+    "kept a typed message through a switch, no switch during an exchange"

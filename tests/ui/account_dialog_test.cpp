@@ -134,6 +134,10 @@ TEST_F(AccountDialogTest, CountryAndNumberFollowEachOther) {
         {"a number in international form brings its own country", AccountField::Mobile,
          QStringLiteral("+32470123456"), QStringLiteral("+32470123456"), QStringLiteral("32"),
          QStringLiteral("Belgique [32]")},
+        // Seventeen characters as typed, twelve without the blanks: none is lost.
+        {"a number written with blanks, as people write it", AccountField::Mobile,
+         QStringLiteral("+33 6 12 34 56 78"), QStringLiteral("+33612345678"), QStringLiteral("33"),
+         QStringLiteral("France [33]")},
     };
     for (const Step& step : steps) {
         if (step.typedIn == AccountField::CountryList) {

@@ -3,7 +3,9 @@
 // dialog's enabling and its address check, and the journal list with its pictures and buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -15,8 +17,12 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "../app/qstring_printer.h"
 #include "app/language.h"
@@ -27,12 +33,15 @@
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
 #include "source_runtime_files.h"
+#include "ui/batch_detail_dialog.h"
 #include "ui/journal_page.h"
 #include "ui/outlook/memory_outlook.h"
 #include "ui/send_options_dialog.h"
 #include "ui/send_page.h"
 #include "ui/send_sheet.h"
+#include "ui/text_field_guard.h"
 #include "ui/widget_person.h"
+#include "ui_batch_detail_dialog.h"
 #include "ui_journal_page.h"
 #include "ui_send_options_dialog.h"
 
@@ -183,6 +192,82 @@ TEST_F(SendPagesTest, MessageFieldStopsAtItsLimitWithoutCuttingWhatIsThere) {
     EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
 }
 
+// What a field tells the person: the tip shown beside it (empty when none shows).
+QString Tip() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Types a character no key of the test's keyboard has.
+void TypeCharacter(QWidget* field, const QString& character) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+void Paste(QWidget* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(field, QKeySequence::Paste);
+}
+
+TEST_F(SendPagesTest, NumberFieldTakesTheNumberAsPeopleWriteItAndSaysWhatItLeavesOut) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    auto* number = qobject_cast<QLineEdit*>(sheet.uniquePage()->recipientEdit());
+    QToolTip::hideText();
+    QTest::keyClicks(number, QStringLiteral("+33 6 12 34 56 78"));
+    EXPECT_EQ(number->text(), QStringLiteral("+33 6 12 34 56 78"));
+    EXPECT_EQ(Tip(), QString()) << "nothing was left out";
+
+    // Sixteen characters without the blanks: a 17th is refused where it is typed, and said.
+    QTest::keyClicks(number, QStringLiteral("90123"));
+    EXPECT_EQ(number->text(), QStringLiteral("+33 6 12 34 56 789012"));
+    EXPECT_EQ(Tip(), QString::fromUtf8("Un numéro peut compter 16 caractères au plus, espaces, "
+                                       "points et tirets non compris.\nLe caractère « 3 » n'a "
+                                       "pas été ajouté."));
+
+    // A paste inserts what fits and says how much it left out.
+    number->clear();
+    QToolTip::hideText();
+    Paste(number, QStringLiteral("06.12.34.56.78.90.12.34.56"));
+    EXPECT_EQ(number->text(), QStringLiteral("06.12.34.56.78.90.12.34."));
+    EXPECT_TRUE(Tip().endsWith(QString::fromUtf8("Caractères laissés de côté : 2 sur 26.")))
+        << Tip().toStdString();
+    EXPECT_EQ(GuardOf(number)->rule().limit, 16);
+}
+
+TEST_F(SendPagesTest, MessageFieldRefusesWhatCannotBeSentAndSaysWhatAPasteLeftOut) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    SendUniquePage* page = sheet.uniquePage();
+    QTest::keyClicks(page->messageEdit(), QStringLiteral("Bon"));
+    QToolTip::hideText();
+    // A character Windows-1252 cannot hold never reaches the field nor the counters.
+    TypeCharacter(page->messageEdit(), QString::fromUtf8("\u2713"));
+    EXPECT_EQ(page->messageEdit()->toPlainText(), QStringLiteral("Bon"));
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 157"));
+    EXPECT_TRUE(Tip().contains(QString::fromUtf8("« \u2713 »"))) << Tip().toStdString();
+    // Nor does a pasted right-to-left override, which the tip names by its code.
+    Paste(page->messageEdit(), QString::fromUtf8("jour \u202Eruojnob"));
+    EXPECT_EQ(page->messageEdit()->toPlainText(), QStringLiteral("Bon"));
+    EXPECT_TRUE(Tip().contains(QString::fromUtf8("« U+202E »"))) << Tip().toStdString();
+    EXPECT_FALSE(Tip().contains(QChar(0x202E)));
+
+    // 100,000 characters pasted: the field takes the 497 that fit, and says so.
+    QToolTip::hideText();
+    Paste(page->messageEdit(), QString(100000, QLatin1Char('a')));
+    EXPECT_EQ(page->messageEdit()->toPlainText().size(), 500);
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 123"));
+    EXPECT_EQ(page->smsCountLabel()->text(), QStringLiteral("Nombre de SMS :   4"));
+    EXPECT_TRUE(Tip().endsWith(QString::fromUtf8("Caractères laissés de côté : 99503 sur 100000.")))
+        << Tip().toStdString();
+
+    // The group page's field refuses such a character as it is typed too.
+    QLineEdit* group = sheet.groupPage()->recipientCombo()->lineEdit();
+    QTest::keyClicks(group, QStringLiteral("AMIS"));
+    TypeCharacter(group, QString::fromUtf8("\u2713"));
+    EXPECT_EQ(group->text(), QStringLiteral("AMIS"));
+}
+
 TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
     SendOptions record = app::FreshSendOptions(0);
     SendOptionsDialog dialog(program, record, nullptr);
@@ -226,6 +311,71 @@ TEST_F(SendPagesTest, OptionsDialogEnablingAndItsAddressCheck) {
     EXPECT_EQ(again.form().timeEdit->time(), QTime(7, 8, 9));
 }
 
+// Runs `act` on the "Options d'envoi" dialog once "Options..." has opened it.
+void OnOptionsDialog(std::function<void(SendOptionsDialog&)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        auto* dialog = qobject_cast<SendOptionsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// The options stay set from one send to the next, so the page shows those in force beside
+// "Options...", on each page; a deferred date already passed is refused by "OK".
+TEST_F(SendPagesTest, OptionsInForceShowBesideTheButton) {
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    SendUniquePage* page = sheet.uniquePage();
+    EXPECT_TRUE(page->optionsInForceLabel()->text().isEmpty());
+
+    OnOptionsDialog([](SendOptionsDialog& dialog) {
+        Ui::SendOptionsDialog& form = dialog.form();
+        form.deferredCheck->click();
+        form.dateEdit->setDate(QDate(2030, 5, 6));
+        form.timeEdit->setTime(QTime(7, 8, 9));
+        form.flashCheck->click();
+        form.confidentialCheck->click();
+        form.okButton->click();
+    });
+    QTest::mouseClick(page->optionsButton(), Qt::LeftButton);
+    EXPECT_EQ(page->optionsInForceLabel()->text(),
+              QString::fromUtf8("Options : diff\u00e9r\u00e9 au 06/05/2030 07:08, flash, "
+                                "confidentiel"));
+    EXPECT_TRUE(sheet.groupPage()->optionsInForceLabel()->text().isEmpty())
+        << "each page has its own options";
+
+    // "Annuler" changes nothing; a date already passed keeps the dialog open.
+    OnOptionsDialog([this](SendOptionsDialog& dialog) {
+        Ui::SendOptionsDialog& form = dialog.form();
+        form.dateEdit->setDate(QDate::currentDate().addDays(-1));
+        form.okButton->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_TRUE(boxes.back().contains(QString::fromUtf8("est d\u00e9j\u00e0 pass\u00e9e")));
+    });
+    QTest::mouseClick(page->optionsButton(), Qt::LeftButton);
+    EXPECT_TRUE(page->optionsInForceLabel()->text().startsWith(
+        QString::fromUtf8("Options : diff\u00e9r\u00e9 au 06/05/2030")));
+
+    OnOptionsDialog([](SendOptionsDialog& dialog) {
+        Ui::SendOptionsDialog& form = dialog.form();
+        form.deferredCheck->click();
+        form.flashCheck->click();
+        form.confidentialCheck->click();
+        form.okButton->click();
+    });
+    QTest::mouseClick(page->optionsButton(), Qt::LeftButton);
+    EXPECT_TRUE(page->optionsInForceLabel()->text().isEmpty());
+
+    // Options carried over a rebuild of the page (a language switch) show at once.
+    app::SendPageDraft draft = page->Draft();
+    draft.options.flash = true;
+    page->RestoreDraft(draft);
+    EXPECT_EQ(page->optionsInForceLabel()->text(), QStringLiteral("Options : flash"));
+}
+
 void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, const char* label) {
     SendReportEntry& entry = report.Current();
     entry = SendReportEntry{};
@@ -238,6 +388,27 @@ void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, co
     std::snprintf(entry.recipientNumber, sizeof entry.recipientNumber, "+33611111111");
     std::snprintf(entry.messageText, sizeof entry.messageText, "Bonjour");
     ASSERT_TRUE(report.AppendReport());
+}
+
+TEST_F(SendPagesTest, OptionsAddressFieldShowsAWholeAddressInEitherLanguage) {
+    const QString address = QStringLiteral("jean-francois.dupont@orange.fr");
+    std::snprintf(program.Config().email, sizeof program.Config().email, "%s",
+                  address.toLatin1().constData());
+    for (const int language : {12, 9}) {
+        app::ResetLanguageForTesting();
+        app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+        ASSERT_TRUE(app::SwitchLanguage(language));
+        SendOptions record = app::FreshSendOptions(0);
+        SendOptionsDialog dialog(program, record, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* email = dialog.form().emailEdit;
+        EXPECT_EQ(email->text(), address);
+        EXPECT_GE(email->width(), email->fontMetrics().horizontalAdvance(address) + 8)
+            << "language " << language;
+    }
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
 }
 
 TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
@@ -273,6 +444,60 @@ TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
     page.Reload();
     EXPECT_EQ(page.model()->rowCount(), 3);
     EXPECT_TRUE(form.updateButton->isEnabled()) << "a message is still pending";
+}
+
+TEST_F(SendPagesTest, JournalPageSaysWhyAJournalThereCannotBeRead) {
+    // A journal of version 1.5 (a later program's), by hand: header and one slot.
+    const std::string path = UserDataPath(kSendReportFileName);
+    std::string bytes(72 + 840, '\0');
+    bytes[0] = 1;
+    bytes[1] = 5;
+    bytes.replace(2, 18, "ONDAPOSTSENDREPORT");
+    bytes[72] = 1;
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    JournalPage page(program, {}, nullptr);
+    page.show();
+    Ui::JournalPage& form = page.form();
+    EXPECT_TRUE(form.unreadableNotice->isVisible());
+    EXPECT_FALSE(form.journalList->isVisible());
+    EXPECT_TRUE(form.unreadableNotice->text().contains(QString::fromStdString(path)));
+    EXPECT_TRUE(form.unreadableNotice->text().contains(QStringLiteral("en version 1.5")));
+    EXPECT_EQ(page.model()->rowCount(), 0);
+    EXPECT_FALSE(form.updateButton->isEnabled());
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+
+    // Readable again, the list comes back.
+    std::filesystem::remove(path);
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.CreateSendReport(kSendReportFileName));
+        AddEntry(report, 0, 12, "Martin");
+    }
+    page.Reload();
+    EXPECT_FALSE(form.unreadableNotice->isVisible());
+    EXPECT_TRUE(form.journalList->isVisible());
+    EXPECT_EQ(page.model()->rowCount(), 1);
+}
+
+TEST_F(SendPagesTest, BatchDetailShowsEveryDestinationWithItsNumber) {
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.CreateSendReport(kSendReportFileName));
+        AddEntry(report, 1, 1, "TOUS LES DESTINATAIRES (Durand Marie-Christine)");
+        AddEntry(report, 1, 12, "TOUS LES DESTINATAIRES (Leroy Paul)");
+    }
+    BatchDetailDialog dialog(program, 1, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* list = dialog.form().batchList;
+    ASSERT_EQ(dialog.model()->rowCount(), 2);
+    EXPECT_EQ(dialog.model()->index(1, 0).data().toString(),
+              QStringLiteral("TOUS LES DESTINATAIRES (Durand Marie-Christine) [+33611111111]"));
+    // Each line's destination, picture and number included, fits its column whole.
+    EXPECT_GE(list->columnWidth(0), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0));
+    EXPECT_GE(list->columnWidth(0), 230);
 }
 
 }  // namespace

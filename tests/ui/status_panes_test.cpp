@@ -15,7 +15,10 @@ TEST(StatusPanesTest, StartHiddenWithTheirWidths) {
     QStatusBar bar;
     StatusPanes panes(&bar, QStringLiteral("Annuler"));
     EXPECT_EQ(panes.statusLabel()->width(), 350);
-    EXPECT_EQ(panes.percentLabel()->width(), 30);
+    // 30 pixels at least, and never narrower than "100%" in the label's font.
+    EXPECT_GE(panes.percentLabel()->width(), 30);
+    EXPECT_GT(panes.percentLabel()->width(),
+              panes.percentLabel()->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
     EXPECT_EQ(panes.cancelButton()->width(), 100);
     EXPECT_TRUE(panes.progressBar()->isHidden());
     EXPECT_TRUE(panes.cancelButton()->isHidden());

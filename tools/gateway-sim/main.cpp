@@ -3,11 +3,13 @@
 // Prints "tcp <port>" on standard output once it listens (then "http <port>" when the web
 // side is asked for, and "modem <terminal path>" when the modem is), then serves until SIGINT or
 // SIGTERM, writing one short line per request on standard error.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: gateway-sim [--tcp-port N] [--http-port N] [--modem] [--runtime-dir DIR]\n"
     "                   [--files-update] [--newest-program N] [--minimum-program N]\n"
+    "                   [--state FILE]\n"
     "\n"
     "The local SMS gateway: accounts, credits and messages, served over TCP and,\n"
     "when asked for, over HTTP (the command script, runtime file downloads and the\n"
@@ -39,6 +42,9 @@ constexpr const char* kUsage =
     "  --newest-program N  logins of a program below version N answer 3 (a newer\n"
     "                    program exists)\n"
     "  --minimum-program N logins of a program below version N are refused with 38\n"
+    "  --state FILE      start from the accounts, messages and phones kept in FILE\n"
+    "                    (when it exists) and keep them there while serving and at\n"
+    "                    the end; a FILE that cannot be read stops the start\n"
     "  --help            show this text\n"
     "\n"
     "Once listening it prints \"tcp <port>\" on standard output, then \"http <port>\"\n"
@@ -52,6 +58,7 @@ struct Arguments {
     std::optional<std::filesystem::path> runtime_dir;
     bool modem = false;
     bool files_update = false;
+    std::optional<std::filesystem::path> state_file;
     int newest_program = 0;
     int minimum_program = 0;
 };
@@ -124,6 +131,10 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
             arguments.runtime_dir = argv[++i];
             continue;
         }
+        if (argument == "--state" && i + 1 < argc) {
+            arguments.state_file = argv[++i];
+            continue;
+        }
         if (argument.starts_with("--tcp-port=")) {
             if (!ParsePort(argument.substr(11), arguments.tcp_port)) {
                 std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
@@ -135,6 +146,56 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
         return 2;
     }
     return 0;
+}
+
+// A state file larger than this is not one of ours.
+constexpr std::uintmax_t kMaxStateFileSize = 256u << 20;
+
+// Loads the state file when it exists; false (after saying why) when it exists but does not
+// read: the gateway must not start afresh and overwrite it.
+bool LoadStateFile(const std::filesystem::path& path, gateway_sim::Gateway& gateway) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error)
+        return true;
+    std::string why;
+    std::ifstream in(path, std::ios::binary);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || !in || size > kMaxStateFileSize) {
+        why = error ? error.message() : !in ? std::strerror(errno) : "too large";
+    } else {
+        std::string text(static_cast<size_t>(size), '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (!in)
+            why = "cannot be read whole";
+        else if (gateway.LoadState(text, &why))
+            return true;
+    }
+    std::fprintf(stderr, "gateway-sim: cannot use the state file %s: %s\n", path.c_str(),
+                 why.c_str());
+    return false;
+}
+
+// Writes the state beside the file, then puts it in its place, so that the file is always a
+// whole state. False (after saying why) when it could not be written.
+bool SaveStateFile(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temporary = path.string() + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            std::fprintf(stderr, "gateway-sim: cannot write %s\n", temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::fprintf(stderr, "gateway-sim: cannot replace %s: %s\n", path.c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -158,6 +219,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     gateway_sim::Gateway gateway;
+    if (arguments.state_file && !LoadStateFile(*arguments.state_file, gateway))
+        return EXIT_FAILURE;
     gateway_sim::VersionRules rules;
     rules.newest_program_version = arguments.newest_program;
     rules.minimum_program_version = arguments.minimum_program;
@@ -210,11 +273,24 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
-    int signal_number = 0;
-    sigwait(&stop_signals, &signal_number);
+    // Waits for the stop signal; meanwhile a changed state is written every few seconds, so
+    // that little is lost should the gateway end without one.
+    std::string saved = arguments.state_file ? gateway.SaveState() : std::string();
+    int signal_number = -1;
+    while (signal_number < 0) {
+        const timespec interval{2, 0};
+        signal_number = sigtimedwait(&stop_signals, nullptr, &interval);
+        if (signal_number < 0 && arguments.state_file) {
+            std::string now = gateway.SaveState();
+            if (now != saved && SaveStateFile(*arguments.state_file, now))
+                saved = std::move(now);
+        }
+    }
     std::fprintf(stderr, "gateway-sim: stopping (%s)\n", strsignal(signal_number));
     modem.Stop();
     web.Stop();
     tcp.Stop();
+    if (arguments.state_file && !SaveStateFile(*arguments.state_file, gateway.SaveState()))
+        return EXIT_FAILURE;
     return EXIT_SUCCESS;
 }

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     auto* sheet = qobject_cast<ui::SendSheet*>(frame.page(ui::PageIndex::Send));
     ui::SendUniquePage* single = sheet->uniquePage();
     QTest::keyClicks(qobject_cast<QLineEdit*>(single->recipientEdit()),
-                     QStringLiteral("06 12 34 56 78"));
+                     QStringLiteral("+33 6 12 34 56 78"));
     // Typed as text: QTest's key clicks know only ASCII.
     single->messageEdit()->insertPlainText(
         QString::fromUtf8("Bonjour, la réunion est avancée à 14 h [salle B]."));

@@ -1,5 +1,7 @@
 #include "data/runtime/master_file.h"
 
+#include <cstring>
+
 #include "data/runtime/runtime_values.h"
 #include "data/xml/xml_tree.h"
 #include "platform/bounded_text.h"
@@ -21,7 +23,8 @@ std::optional<std::vector<MasterFileEntry>> ReadMasterFile(const char* path) {
             if (child->name == "FILENUMBER") {
                 entry.number = ReadInteger(child->value);
             } else if (child->name == "FILENAME") {
-                CopyBounded(entry.name, child->value);
+                entry.nameTooLong =
+                    CopyBounded(entry.name, child->value) < std::strlen(child->value.c_str());
             } else if (child->name == "LASTVERSION") {
                 entry.lastVersion = ReadInteger(child->value);
             }

@@ -14,6 +14,9 @@ struct MasterFileEntry {
     int number = 0;       // FILENUMBER: 1 Network, 2 Operators, 3 Banners, others only stored
     char name[100] = {};  // FILENAME
     int lastVersion = 0;  // LASTVERSION
+    // FILENAME was longer than `name` holds: `name` keeps its start, and the entry names no
+    // file that may be written (a cut name would be another file).
+    bool nameTooLong = false;
 };
 
 // The "MasterFile/File" entries in file order, without those whose number or last version

@@ -26,9 +26,12 @@ class ConfigHolder {
 
     // Reads the configuration (upgrading an older file); false when the file is missing,
     // foreign, truncated or of an unknown version, and the record is then unchanged.
-    bool LoadConfig(const std::string& name = kConfigFileName);
+    // `outcome` (when given) says which.
+    bool LoadConfig(const std::string& name = kConfigFileName, OpenOutcome* outcome = nullptr);
     // Saves the record crash-safe: the previous file stays intact until the new one is
-    // complete on disk. The file is readable by its owner only.
+    // complete on disk. The file is readable by its owner only. A file of that name that
+    // this program cannot read is not replaced: it is first kept aside under
+    // UnreadableConfigPath, and when that fails nothing is saved.
     bool SaveConfig(const std::string& name = kConfigFileName);
     // Mode 0 clears the record to its defaults; mode 1 only refreshes the gateway address from
     // the network file; other modes do nothing.
@@ -44,6 +47,10 @@ class ConfigHolder {
     AppConfig config_{};
     void (*beforeRename_)() = nullptr;
 };
+
+// Where SaveConfig keeps an unreadable file found at `path`: "<path>-unreadable", or
+// "<path>-unreadable <n>" (from 2) when that name is taken.
+std::string UnreadableConfigPath(const std::string& path);
 
 // The configuration file's format, with the converters from versions 1.0 and 1.1; the
 // converted record starts from the defaults that `address` gives.

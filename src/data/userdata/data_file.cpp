@@ -219,6 +219,19 @@ void DataFile::Unlock() {
     }
 }
 
+bool DataFile::Truncate(std::uint64_t size) {
+    if (fd_ < 0) {
+        return false;
+    }
+    cacheLength_ = 0;
+    while (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DataFile::Sync() {
     return fd_ >= 0 && ::fsync(fd_) == 0;
 }

@@ -56,6 +56,8 @@ class DataFile {
                              bool (*visit)(const std::uint8_t* record));
     // Writes all `size` bytes at `offset`.
     bool Write(std::uint64_t offset, const void* buffer, std::size_t size);
+    // Cuts the file to `size` bytes (what a failed write left past them goes).
+    bool Truncate(std::uint64_t size);
     // Flushes the file's data to the disk.
     bool Sync();
     // Forgets the read-ahead block, so the next read sees changes made through other handles.

@@ -43,12 +43,13 @@ void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], Director
     }
 }
 
-bool DirectoryFile::OpenDirectory(const std::string& name, FileAccess access) {
+bool DirectoryFile::OpenDirectory(const std::string& name, FileAccess access,
+                                  OpenOutcome* outcome) {
     if (IsOpen()) {
         return false;
     }
     DirectoryFormat format(normalize_);
-    if (!OpenVersionedFile(file_, UserDataPath(name), access, true, format)) {
+    if (!OpenVersionedFile(file_, UserDataPath(name), access, true, format, outcome)) {
         return false;
     }
     ClearCurrent();

@@ -71,7 +71,10 @@ class DirectoryFile {
     // they were.
     void SetNumberNormalizer(NumberNormalizer normalize) { normalize_ = std::move(normalize); }
 
-    bool OpenDirectory(const std::string& name, FileAccess access = FileAccess::ReadWrite);
+    // Opens the directory (upgrading an older one); `outcome` (when given) says why it did not
+    // open. Only a missing directory may be created with CreateDirectoryFile.
+    bool OpenDirectory(const std::string& name, FileAccess access = FileAccess::ReadWrite,
+                       OpenOutcome* outcome = nullptr);
     bool CreateDirectoryFile(const std::string& name);
     void CloseDirectory();
     bool IsOpen() const { return file_.IsOpen(); }

@@ -10,10 +10,14 @@
 
 #include "data/userdata/byte_fields.h"
 #include "data/userdata/user_data_path.h"
+#include "platform/text_1252.h"
 
 namespace ondapost::data {
 
 using namespace userdata;
+using platform::IsWellFormedUtf8;
+using platform::Utf8ToWindows1252;
+using platform::Windows1252ToUtf8;
 
 namespace {
 
@@ -24,19 +28,76 @@ std::string GroupsFolder() {
     return UserDataPath(kGroupsFolderName);
 }
 
+// The path of a file of the groups folder, named `fileName` plus ".sms".
+std::string PathInGroups(const std::string& fileName) {
+    return UserDataPath(std::string(kGroupsFolderName) + "/" + fileName + ".sms");
+}
+
+bool Exists(const std::string& path) {
+    return OpenFailureAt(path) != OpenFailure::Missing;
+}
+
+// The UTF-8 path a group's file gets when it is created or renamed.
+std::string NewGroupFilePath(const std::string& name) {
+    return PathInGroups(Windows1252ToUtf8(name));
+}
+
 }  // namespace
 
 bool IsUsableGroupName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string("/\\\0", 3)) == std::string::npos &&
-           name.size() + 4 <= kMaxFileName;
+           Windows1252ToUtf8(name).size() + 4 <= kMaxFileName;
 }
 
 std::string GroupFilePath(const std::string& name) {
-    return UserDataPath(std::string(kGroupsFolderName) + "/" + name + ".sms");
+    const std::string path = NewGroupFilePath(name);
+    // Octets that are not UTF-8 are the name of an older installation's file. Octets that
+    // happen to be UTF-8 read as another name (that of the characters they spell), so they
+    // never point at a file of their own.
+    if (!IsWellFormedUtf8(name)) {
+        const std::string older = PathInGroups(name);
+        if (!Exists(path) && Exists(older)) {
+            return older;
+        }
+    }
+    return path;
 }
 
-bool GroupFile::OpenGroup(const std::string& name, bool create) {
+bool GroupNameOfFile(const std::string& fileName, std::string* name) {
+    if (!IsWellFormedUtf8(fileName)) {
+        *name = fileName;
+        return true;
+    }
+    return Utf8ToWindows1252(fileName, name);
+}
+
+std::vector<std::string> GroupFileNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(GroupsFolder(), error)) {
+        const std::string file = item.path().filename().string();
+        std::string name;
+        if (file.size() > 4 && strcasecmp(file.c_str() + file.size() - 4, ".sms") == 0 &&
+            GroupNameOfFile(file.substr(0, file.size() - 4), &name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    // Listed in name order, as the user sees them; a name spelt both ways is one group.
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+bool GroupFileExists(const std::string& name) {
+    return IsUsableGroupName(name) && Exists(GroupFilePath(name));
+}
+
+bool GroupFile::OpenGroup(const std::string& name, bool create, OpenOutcome* outcome) {
+    OpenOutcome found;
+    if (outcome != nullptr) {
+        *outcome = found;
+    }
     if (IsOpen() || !IsUsableGroupName(name)) {
         return false;
     }
@@ -52,12 +113,21 @@ bool GroupFile::OpenGroup(const std::string& name, bool create) {
         return true;
     }
     FileVersion version;
-    if (!file_.Open(path, FileAccess::ReadWrite) ||
-        !ReadFileHeader(file_, kGroupKeyword, &version) || !(version == kGroupVersion)) {
-        file_.Close();
-        return false;
+    if (!file_.Open(path, FileAccess::ReadWrite)) {
+        found.failure = OpenFailureAt(path);
+    } else if (!ReadFileHeader(file_, kGroupKeyword, &version)) {
+        found.failure = OpenFailure::Damaged;
+    } else if (!(version == kGroupVersion)) {
+        found.failure = OpenFailure::UnknownVersion;
+        found.version = version;
+    } else {
+        return true;
     }
-    return true;
+    file_.Close();
+    if (outcome != nullptr) {
+        *outcome = found;
+    }
+    return false;
 }
 
 void GroupFile::CloseGroup() {
@@ -148,31 +218,20 @@ bool GroupFile::FirstGroup(std::string* name) {
     if (IsOpen()) {
         return false;
     }
-    std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(GroupsFolder(), error)) {
-        std::string file = item.path().filename().string();
-        if (file.size() > 4 && strcasecmp(file.c_str() + file.size() - 4, ".sms") == 0) {
-            found_.push_back(file.substr(0, file.size() - 4));
-        }
-    }
-    // Listed in name order, as the user sees them.
-    std::sort(found_.begin(), found_.end());
+    found_ = GroupFileNames();
     return NextGroup(name);
 }
 
 bool GroupFile::NextGroup(std::string* name) {
-    if (IsOpen() || nextFound_ >= found_.size()) {
-        return false;
+    while (!IsOpen() && nextFound_ < found_.size()) {
+        const std::string& candidate = found_[nextFound_++];
+        if (OpenGroup(candidate, false)) {
+            CloseGroup();
+            *name = candidate;
+            return true;
+        }
     }
-    const std::string& candidate = found_[nextFound_];
-    if (!OpenGroup(candidate, false)) {
-        nextFound_ = found_.size();
-        return false;
-    }
-    CloseGroup();
-    *name = candidate;
-    ++nextFound_;
-    return true;
+    return false;
 }
 
 void GroupFile::EndGroupSearch() {
@@ -188,10 +247,11 @@ bool GroupFile::DeleteGroup(const std::string& name) {
 }
 
 bool GroupFile::RenameGroup(const std::string& oldName, const std::string& newName) {
-    if (IsOpen() || !IsUsableGroupName(oldName) || !IsUsableGroupName(newName)) {
+    if (IsOpen() || !IsUsableGroupName(oldName) || !IsUsableGroupName(newName) ||
+        GroupFileExists(newName)) {
         return false;
     }
-    return RenameNoReplace(GroupFilePath(oldName), GroupFilePath(newName));
+    return RenameNoReplace(GroupFilePath(oldName), NewGroupFilePath(newName));
 }
 
 bool ReadRecipientGroup(const std::string& name, RecipientGroup* group) {

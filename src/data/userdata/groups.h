@@ -1,5 +1,9 @@
 // Recipient groups: one file per group, "groups/<name>.sms" in the data folder, holding the
 // directory numbers of its members (int32 each, -1 for a removed member) after the header.
+//
+// A group's name is Windows-1252 text, as all text of this layer; its file is named in UTF-8,
+// the file names of the system. Files an older installation named in Windows-1252 octets (not
+// valid UTF-8) are still found under the same names.
 #pragma once
 
 #include <cstddef>
@@ -16,11 +20,24 @@ inline constexpr const char kGroupKeyword[] = "ONDAPOSTGROUP";
 inline constexpr FileVersion kGroupVersion{1, 0};
 
 // A group name becomes a file name: it must stay inside the groups folder (no separator, not
-// "." or "..") and fit a file name with its ".sms" extension.
+// "." or "..") and fit a file name (in UTF-8) with its ".sms" extension.
 bool IsUsableGroupName(const std::string& name);
 
-// The path of a group's file.
+// The path of a group's file: its name in UTF-8, unless only a file named in the group name's
+// own octets (an older installation's) is there.
 std::string GroupFilePath(const std::string& name);
+
+// The group name a file name of the groups folder (without ".sms") stands for: UTF-8 text, or
+// the octets themselves when they are not UTF-8. False when the name holds a character no
+// group name can hold (outside Windows-1252).
+bool GroupNameOfFile(const std::string& fileName, std::string* name);
+
+// The group names of every "*.sms" file of the groups folder, readable groups or not, sorted
+// and each once.
+std::vector<std::string> GroupFileNames();
+
+// Whether a file (of any kind, readable or not) holds the group name's place.
+bool GroupFileExists(const std::string& name);
 
 // A group read whole: its name and its members in file order (removed ones skipped).
 struct RecipientGroup {
@@ -37,8 +54,9 @@ class GroupFile {
     GroupFile& operator=(const GroupFile&) = delete;
 
     // Opens a group; with `create`, creates it anew (an existing file of that name is emptied).
-    // Without, the file must be a group file of version 1.0. False when a group is open.
-    bool OpenGroup(const std::string& name, bool create);
+    // Without, the file must be a group file of version 1.0; `outcome` (when given) says why
+    // it did not open. False when a group is open.
+    bool OpenGroup(const std::string& name, bool create, OpenOutcome* outcome = nullptr);
     void CloseGroup();
     bool IsOpen() const { return file_.IsOpen(); }
 
@@ -50,8 +68,9 @@ class GroupFile {
     std::int32_t FirstMember();
     std::int32_t NextMember();
 
-    // Enumerates the groups by name (no group may be open). The enumeration ends, with false,
-    // after the last group or at the first file that is not a valid group file.
+    // Enumerates the groups by name (no group may be open), in name order. A file that is not
+    // a readable group is passed over: it hides none of the groups after it. False after the
+    // last group.
     bool FirstGroup(std::string* name);
     bool NextGroup(std::string* name);
     void EndGroupSearch();

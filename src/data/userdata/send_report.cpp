@@ -75,12 +75,13 @@ void DecodeSendReportEntry(const std::uint8_t slot[kSendReportEntrySize], SendRe
     std::memcpy(e->reserved740, slot + 740, 100);
 }
 
-bool SendReportFile::OpenSendReport(const std::string& name) {
+bool SendReportFile::OpenSendReport(const std::string& name, OpenOutcome* outcome) {
     if (IsOpen()) {
         return false;
     }
     SendReportFormat format;
-    if (!OpenVersionedFile(file_, UserDataPath(name), FileAccess::ReadWrite, true, format)) {
+    if (!OpenVersionedFile(file_, UserDataPath(name), FileAccess::ReadWrite, true, format,
+                           outcome)) {
         return false;
     }
     Reset();
@@ -208,7 +209,14 @@ bool SendReportFile::AppendReport() {
         return false;
     }
     current_.id = n;
+    const std::int64_t size = file_.Size();
     if (!WriteSlot(n)) {
+        // A full disk may take part of a new slot: cut it off again, so that the journal stays
+        // whole slots and the next entry lands where this one should have.
+        const std::uint64_t offset = slots_.SlotOffset(n);
+        if (size >= 0 && offset + kSendReportEntrySize > static_cast<std::uint64_t>(size)) {
+            file_.Truncate(offset);
+        }
         return false;
     }
     currentNumber_ = n;

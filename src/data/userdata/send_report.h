@@ -85,7 +85,9 @@ class SendReportFile {
     SendReportFile(const SendReportFile&) = delete;
     SendReportFile& operator=(const SendReportFile&) = delete;
 
-    bool OpenSendReport(const std::string& name);
+    // Opens the journal (upgrading an older one); `outcome` (when given) says why it did not
+    // open. Only a missing journal may be created with CreateSendReport.
+    bool OpenSendReport(const std::string& name, OpenOutcome* outcome = nullptr);
     bool CreateSendReport(const std::string& name);
     void CloseSendReport();
     bool IsOpen() const { return file_.IsOpen(); }
@@ -96,6 +98,7 @@ class SendReportFile {
     // last; 0 when the journal is not open.
     std::int32_t ReserveSlot();
     // Writes the current entry into that slot, with its number as id, and makes it current.
+    // False when it cannot be written (a full disk): the file is left as it was.
     bool AppendReport();
     // The first live entry at slot `n` or after becomes current; its number, or 0.
     std::int32_t ReadReport(std::int32_t n);

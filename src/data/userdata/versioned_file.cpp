@@ -1,8 +1,10 @@
 #include "data/userdata/versioned_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -22,11 +24,68 @@ bool ConvertToTemporary(const VersionedFormat& format, FileVersion version, Data
     bool ok = converted.Open(temp, FileAccess::ReadWrite) &&
               format.Upgrade(version, backup, converted) && converted.Sync();
     converted.Close();
-    // The converted file takes the name only when complete; a failure leaves only the backup.
+    // The converted file takes the name only when complete; a failure leaves only the backup,
+    // which the caller puts back.
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    return true;
+}
+
+bool OpenAndUpgrade(DataFile& file, const std::string& path, FileAccess access, bool allowUpgrade,
+                    const VersionedFormat& format, OpenOutcome* outcome) {
+    FileVersion version;
+    if (!file.Open(path, access)) {
+        outcome->failure = OpenFailureAt(path);
+        return false;
+    }
+    if (!ReadFileHeader(file, format.Keyword(), &version)) {
+        file.Close();
+        outcome->failure = OpenFailure::Damaged;
+        return false;
+    }
+    outcome->version = version;
+    if (version == format.Current()) {
+        return true;
+    }
+    file.Close();
+    if (!allowUpgrade || !format.CanUpgrade(version)) {
+        outcome->failure = OpenFailure::UnknownVersion;
+        return false;
+    }
+    std::string backupPath = BackupPath(path, version);
+    // An earlier backup of the same name is never replaced.
+    if (!RenameNoReplace(path, backupPath)) {
+        outcome->failure = OpenFailureAt(backupPath) == OpenFailure::Missing
+                               ? OpenFailure::UpgradeFailed
+                               : OpenFailure::BackupExists;
+        return false;
+    }
+    DataFile backup;
+    FileVersion backupVersion;
+    if (!backup.Open(backupPath, FileAccess::Read) ||
+        !ReadFileHeader(backup, format.Keyword(), &backupVersion) ||
+        !ConvertToTemporary(format, backupVersion, backup, path)) {
+        backup.Close();
+        // The old file goes back under its name: a journal or directory that could not be
+        // converted is never followed by an empty one made in its place.
+        RenameNoReplace(backupPath, path);
+        outcome->failure = OpenFailure::UpgradeFailed;
+        return false;
+    }
+    backup.Close();
+    // The converter wrote the current version; anything else is refused rather than looped on.
+    if (!file.Open(path, access)) {
+        outcome->failure = OpenFailureAt(path);
+        return false;
+    }
+    if (!ReadFileHeader(file, format.Keyword(), &version) || !(version == format.Current())) {
+        file.Close();
+        outcome->failure = OpenFailure::UpgradeFailed;
+        return false;
+    }
+    outcome->version = version;
     return true;
 }
 
@@ -63,40 +122,20 @@ std::string BackupPath(const std::string& path, FileVersion version) {
     return path + suffix;
 }
 
+OpenFailure OpenFailureAt(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT ? OpenFailure::Missing
+                                                                : OpenFailure::NotAccessible;
+}
+
 bool OpenVersionedFile(DataFile& file, const std::string& path, FileAccess access,
-                       bool allowUpgrade, const VersionedFormat& format) {
-    FileVersion version;
-    if (!file.Open(path, access) || !ReadFileHeader(file, format.Keyword(), &version)) {
-        file.Close();
-        return false;
+                       bool allowUpgrade, const VersionedFormat& format, OpenOutcome* outcome) {
+    OpenOutcome found;
+    const bool opened = OpenAndUpgrade(file, path, access, allowUpgrade, format, &found);
+    if (outcome != nullptr) {
+        *outcome = found;
     }
-    if (version == format.Current()) {
-        return true;
-    }
-    file.Close();
-    if (!allowUpgrade || !format.CanUpgrade(version)) {
-        return false;
-    }
-    std::string backupPath = BackupPath(path, version);
-    // An earlier backup of the same name is never replaced.
-    if (!RenameNoReplace(path, backupPath)) {
-        return false;
-    }
-    DataFile backup;
-    FileVersion backupVersion;
-    if (!backup.Open(backupPath, FileAccess::Read) ||
-        !ReadFileHeader(backup, format.Keyword(), &backupVersion) ||
-        !ConvertToTemporary(format, backupVersion, backup, path)) {
-        return false;
-    }
-    backup.Close();
-    // The converter wrote the current version; anything else is refused rather than looped on.
-    if (!file.Open(path, access) || !ReadFileHeader(file, format.Keyword(), &version) ||
-        !(version == format.Current())) {
-        file.Close();
-        return false;
-    }
-    return true;
+    return opened;
 }
 
 bool CreateVersionedFile(DataFile& file, const std::string& path, const VersionedFormat& format) {

@@ -49,12 +49,41 @@ bool ReadFileHeader(DataFile& file, const char* keyword, FileVersion* version);
 // The name of the backup made when upgrading `path` from `version`.
 std::string BackupPath(const std::string& path, FileVersion version);
 
+// Why a data file did not open. Only a missing file may be created anew: every other failure
+// leaves a file the person owns, which must stay as it is.
+enum class OpenFailure {
+    None,            // opened
+    Missing,         // no file of that name
+    NotAccessible,   // the system refuses to open it, or it is not a regular file
+    Damaged,         // its header (or the record after it) is cut short or of another file
+    UnknownVersion,  // a version this program can neither read nor convert
+    BackupExists,    // an older version whose conversion would replace an earlier backup
+    UpgradeFailed,   // an older version whose conversion could not be written
+};
+
+// What an opening found: the failure, and the file's version when its header was read.
+struct OpenOutcome {
+    OpenFailure failure = OpenFailure::None;
+    FileVersion version{};
+};
+
+// Whether a failed opening found a file in place (anything but a missing one).
+inline bool ExistsButUnreadable(const OpenOutcome& outcome) {
+    return outcome.failure != OpenFailure::None && outcome.failure != OpenFailure::Missing;
+}
+
 // Opens a data file and checks its header; an older version that the format can convert is
 // upgraded first when `allowUpgrade` is set (the old file becomes the backup, never
-// overwritten; the new file appears under `path` only once it is complete). On success the file
-// is open and current. A foreign, truncated or unknown file is left untouched.
+// overwritten; the new file appears under `path` only once it is complete, and a conversion
+// that fails puts the old file back under `path`). On success the file is open and current.
+// A foreign, truncated or unknown file is left untouched. `outcome` (when given) says why the
+// opening failed.
 bool OpenVersionedFile(DataFile& file, const std::string& path, FileAccess access,
-                       bool allowUpgrade, const VersionedFormat& format);
+                       bool allowUpgrade, const VersionedFormat& format,
+                       OpenOutcome* outcome = nullptr);
+
+// The failure of a file that could not be opened at `path`: missing or not accessible.
+OpenFailure OpenFailureAt(const std::string& path);
 
 // Creates or truncates `path` for reading and writing and writes the current header.
 bool CreateVersionedFile(DataFile& file, const std::string& path, const VersionedFormat& format);

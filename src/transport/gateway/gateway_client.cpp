@@ -110,9 +110,8 @@ int GatewayClient::Disconnect() {
         modem_.HangUp();
     } else {
         // A request waiting below us (the cancel button), the probe of a connect included,
-        // ends now.
-        if (useHttp_)
-            http_.Abort();
+        // ends now; so does a download, which goes over HTTP whatever the Internet way.
+        http_.Abort();
         if (!connected_)
             return kResultFailed;
         if (!useHttp_)
@@ -141,20 +140,18 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
     if (useHttp_) {
         result = HttpLogin(identity, &received);
     } else {
-        // vostel's login with the master file version added, so that the gateway can answer
-        // that newer runtime files exist (50) over TCP too.
+        // vostel's login: the bind and the two user strings, nothing after them (a gateway
+        // would read more octets as a broken optional parameter and refuse the login). It
+        // carries no master file version.
         char programId[32];
         std::snprintf(programId, sizeof programId, "%s%03d", kTcpProgramIdPrefix,
                       identity.programVersion);
-        char fileVersion[16];
-        std::snprintf(fileVersion, sizeof fileVersion, "%u", identity.masterFileVersion);
         LoginRequest request;
         request.companyId = identity.companyId;
         request.companyPassword = identity.companyPassword;
         request.programId = programId;
         request.userId = identity.userId;
         request.userPassword = identity.userPassword;
-        request.masterFileVersion = fileVersion;
         LoginReply reply;
         TcpCall call(*this);
         result = GatewayLogin(connection_, request, &reply);
@@ -222,14 +219,17 @@ int GatewayClient::ReadStatus(int reference, StatusOutcome* outcome) {
     return HttpReadStatus(reference, &out);
 }
 
-int GatewayClient::GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length) {
+int GatewayClient::GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                           DownloadFailure* failure) {
     if (length != nullptr)
         *length = 0;
+    if (failure != nullptr)
+        *failure = DownloadFailure::Passing;
     if (!connected_)
         return 0;
     if (OnTeletel())
-        return TeletelGetFile(fileNumber, buffer, size, length);
-    return http_.Download(fileNumber, buffer, size, length);
+        return TeletelGetFile(fileNumber, buffer, size, length, failure);
+    return http_.Download(fileNumber, buffer, size, length, failure);
 }
 
 int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* created) {

@@ -18,6 +18,7 @@
 #include "platform/progress.h"
 #include "program_version.h"
 #include "transport/account_details.h"
+#include "transport/download_failure.h"
 #include "transport/gateway/send_options.h"
 #include "transport/http/http_gateway.h"
 #include "transport/modem/tapi_connection.h"
@@ -90,6 +91,8 @@ struct AccountIdentity {
     const char* userId = "";
     const char* userPassword = "";
     int programVersion = ondapost::kProgramVersion;
+    // Carried by the HTTP login and by IDENT on the modem line; the TCP login has no field
+    // for it.
     unsigned masterFileVersion = 0;
 };
 
@@ -139,9 +142,11 @@ class GatewayClient {
 
     // Downloads runtime file `fileNumber` into `buffer` (NUL-terminated). 1 with the length
     // when the whole file fitted in size - 1 octets; otherwise a failure code (2 over the
-    // Internet), nothing kept; 0 when not connected. Over the Internet the file always comes
-    // over HTTP; over Teletel the text between the file's tags comes without its line ends.
-    int GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
+    // Internet), nothing kept, and `*failure` (may be null) says whether asking again later
+    // may help; 0 when not connected. Over the Internet the file always comes over HTTP;
+    // over Teletel the text between the file's tags comes without its line ends.
+    int GetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                DownloadFailure* failure = nullptr);
 
     // Logs in with the company account, creates the account, logs out.
     int CreateAccount(const NewAccount& account, CreatedAccount* created);
@@ -198,7 +203,8 @@ class GatewayClient {
     int TeletelSend(const OutgoingMessage& message, const platform::ProgressSink& progress,
                     SendOutcome* outcome);
     int TeletelReadStatus(int reference, StatusOutcome* outcome);
-    int TeletelGetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
+    int TeletelGetFile(int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                       DownloadFailure* failure);
     int TeletelCreateAccount(const NewAccount& account, CreatedAccount* created);
     int TeletelModifyAccount(const AccountChanges& changes);
 

@@ -112,9 +112,9 @@ int GatewayClient::TeletelReadStatus(int reference, StatusOutcome* outcome) {
 }
 
 int GatewayClient::TeletelGetFile(int fileNumber, char* buffer, std::size_t size,
-                                  std::size_t* length) {
+                                  std::size_t* length, DownloadFailure* failure) {
     std::size_t received = 0;
-    const int result = LineGetFile(modem_, fileNumber, buffer, size, &received);
+    const int result = LineGetFile(modem_, fileNumber, buffer, size, &received, failure);
     if (result != kResultOk) {
         // A file cut short is no file: nothing is kept, as over the Internet.
         if (buffer != nullptr && size > 0)

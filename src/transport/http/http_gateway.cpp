@@ -82,7 +82,11 @@ int HttpGateway::ModifyAccount(const ModifyAccountQueryArgs& args) {
         Exchange(ModifyAccountQuery(script.c_str(), sessionId_, args, NextRandomArg())));
 }
 
-int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::size_t* length) {
+int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                          DownloadFailure* failure) {
+    DownloadFailure ignored;
+    DownloadFailure& why = failure != nullptr ? *failure : ignored;
+    why = DownloadFailure::Passing;
     if (length != nullptr)
         *length = 0;
     if (buffer == nullptr || size == 0)
@@ -94,10 +98,16 @@ int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::s
     if (!body.opened || !body.complete) {
         // A cut file must never pass for the whole one.
         buffer[0] = '\0';
+        // The site said that it has no such file for us, or sent one larger than the program
+        // takes: asking again would hear the same. Anything else may pass.
+        const bool refused = body.status >= 400 && body.status < 500;
+        if (body.opened || body.redirectRefused || refused)
+            why = DownloadFailure::Lasting;
         return kResultFailed;
     }
     if (length != nullptr)
         *length = body.length;
+    why = DownloadFailure::None;
     return kResultOk;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "transport/account_details.h"
+#include "transport/download_failure.h"
 #include "transport/http/answers.h"
 #include "transport/http/queries.h"
 #include "transport/http/random_argument.h"
@@ -41,8 +42,10 @@ class HttpGateway {
     int ModifyAccount(const ModifyAccountQueryArgs& args);
 
     // Downloads a runtime file into `buffer`, NUL-terminated. 1 with `*length` when the whole
-    // file fitted in size - 1 octets; 2 (length 0) when it could not be fetched or is larger.
-    int Download(int fileNumber, char* buffer, std::size_t size, std::size_t* length);
+    // file fitted in size - 1 octets; 2 (length 0) when it could not be fetched or is larger,
+    // with the reason in `*failure` (may be null).
+    int Download(int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                 DownloadFailure* failure = nullptr);
 
     // Ends the request under way (called from the pump hook: the cancel button); the request
     // then answers as if the site could not be reached.

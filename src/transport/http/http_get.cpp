@@ -179,13 +179,16 @@ HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* ab
             return Unopened(buffer, body);
         status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        body.status = status;
         if (status < 300 || status >= 400)
             break;
         char* location = nullptr;
         curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
         if (location == nullptr || redirects >= kMaxRedirects ||
             !MayFollowRedirect(current.c_str(), location)) {
-            return Unopened(buffer, body);  // the answer would come from elsewhere, or never
+            // The answer would come from elsewhere, or never.
+            body.redirectRefused = true;
+            return Unopened(buffer, body);
         }
         current = location;
     }

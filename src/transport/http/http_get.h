@@ -20,6 +20,11 @@ struct HttpBody {
     std::size_t length = 0;
     // The whole body fitted: false when the reading stopped at a full buffer.
     bool complete = false;
+    // The HTTP status of the last answer the server gave (0: none came, the connection failed
+    // or broke first).
+    long status = 0;
+    // The server answered with a redirect that may not be followed (elsewhere, or too many).
+    bool redirectRefused = false;
 };
 
 inline constexpr int kMaxRedirects = 3;

@@ -16,6 +16,7 @@
 
 #include "platform/progress.h"
 #include "program_version.h"
+#include "transport/download_failure.h"
 #include "transport/link/text_link.h"
 
 namespace ondapost::transport {
@@ -107,9 +108,10 @@ int LineInquire(TextLink& link, std::uint32_t messageRef, InquireReply* reply);
 
 // Reads the file's text, from its opening tag to its closing tag, into `buffer` with the
 // line ends removed; `*length` receives the length of that text. A file that does not fit in
-// `size` - 1 octets gives 2 (what fit stays in the buffer).
-int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
-                std::size_t* length);
+// `size` - 1 octets gives 2 (what fit stays in the buffer). `*failure` (may be null) tells
+// whether a failure may pass.
+int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                DownloadFailure* failure = nullptr);
 
 // The tags around the text of file `fileNumber`; false outside 0 to kLastLineFileNumber.
 bool LineFileTags(int fileNumber, std::string_view* opening, std::string_view* closing);

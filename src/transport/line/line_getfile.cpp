@@ -45,16 +45,21 @@ bool HoldsTag(std::string_view text, std::string_view tag) {
     return UpperCase(text).find(tag) != std::string::npos;
 }
 
-// Reads the file's text after "GETFILEOK" into the caller's buffer.
+// Reads the file's text after "GETFILEOK" into the caller's buffer. A line that does not come
+// may come at a later call; a text that is not the file asked for, or does not fit, would be
+// the same again.
 int ReadFileText(TextLink& link, std::string_view opening, std::string_view closing, char* buffer,
-                 std::size_t size, std::size_t* length) {
+                 std::size_t size, std::size_t* length, DownloadFailure* failure) {
+    *failure = DownloadFailure::Passing;
     std::string first(kLineBufferSize, '\0');
     const int firstLength = link.ReadLine(first.data(), first.size());
     if (firstLength <= 0 || static_cast<std::size_t>(firstLength) >= first.size())
         return kResultNoAnswer;
     first.resize(static_cast<std::size_t>(firstLength));
-    if (!UpperCase(first).starts_with(opening))
+    if (!UpperCase(first).starts_with(opening)) {
+        *failure = DownloadFailure::Lasting;
         return kResultFailed;
+    }
     *length = CopyBounded(buffer, size, first);
     bool closed = HoldsTag({buffer, *length}, closing);
     while (!closed && *length + 1 < size) {
@@ -65,7 +70,12 @@ int ReadFileText(TextLink& link, std::string_view opening, std::string_view clos
         *length += static_cast<std::size_t>(read);
     }
     // A file cut at the buffer's end must not pass for the whole file.
-    return closed ? kResultOk : kResultFailed;
+    if (!closed) {
+        *failure = DownloadFailure::Lasting;
+        return kResultFailed;
+    }
+    *failure = DownloadFailure::None;
+    return kResultOk;
 }
 
 }  // namespace
@@ -83,13 +93,17 @@ bool LineFileTags(int fileNumber, std::string_view* opening, std::string_view* c
     return false;
 }
 
-int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
-                std::size_t* length) {
+int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size, std::size_t* length,
+                DownloadFailure* failure) {
+    DownloadFailure ignored;
+    DownloadFailure& why = failure != nullptr ? *failure : ignored;
+    why = DownloadFailure::Lasting;
     *length = 0;
     std::string_view opening;
     std::string_view closing;
     if (!LineFileTags(fileNumber, &opening, &closing))
         return kResultFailed;
+    why = DownloadFailure::Passing;
     if (buffer == nullptr || size < 2)
         return kResultBadArgument;
     buffer[0] = '\0';
@@ -100,9 +114,13 @@ int LineGetFile(TextLink& link, int fileNumber, char* buffer, std::size_t size,
 
     line_detail::Reply answer;
     const line_detail::ReplyKind kind = answer.Read(link, "GETFILEOK", "GETFILEERR");
-    if (kind != line_detail::ReplyKind::Success)
+    if (kind != line_detail::ReplyKind::Success) {
+        // GETFILEERR is the service's word about this file; "ERROR" and silence name none.
+        if (kind == line_detail::ReplyKind::Failure)
+            why = DownloadFailure::Lasting;
         return line_detail::ReplyResult(kind, answer);
-    return ReadFileText(link, opening, closing, buffer, size, length);
+    }
+    return ReadFileText(link, opening, closing, buffer, size, length, &why);
 }
 
 }  // namespace ondapost::transport

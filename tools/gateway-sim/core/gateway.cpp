@@ -202,8 +202,15 @@ LoginResult Gateway::Login(Session& session, const LoginRequest& request,
             return result;
         }
     }
-    if (version_rules_.master_file_version > 0 && master_file_version &&
-        *master_file_version < version_rules_.master_file_version) {
+    // The runtime files: what the account's program declared last is kept with the account,
+    // and an account known to hold an older master file than the gateway's is refused with
+    // 50, so that its program fetches the files. Only a login that declares a version is
+    // refused (the TCP bind carries none), and never a company session: an account is
+    // created first and told about the files at a later login.
+    if (account != nullptr && master_file_version)
+        account->master_file_version = *master_file_version;
+    if (account != nullptr && master_file_version && version_rules_.master_file_version > 0 &&
+        *account->master_file_version < version_rules_.master_file_version) {
         result.outcome = Outcome::kFilesObsolete;
         return result;
     }
@@ -259,7 +266,9 @@ SendResult Gateway::Send(const Session& session, const SendRequest& request) {
         result.outcome = Outcome::kInvalidDate;
         return result;
     }
-    const int cost = *unit_cost * (request.fax ? kFaxCostFactor : SmsParts(request.text));
+    const int cost = request.paid_by_line
+                         ? 0
+                         : *unit_cost * (request.fax ? kFaxCostFactor : SmsParts(request.text));
     if (account->credits < cost) {
         result.outcome = Outcome::kNotEnoughCredits;
         return result;

@@ -110,6 +110,9 @@ struct Account {
     int credits = 0;
     bool activated = false;
     bool blocked = false;
+    // The master file version the account's program declared at its last login over the web
+    // side or the modem; none until one did.
+    std::optional<uint32_t> master_file_version;
 };
 
 struct LoginRequest {
@@ -122,8 +125,10 @@ struct LoginRequest {
 
 // What the gateway tells a login about versions; changed at run time (tests, the demo).
 struct VersionRules {
-    // A login whose identifiers are right but whose master file version is below this is
-    // refused with kFilesObsolete (50), so that the program fetches the runtime files. 0: never.
+    // An account whose program declares a master file version below this (the web side's
+    // and the modem's logins carry it; the TCP bind does not) is refused with kFilesObsolete
+    // (50), so that the program fetches the runtime files. Company sessions (account
+    // creation) are never refused for it. 0: never.
     uint32_t master_file_version = 0;
     // A successful login of a program below this version answers kNewerProgram (3). 0: never.
     int newest_program_version = 0;
@@ -154,6 +159,9 @@ struct SendRequest {
     bool confidential = false;
     std::optional<TimePoint> deferred;
     std::optional<TimePoint> validity_end;
+    // Sent over a Télétel call, which bills the telephone line: the account pays nothing and
+    // needs no credits.
+    bool paid_by_line = false;
 };
 
 struct Message {
@@ -228,7 +236,7 @@ class Gateway {
     // Company identifiers as user identifiers open a company session (credits 0); an account's
     // identifiers open a user session, and the first one activates the account.
     // `master_file_version`: the version of the caller's master file, when its way of logging
-    // in carries one (the version rules compare it).
+    // in carries one; it is recorded with the account, which the version rules compare.
     LoginResult Login(Session& session, const LoginRequest& request,
                       std::optional<uint32_t> master_file_version = std::nullopt);
     void Logout(Session& session);
@@ -264,6 +272,15 @@ class Gateway {
     std::map<std::string, std::vector<PhoneMessage>> AllInboxes();
 
     const Clock& clock() const { return *clock_; }
+
+    // --- The lasting state (gateway_state.cpp; the program's --state file) ---
+
+    // Accounts, messages, the phones' inboxes and the next message reference, as text.
+    std::string SaveState();
+    // Replaces them with those of a text SaveState wrote; messages on their way move on from
+    // there. False, with nothing changed and the reason in `error`, when the text does not
+    // read whole.
+    bool LoadState(std::string_view text, std::string* error);
 
   private:
     Account* FindLocked(std::string_view user_id);

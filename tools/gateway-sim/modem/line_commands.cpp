@@ -276,6 +276,7 @@ std::vector<std::string> LineCommands::Send(const Fields& fields) {
                                                 ((*option_bits & kNoticeOnSuccessBit) ? 2 : 0));
     request.notice_email = Cut(notice_email, kEmailMax);
     request.confidential = (*option_bits & kConfidentialBit) != 0;
+    request.paid_by_line = true;
     const SendResult result = gateway_.Send(session_, request);
     if (!Succeeded(result.outcome))
         return {ErrorReply("SENDERR", result.outcome)};

@@ -77,17 +77,16 @@ bool ReadDate(const std::string& text, std::optional<TimePoint>& out) {
     return out.has_value();
 }
 
-// A decimal version; nothing when the text is not one.
-std::optional<uint32_t> ParseVersion(std::string_view text) {
-    if (text.empty() || text.size() > 9)
-        return std::nullopt;
-    uint32_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
+// Optional parameters until the body ends, each skipped by its length; false when the octets
+// left do not form whole ones (the bind has none of its own, so anything else is broken).
+bool SkipOptionalParameters(BodyReader& in) {
+    while (!in.AtEnd()) {
+        in.Short();
+        const auto length = in.Short();
+        if (!length || !in.Bytes(*length))
+            return false;
     }
-    return value;
+    return !in.failed();
 }
 
 struct Handler {
@@ -115,22 +114,19 @@ struct Handler {
         in.CString(kStringCap);  // address_range
         if (in.failed())
             return Malformed();
-        // The user's identifiers follow; a plain bind without them names no account.
+        // The user's identifiers follow; a plain bind without them names no account. Then only
+        // optional parameters may come, and none is read: the bind carries no master file
+        // version, so a TCP login is never told that the runtime files are obsolete.
         auto user_id = in.AtEnd() ? std::optional<std::string>("") : in.CString(kStringCap);
         auto user_password = in.AtEnd() ? std::optional<std::string>("") : in.CString(kStringCap);
-        // The program adds its master file version; vostel's own login does not.
-        auto file_version = in.AtEnd() ? std::optional<std::string>() : in.CString(kStringCap);
-        if (in.failed())
+        if (in.failed() || !SkipOptionalParameters(in))
             return Malformed();
-        std::optional<uint32_t> master_file_version;
-        if (file_version)
-            master_file_version = ParseVersion(*file_version);
         request.company_id = *company_id;
         request.company_password = *company_password;
         request.program_id = *program_id;
         request.user_id = *user_id;
         request.user_password = *user_password;
-        const LoginResult result = gateway.Login(session, request, master_file_version);
+        const LoginResult result = gateway.Login(session, request);
         reply.status = StatusFor(result.outcome);
         if (Succeeded(result.outcome))
             writer.CString("CR=" + std::to_string(result.credits));
@@ -450,8 +446,8 @@ uint32_t StatusFor(Outcome outcome) {
             return status::kOk;
         case Outcome::kNewerProgram:
             return status::kActivated;
-        case Outcome::kFilesObsolete:
-            return status::kFilesObsolete;
+        case Outcome::kFilesObsolete:  // no TCP command says it: a failure without a code
+            return 8;
         case Outcome::kNotLoggedIn:
             return 4;
         case Outcome::kSystemError:

@@ -43,8 +43,7 @@ namespace status {
 inline constexpr uint32_t kOk = 0;
 inline constexpr uint32_t kMalformed = 1;  // the request body could not be read
 inline constexpr uint32_t kUnknownCommand = 3;
-inline constexpr uint32_t kActivated = 1033;      // the login's second success kind
-inline constexpr uint32_t kFilesObsolete = 1050;  // the caller's runtime files are older
+inline constexpr uint32_t kActivated = 1033;  // the login's second success kind
 }  // namespace status
 
 // The command_status that carries an outcome.

@@ -134,12 +134,12 @@ void HttpServer::ServeScript(const httplib::Request& request, httplib::Response&
 }
 
 void HttpServer::ServeDownload(const httplib::Request& request, httplib::Response& response) {
-    if (auto fault = faults_.Take(kDownloadTarget)) {
+    const std::string name = request.matches.size() > 1 ? request.matches[1].str() : "";
+    if (auto fault = faults_.Take(std::string(kDownloadTarget) + "/" + name)) {
         response.status = fault->value;
         response.set_content(ErrorPage(fault->value), kHtmlType);
         return;
     }
-    const std::string name = request.matches.size() > 1 ? request.matches[1].str() : "";
     auto content = runtime_.Read(name);
     if (!content) {
         response.status = 404;

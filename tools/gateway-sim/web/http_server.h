@@ -66,7 +66,8 @@ class HttpServer {
     void Stop();
 
     // Misbehaviours (see web_faults.h). `target` is a command ("Login"; "" the probe),
-    // kDownloadTarget or kAnyWebTarget; `times` a count of answers or kUntilClearedWeb.
+    // kDownloadTarget (every download), one download's path ("/download/7.sms") or
+    // kAnyWebTarget; `times` a count of answers or kUntilClearedWeb.
     void Inject(const WebFault& fault) { faults_.Add(fault); }
     void AnswerHttpStatus(std::string_view target, int http_status, int times = 1);
     void ForceResult(std::string_view target, int result, int times = 1);

@@ -6,14 +6,22 @@
 namespace gateway_sim {
 namespace {
 
-bool Matches(const WebFault& fault, std::string_view target) {
-    if (fault.target == kAnyWebTarget)
-        return true;
-    return fault.target.size() == target.size() &&
-           std::equal(target.begin(), target.end(), fault.target.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+bool IsDownload(std::string_view target) {
+    return target.starts_with(kDownloadTarget);
+}
+
+bool Matches(const WebFault& fault, std::string_view target) {
+    if (fault.target == kAnyWebTarget || SameIgnoringCase(fault.target, target))
+        return true;
+    // kDownloadTarget stands for every download.
+    return fault.target == kDownloadTarget && IsDownload(target);
 }
 
 }  // namespace
@@ -36,7 +44,7 @@ std::optional<WebFault> WebFaultPlan::Take(std::string_view target) {
     for (WebFault& fault : faults_) {
         if (!Matches(fault, target))
             continue;
-        if (target == kDownloadTarget && fault.kind != WebFaultKind::kHttpStatus)
+        if (IsDownload(target) && fault.kind != WebFaultKind::kHttpStatus)
             continue;
         if (chosen == nullptr || fault.kind < chosen->kind)
             chosen = &fault;

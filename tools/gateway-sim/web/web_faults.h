@@ -1,7 +1,8 @@
 // Misbehaviours of the web side, set per test.
 //
 // A fault names what it waits for: a command of the script ("Login", "SendSMS2"...; "" the
-// probe), kDownloadTarget for the runtime file downloads, or kAnyWebTarget. It spoils one
+// probe), kDownloadTarget for every runtime file download, one download by its path
+// ("/download/7.sms", any case), or kAnyWebTarget. It spoils one
 // answer by default, or every matching answer until the plan is cleared. Of one kind, the
 // oldest fault applies; when several kinds match, the first kind below wins.
 //
