@@ -24,8 +24,13 @@ void RunGetFile(std::string_view incoming, int fileNumber, std::size_t size) {
     // Sized exactly, so that the sanitizer sees any octet written past the end.
     std::vector<char> buffer(size);
     std::size_t length = 0;
-    const int result = LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length);
+    DownloadFailure failure = DownloadFailure::None;
+    const int result =
+        LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length, &failure);
     if (result == 1 && (length >= size || buffer[length] != '\0'))
+        __builtin_trap();
+    // A download that failed says so, or the update would take it for a whole file.
+    if ((result == 1) != (failure == DownloadFailure::None))
         __builtin_trap();
 }
 

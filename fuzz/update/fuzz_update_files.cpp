@@ -90,6 +90,9 @@ void ReadMaster(const char* path) {
         CheckText(entry.name);
         Check(entry.number > 0 && entry.lastVersion > 0 && entry.name[0] != '\0');
         Check(MasterFileStoragePath(entry.name).size() <= 99);
+        // A name cut to fit would be another file: the update writes nothing for it.
+        if (entry.nameTooLong)
+            continue;
         if (const std::optional<std::string> target =
                 ondapost::app::UpdateTarget(entry.name, ProgramFolder()))
             CheckTarget(*target);
@@ -179,7 +182,12 @@ void ReadFromModemLink(std::string_view content) {
         ScriptedLink link(incoming);
         std::vector<char> buffer(content.size() + 16);
         std::size_t length = 0;
-        if (LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length) != 1)
+        DownloadFailure failure = DownloadFailure::None;
+        const int result =
+            LineGetFile(link, fileNumber, buffer.data(), buffer.size(), &length, &failure);
+        // Success and "nothing failed" go together, or the update would keep half a file.
+        Check((result == 1) == (failure == DownloadFailure::None));
+        if (result != 1)
             continue;
         Check(length < buffer.size() && buffer[length] == '\0');
         const std::string joined(buffer.data(), length);
