@@ -11,7 +11,7 @@ cmake --build --preset default --target recipient_shots
 mkdir -p docs
 for code in fr en; do
     xvfb-run -a -s "-screen 0 1024x768x24" \
-        build/default/tests/ui-recipients/recipient_shots docs "$code"
+        build/default/tests/ui/recipients/recipient_shots docs "$code"
 done
 ls -l docs/directory-page-*.png docs/groups-page-*.png docs/recipient-dialog-*.png \
     docs/selection-dialog-*.png docs/group-editor-*.png docs/groups-menu-*.png

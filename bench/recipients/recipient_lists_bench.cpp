@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/directory_lines.h"
-#include "app/group_editor.h"
 #include "app/program.h"
+#include "app/recipients/directory_lines.h"
+#include "app/recipients/group_editor_flow.h"
 #include "data/userdata/directory.h"
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
@@ -151,7 +151,7 @@ void BM_DirectoryLinesOverWalk(benchmark::State& state) {
 void BM_GroupEditorOverWalk(benchmark::State& state) {
     RatioOverWalk(state, [](Program& program) {
         ListForm form;
-        GroupEditor editor(program, form, QStringLiteral("Groupe7"));
+        GroupEditorFlow editor(program, form, QStringLiteral("Groupe7"));
         editor.Initialise();
         return form.shown;
     });

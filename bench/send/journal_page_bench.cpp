@@ -18,7 +18,7 @@
 #include "app/program.h"
 #include "data/userdata/user_data_path.h"
 #include "platform/registry.h"
-#include "ui/journal_page.h"
+#include "ui/journal/journal_page.h"
 
 using namespace ondapost::data;
 using namespace ondapost::transport;

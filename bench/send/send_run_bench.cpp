@@ -27,10 +27,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/message_states.h"
+#include "app/journal/message_states.h"
 #include "app/program.h"
-#include "app/send_options_form.h"
-#include "app/send_run.h"
+#include "app/send/send_options_form.h"
+#include "app/send/send_run.h"
 #include "data/userdata/user_data_path.h"
 #include "gateway-sim/web/local_web_gateway.h"
 #include "platform/registry.h"
@@ -236,7 +236,7 @@ void BM_SendRunBesideBareSends(benchmark::State& state) {
         const BareTimes bare = BareVostel(kRecipients, nullptr);
 
         world.Refill();
-        ondapost::app::SendRequest request;
+        ondapost::app::SendRunRequest request;
         request.recipient = QStringLiteral("TOUS LES DESTINATAIRES");
         request.message = QString::fromLatin1(kMessage);
         request.groupPage = true;

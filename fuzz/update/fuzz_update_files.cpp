@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/update_target.h"
+#include "app/update/update_target.h"
 #include "data/runtime/banners_file.h"
 #include "data/runtime/file_version.h"
 #include "data/runtime/master_file.h"

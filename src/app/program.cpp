@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/fields/text_boundary.h"
 #include "app/language.h"
 #include "app/quitting.h"
-#include "app/runtime_update.h"
 #include "app/strings.h"
-#include "app/text_boundary.h"
 #include "app/unreadable_file.h"
+#include "app/update/runtime_update.h"
 #include "data/numbers/country_list.h"
 #include "data/runtime/operators_file.h"
 #include "data/userdata/gateway_address.h"

@@ -16,10 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/account_state.h"
+#include "app/account/account_state.h"
 #include "app/person.h"
-#include "app/recipient_notices.h"
+#include "app/recipients/recipient_notices.h"
 #include "app/seams.h"
+#include "contacts/automation.h"
 #include "data/runtime/runtime_paths.h"
 #include "data/userdata/config_file.h"
 #include "data/userdata/directory.h"
@@ -27,7 +28,6 @@
 #include "data/xml/xml_tree.h"
 #include "platform/progress.h"
 #include "transport/gateway/gateway_client.h"
-#include "ui/outlook/automation.h"
 
 class QObject;
 
@@ -100,8 +100,8 @@ class Program {
     unsigned MasterFileVersion() const;
 
     // --- Recipients: where MS Outlook is reached (null: nowhere) and the views' notices.
-    outlook::AutomationHost* Automation() const { return automation_; }
-    void SetAutomation(outlook::AutomationHost* host) { automation_ = host; }
+    contacts::AutomationHost* Automation() const { return automation_; }
+    void SetAutomation(contacts::AutomationHost* host) { automation_ = host; }
     RecipientNotices& Notices() { return notices_; }
 
     // --- Seams (none owned; null restores the default).
@@ -220,7 +220,7 @@ class Program {
     SettingsTransport* settings_ = nullptr;
     std::unique_ptr<SettingsTransport> defaultSettings_;
     ExitFunction exit_;
-    outlook::AutomationHost* automation_ = outlook::SystemAutomationHost();
+    contacts::AutomationHost* automation_ = contacts::SystemAutomationHost();
     RecipientNotices notices_;
 };
 

@@ -13,12 +13,12 @@
 #include "app/language.h"
 #include "app/strings.h"
 #include "ui/about_box.h"
-#include "ui/account_dialog.h"
-#include "ui/banner_row.h"
+#include "ui/account/account_dialog.h"
 #include "ui/main_menu.h"
 #include "ui/navigation_tree.h"
 #include "ui/plain_page.h"
 #include "ui/status_panes.h"
+#include "ui/update/banner_row.h"
 
 // The widgets' pictures live in this static library's resources.
 static void InitUiResources() {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/send_draft.h"
+#include "app/send/send_draft.h"
 
 namespace ondapost::ui {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QValidator>
 
-#include "app/field_edit.h"
+#include "app/fields/field_edit.h"
 
 class QLineEdit;
 class QWidget;

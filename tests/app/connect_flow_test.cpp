@@ -11,11 +11,11 @@
 
 #include "app/language.h"
 #include "app/quitting.h"
-#include "app/runtime_update.h"
-#include "flow_fixture.h"
+#include "app/support/flow_fixture.h"
+#include "app/support/stub_settings.h"
+#include "app/update/runtime_update.h"
 #include "platform/registry.h"
 #include "platform/waits.h"
-#include "stub_settings.h"
 #include "transport/http/web_site.h"
 
 using namespace ondapost::platform;

@@ -9,10 +9,10 @@
 
 #include "app/single_instance.h"
 #include "app/strings.h"
+#include "app/support/qstring_printer.h"
+#include "app/support/scripted_person.h"
 #include "app/unreadable_file.h"
 #include "platform/registry.h"
-#include "qstring_printer.h"
-#include "scripted_person.h"
 #include "support/temporary_folder.h"
 
 using namespace ondapost::platform;

@@ -5,8 +5,8 @@
 #include "app/language.h"
 #include "app/program.h"
 #include "app/quitting.h"
+#include "app/support/scripted_person.h"
 #include "platform/registry.h"
-#include "scripted_person.h"
 #include "transport/http/web_site.h"
 
 using namespace ondapost::platform;

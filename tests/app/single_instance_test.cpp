@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "scripted_person.h"
+#include "app/support/scripted_person.h"
 #include "support/temporary_folder.h"
 
 namespace ondapost::app {

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "app/support/flow_fixture.h"
 #include "data/userdata/user_data_path.h"
-#include "flow_fixture.h"
 
 namespace ondapost::app {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(FlowTest, FirstStartWithoutConfigurationLeadsToTheCreation) {
         EXPECT_TRUE(program_->accountDialogOpen());
         ScriptedForm form;
         form.choice = CreationModeChoice{};
-        AccountDialog dialog(*program_, form, mode);
+        AccountFlow dialog(*program_, form, mode);
         dialog.Initialise();
         FillForm(form);
         if (program_->ModemNames().isEmpty())
@@ -47,7 +47,7 @@ TEST_F(FlowTest, CancelledFirstCreationLeavesNoAccount) {
     person_.Expect(ids::kFirstStartNotice);
     window_.onDialog = [this](AccountMode mode) {
         ScriptedForm form;
-        AccountDialog dialog(*program_, form, mode);
+        AccountFlow dialog(*program_, form, mode);
         dialog.Initialise();
         person_.Expect(ids::kNoAccount);
         dialog.OnCancel();
@@ -80,7 +80,7 @@ TEST_F(FlowTest, ConfigurationThatCannotBeReadIsSaidAndNeverOverwrittenByACancel
     person_.Expect(ids::kFirstStartNotice);
     window_.onDialog = [this](AccountMode mode) {
         ScriptedForm form;
-        AccountDialog dialog(*program_, form, mode);
+        AccountFlow dialog(*program_, form, mode);
         dialog.Initialise();
         person_.Expect(ids::kNoAccount);
         dialog.OnCancel();
@@ -105,7 +105,7 @@ TEST_F(FlowTest, AccountCreatedOverAnUnreadableConfigurationKeepsTheOldFileAside
     window_.onDialog = [this](AccountMode mode) {
         ScriptedForm form;
         form.choice = CreationModeChoice{};
-        AccountDialog dialog(*program_, form, mode);
+        AccountFlow dialog(*program_, form, mode);
         dialog.Initialise();
         FillForm(form);
         if (program_->ModemNames().isEmpty())

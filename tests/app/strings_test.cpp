@@ -7,9 +7,9 @@
 #include <QTranslator>
 #include <set>
 
+#include "app/fields/text_boundary.h"
 #include "app/language.h"
-#include "app/text_boundary.h"
-#include "qstring_printer.h"
+#include "app/support/qstring_printer.h"
 #include "transport/gateway/result_messages.h"
 
 using namespace ondapost::transport;

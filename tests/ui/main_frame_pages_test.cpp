@@ -24,24 +24,24 @@
 #include <string>
 #include <vector>
 
-#include "../app/qstring_printer.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/quitting.h"
-#include "app/send_run.h"
+#include "app/send/send_run.h"
 #include "app/strings.h"
-#include "app/version_check.h"
+#include "app/support/qstring_printer.h"
+#include "app/update/version_check.h"
 #include "gateway-sim/tcp/local_gateway.h"
 #include "platform/program_hooks.h"
-#include "source_runtime_files.h"
 #include "support/temporary_folder.h"
 #include "ui/main_frame.h"
 #include "ui/main_menu.h"
 #include "ui/navigation_tree.h"
-#include "ui/send_page.h"
-#include "ui/send_sheet.h"
-#include "ui/settings_page.h"
+#include "ui/send/send_page.h"
+#include "ui/send/send_sheet.h"
+#include "ui/settings/settings_page.h"
 #include "ui/status_panes.h"
+#include "ui/support/source_runtime_files.h"
 #include "ui/widget_person.h"
 
 using namespace ondapost::data;

@@ -18,14 +18,14 @@
 #include <memory>
 #include <vector>
 
-#include "../app/qstring_printer.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/quitting.h"
-#include "ui/banner_row.h"
+#include "app/support/qstring_printer.h"
 #include "ui/main_menu.h"
 #include "ui/navigation_tree.h"
 #include "ui/status_panes.h"
+#include "ui/update/banner_row.h"
 #include "ui/widget_person.h"
 
 using namespace ondapost::data;

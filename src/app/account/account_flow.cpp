@@ -1,0 +1,490 @@
+#include "app/account/account_flow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/account/country_number.h"
+#include "app/fields/refused_character.h"
+#include "app/fields/text_boundary.h"
+#include "app/fields/typed_number.h"
+#include "app/language.h"
+#include "app/strings.h"
+#include "app/update/runtime_update.h"
+#include "data/numbers/numbers.h"
+#include "data/numbers/text_checks.h"
+#include "platform/bounded_text.h"
+#include "platform/registry.h"
+#include "platform/waits.h"
+#include "transport/gateway/result_messages.h"
+#include "transport/http/url_encoding.h"
+#include "transport/http/web_site.h"
+
+using namespace ondapost::platform;
+using namespace ondapost::data;
+using namespace ondapost::transport;
+using namespace ondapost::protocol;
+
+namespace ondapost::app {
+namespace {
+
+constexpr char kDefaultCountryCode[] = "33";
+constexpr char kResendPasswordPath[] = "/websms/resendpwd.html";
+constexpr char kAccountCreatedPage[] = "Help_%1/AccountCreated.html";
+constexpr std::size_t kReferrerCodeSize = 21;
+
+bool IsLoggedIn(int result) {
+    return result == kResultOk || result == kResultLoginSecondKind;
+}
+
+std::string ReferrerCode() {
+    char code[kReferrerCodeSize] = "";
+    if (!ReadRegistryString(HKEY_LOCAL_MACHINE, kProgramKey, kReferrerCodeValue, code, sizeof code))
+        code[0] = '\0';
+    return code;
+}
+
+// The page a created account's message names, with its one "%s" replaced by the language
+// code; the gateway's text is never used as a format.
+QString WelcomeAddress(const QString& message) {
+    QString address = message;
+    const qsizetype at = address.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        address.replace(at, 2, QLatin1String(CurrentCode()));
+    return address;
+}
+
+}  // namespace
+
+AccountFlow::AccountFlow(Program& program, AccountForm& form, AccountMode mode)
+    : program_(program), form_(form), mode_(mode) {
+    holdLine_.setSingleShot(true);
+    QObject::connect(&holdLine_, &QTimer::timeout, [this] { OnHoldLineTimeout(); });
+}
+
+AccountFlow::~AccountFlow() {
+    holdLine_.stop();
+    if (program_.Gateway().connected())
+        program_.AfterResultCheck(program_.Gateway().Disconnect());
+}
+
+void AccountFlow::Initialise() {
+    syncGuard_ = true;
+    const QStringList entries = program_.CountryEntries();
+    form_.SetCountryEntries(entries);
+    int index = 0;
+    Program::SelectCountry(entries, QLatin1String(kDefaultCountryCode), &index);
+    form_.SetCountryIndex(index);
+    form_.SetField(AccountField::CountryCode, QLatin1String(kDefaultCountryCode));
+    if (mode_ == AccountMode::Activation) {
+        const AppConfig& config = program_.Config();
+        form_.SetField(AccountField::LastName, FromWindows1252(config.lastName));
+        form_.SetField(AccountField::FirstNames, FromWindows1252(config.firstNames));
+        form_.SetField(AccountField::UserId, FromWindows1252(config.userId));
+        form_.SetField(AccountField::Email, FromWindows1252(config.email));
+        form_.SetField(AccountField::Mobile, FromWindows1252(config.mobileNumber));
+    }
+    syncGuard_ = false;
+    ApplyEnabling();
+}
+
+AccountControls AccountFlow::Controls() const {
+    AccountControls controls;
+    if (exchangeRunning_)
+        return controls;
+    if (mode_ == AccountMode::Creation) {
+        controls.identity = true;
+    } else {
+        controls.password = true;
+        controls.activate = !form_.Field(AccountField::Password).isEmpty();
+    }
+    return controls;
+}
+
+void AccountFlow::ApplyEnabling() {
+    form_.EnableControls(Controls());
+    if (mode_ == AccountMode::Activation && !exchangeRunning_)
+        form_.Focus(AccountField::Password);
+}
+
+void AccountFlow::DisableForExchange() {
+    exchangeRunning_ = true;
+    form_.EnableControls(Controls());
+    program_.SetExchangeUnderWay(true);
+}
+
+void AccountFlow::EndExchange() {
+    exchangeRunning_ = false;
+    ApplyEnabling();
+    program_.SetExchangeUnderWay(false);
+}
+
+// --- Country and number synchronisation.
+
+void AccountFlow::OnMobileChanged() {
+    if (syncGuard_)
+        return;
+    std::string number;
+    std::string code;
+    if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
+        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
+            kNumberValid) {
+        syncGuard_ = true;
+        form_.SetField(AccountField::CountryCode, FromWindows1252(code));
+        syncGuard_ = false;
+        SelectCountryCode(FromWindows1252(code), false);
+    }
+    ApplyEnabling();
+}
+
+void AccountFlow::OnCountryCodeChanged() {
+    if (syncGuard_)
+        return;
+    SelectCountryCode(form_.Field(AccountField::CountryCode), false);
+    ApplyEnabling();
+}
+
+void AccountFlow::OnCountrySelected() {
+    if (syncGuard_)
+        return;
+    ReexpressMobile(true);
+    ApplyEnabling();
+}
+
+void AccountFlow::OnPasswordChanged() {
+    ApplyEnabling();
+}
+
+void AccountFlow::SelectCountryCode(const QString& code, bool setCodeField) {
+    const QStringList entries = program_.CountryEntries();
+    int index = 0;
+    Program::SelectCountry(entries, code, &index);
+    syncGuard_ = true;
+    form_.SetCountryIndex(index);
+    syncGuard_ = false;
+    ReexpressMobile(setCodeField);
+}
+
+void AccountFlow::ReexpressMobile(bool setCodeField) {
+    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
+    syncGuard_ = true;
+    if (setCodeField)
+        form_.SetField(AccountField::CountryCode, selected);
+    if (const auto national =
+            MobileInCountry(form_.Field(AccountField::Mobile), selected, program_.Countries()))
+        form_.SetField(AccountField::Mobile, *national);
+    syncGuard_ = false;
+}
+
+// --- Field checks.
+
+bool AccountFlow::ReadField(AccountField field, std::string* out) {
+    QString refused;
+    if (ToWindows1252(form_.Field(field), out, &refused))
+        return true;
+    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
+                                 BoxButtons::Ok);
+    form_.Focus(field);
+    return false;
+}
+
+bool AccountFlow::CheckFields(NewAccountFields* fields) {
+    const auto refuse = [this](AccountField field, int message) {
+        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
+        form_.Focus(field);
+        return false;
+    };
+    if (!ReadField(AccountField::UserId, &fields->userId))
+        return false;
+    if (!CheckUserName(fields->userId))
+        return refuse(AccountField::UserId, ids::kBadUserId);
+    if (!ReadField(AccountField::LastName, &fields->lastName))
+        return false;
+    if (!CheckPersonName(fields->lastName))
+        return refuse(AccountField::LastName, ids::kBadLastName);
+    if (!ReadField(AccountField::FirstNames, &fields->firstNames))
+        return false;
+    if (!CheckPersonName(fields->firstNames))
+        return refuse(AccountField::FirstNames, ids::kBadFirstNames);
+    if (!ReadField(AccountField::Email, &fields->email))
+        return false;
+    if (!CheckEmail(fields->email))
+        return refuse(AccountField::Email, ids::kBadEmail);
+    if (!ReadField(AccountField::Mobile, &fields->mobile))
+        return false;
+    const int number = NormalizeTypedNumber(&fields->mobile, &fields->countryCode,
+                                            &program_.Countries(), kDefaultCountryCode, false);
+    if (number == kNumberNoCountry)
+        return refuse(AccountField::Mobile, ids::kUnknownCountry);
+    if (number != kNumberValid)
+        return refuse(AccountField::Mobile, ids::kBadMobile);
+    if (!ReadField(AccountField::PromotionCode, &fields->promotionCode))
+        return false;
+
+    // The cleaned values replace the typed ones.
+    syncGuard_ = true;
+    form_.SetField(AccountField::UserId, FromWindows1252(fields->userId));
+    form_.SetField(AccountField::LastName, FromWindows1252(fields->lastName));
+    form_.SetField(AccountField::FirstNames, FromWindows1252(fields->firstNames));
+    form_.SetField(AccountField::Email, FromWindows1252(fields->email));
+    form_.SetField(AccountField::Mobile, FromWindows1252(fields->mobile));
+    syncGuard_ = false;
+    return true;
+}
+
+// --- Gateway exchanges.
+
+int AccountFlow::ConnectWithFallback(bool* stopped) {
+    *stopped = false;
+    for (;;) {
+        const int result = program_.ConnectConfigured();
+        if (!program_.AfterResultCheck(result)) {
+            *stopped = true;
+            return result;
+        }
+        if (result == kResultOk) {
+            program_.SaveConfig();
+            return result;
+        }
+        EndExchange();
+        if (!program_.TransportFallback(result, program_.Config().transport)) {
+            *stopped = true;
+            return result;
+        }
+        DisableForExchange();
+    }
+}
+
+void AccountFlow::OnCreate() {
+    if (exchangeRunning_ || mode_ != AccountMode::Creation)
+        return;
+    NewAccountFields fields;
+    if (!CheckFields(&fields))
+        return;
+
+    DisableForExchange();
+    holdLine_.stop();
+    AppConfig& config = program_.Config();
+    GatewayClient& gateway = program_.Gateway();
+    Person& person = program_.person();
+    if (!gateway.connected()) {
+        if (config.userId[0] == '\0') {
+            program_.Configuration().ResetConfig(0);
+            config.transport = kTransportInternet;
+        }
+        CreationModePreset preset;
+        preset.transport =
+            config.transport == kTransportTeletel ? kTransportTeletel : kTransportInternet;
+        preset.outsideLinePrefix = FromWindows1252(config.outsideLinePrefix);
+        preset.modems = program_.ModemNames();
+        if (preset.modems.isEmpty())
+            person.MessageBox(Text(ids::kNoModem), BoxIcon::Warning, BoxButtons::Ok);
+        const std::optional<CreationModeChoice> choice = form_.RunCreationMode(preset);
+        std::string modem;
+        std::string prefix;
+        if (!choice) {
+            person.MessageBox(Text(ids::kAccountNeeded), BoxIcon::Warning, BoxButtons::Ok);
+            EndExchange();
+            return;
+        }
+        QString refused;
+        if (!ToWindows1252(choice->modemName, &modem, &refused) ||
+            !ToWindows1252(choice->outsideLinePrefix, &prefix, &refused)) {
+            person.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
+            EndExchange();
+            return;
+        }
+        config.transport = static_cast<std::int16_t>(
+            choice->transport == kTransportTeletel ? kTransportTeletel : kTransportInternet);
+        platform::CopyBounded(config.modemName, modem);
+        platform::CopyBounded(config.outsideLinePrefix, prefix);
+        config.proxyMode = 0;
+
+        EndExchange();
+        if (person.MessageBox(Text(ids::kCheckMobileFirst), BoxIcon::Information,
+                              BoxButtons::OkCancel) != BoxAnswer::Ok)
+            return;
+        DisableForExchange();
+        bool stopped = false;
+        ConnectWithFallback(&stopped);
+        if (stopped) {
+            if (exchangeRunning_)
+                EndExchange();
+            return;
+        }
+    }
+
+    NewAccount account;
+    account.userId = fields.userId.c_str();
+    account.lastName = fields.lastName.c_str();
+    account.firstName = fields.firstNames.c_str();
+    account.mobileNumber = fields.mobile.c_str();
+    account.email = fields.email.c_str();
+    account.countryPrefix = fields.countryCode.c_str();
+    account.language = CurrentLanguage();
+    const std::string referrer = ReferrerCode();
+    account.referrerCode = referrer.c_str();
+    account.promotionCode = fields.promotionCode.c_str();
+    CreatedAccount created;
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            account.masterFileVersion = masterFileVersion;
+            created = CreatedAccount{};
+            return gateway.CreateAccount(account, &created);
+        },
+        &result);
+    if (!goOn)
+        return;
+    if (config.transport == kTransportTeletel) {
+        StartHoldLine();
+    } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+        return;
+    }
+
+    if (result == kResultOk) {
+        platform::CopyBounded(config.lastName, fields.lastName);
+        platform::CopyBounded(config.firstNames, fields.firstNames);
+        platform::CopyBounded(config.userId, fields.userId);
+        platform::CopyBounded(config.creationReply, created.password);
+        platform::CopyBounded(config.password, std::string());
+        platform::CopyBounded(config.email, fields.email);
+        platform::CopyBounded(config.mobileNumber, fields.mobile);
+        platform::CopyBounded(config.countryCode, fields.countryCode);
+        platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
+        program_.SaveConfig();
+        createdMessage_ = FromWindows1252(created.message);
+        person.MessageBox(Text(ids::kAccountCreated), BoxIcon::Information, BoxButtons::Ok);
+        program_.SetStatus(QString());
+        program_.SetProgress(-1);
+        mode_ = AccountMode::Activation;
+    } else {
+        QString text = Text(ids::kCreationFailed) + QLatin1Char('\n') + ResultMessageText(result);
+        if (result == kResultNewVersion)
+            text += QStringLiteral("\n\n") + FilesNotUpdatedText();
+        if (created.proposedUserId[0] != '\0')
+            text += QStringLiteral("\n\n") + Text(ids::kProposedUserId) + QLatin1Char(' ') +
+                    FromWindows1252(created.proposedUserId);
+        person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
+        // The identifier the gateway proposes is filled in, ready for the next try; one that
+        // this dialog would refuse is only shown.
+        std::string proposed(created.proposedUserId);
+        if (!proposed.empty() && CheckUserName(proposed)) {
+            form_.SetField(AccountField::UserId, FromWindows1252(proposed));
+            EndExchange();
+            form_.Focus(AccountField::UserId);
+            return;
+        }
+    }
+    EndExchange();
+}
+
+void AccountFlow::OnActivate() {
+    if (exchangeRunning_ || mode_ != AccountMode::Activation)
+        return;
+    if (form_.Field(AccountField::Password).isEmpty())
+        return;
+    std::string password;
+    if (!ReadField(AccountField::Password, &password))
+        return;
+    password.resize(std::min(password.size(), kPasswordMaxLength));
+
+    DisableForExchange();
+    holdLine_.stop();
+    AppConfig& config = program_.Config();
+    GatewayClient& gateway = program_.Gateway();
+    Person& person = program_.person();
+    if (!gateway.connected()) {
+        bool stopped = false;
+        ConnectWithFallback(&stopped);
+        if (stopped) {
+            if (exchangeRunning_)
+                EndExchange();
+            return;
+        }
+    }
+
+    AccountIdentity identity;
+    identity.userId = config.userId;
+    identity.userPassword = password.c_str();
+    int credits = 0;
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway.Login(identity, &credits);
+        },
+        &result);
+    if (!goOn)
+        return;
+    if (!IsLoggedIn(result)) {
+        if (config.transport == kTransportTeletel) {
+            StartHoldLine();
+        } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+            return;
+        }
+        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+                          BoxButtons::Ok);
+        EndExchange();
+        return;
+    }
+
+    if (!program_.AfterResultCheck(gateway.Logout()))
+        return;
+    if (!program_.AfterResultCheck(gateway.Disconnect()))
+        return;
+    config.credits = credits;
+    platform::CopyBounded(config.password, password);
+    program_.SaveConfig();
+    person.MessageBox(Text(ids::kAccountActivated), BoxIcon::Information, BoxButtons::Ok);
+
+    if (config.transport == kTransportInternet && !createdMessage_.isEmpty()) {
+        person.OpenAddress(WelcomeAddress(createdMessage_));
+    } else {
+        person.OpenHelpPage(QLatin1String(kAccountCreatedPage).arg(QLatin1String(CurrentCode())));
+    }
+    program_.SetStatus(QString());
+    program_.SetProgress(-1);
+    exchangeRunning_ = false;
+    program_.SetExchangeUnderWay(false);
+    form_.Close(true);
+}
+
+void AccountFlow::OnResendPassword() {
+    const std::string address = GatewayWebSite(CurrentLanguage()) + kResendPasswordPath + "?" +
+                                EncodeArgument(program_.Config().userId, 64);
+    program_.person().OpenAddress(QString::fromLatin1(address.c_str()));
+}
+
+void AccountFlow::OnCancel() {
+    GatewayClient& gateway = program_.Gateway();
+    if (gateway.connected() || gateway.busy() || exchangeRunning_) {
+        holdLine_.stop();
+        program_.AfterResultCheck(gateway.Disconnect());
+        return;
+    }
+    if (mode_ == AccountMode::Creation) {
+        program_.Configuration().ResetConfig(0);
+        program_.Config().transport = kTransportInternet;
+        // Defaults are never written over a file that could not be read: it may hold an
+        // account that another version of the program can still read.
+        if (!program_.ConfigUnreadable())
+            program_.SaveConfig();
+        program_.person().MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
+    } else {
+        program_.person().MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);
+    }
+    form_.Close(false);
+}
+
+void AccountFlow::StartHoldLine() {
+    holdLine_.start(
+        static_cast<int>(ScaledWait(std::chrono::milliseconds(kHoldLineMilliseconds)).count()));
+}
+
+void AccountFlow::OnHoldLineTimeout() {
+    if (program_.Gateway().connected())
+        program_.AfterResultCheck(program_.Gateway().Disconnect());
+}
+
+}  // namespace ondapost::app

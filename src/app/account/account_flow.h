@@ -1,0 +1,87 @@
+// AccountFlow: creating an account over the Internet or Teletel and activating it with the
+// password the gateway sends to the person's mobile telephone, without the widgets.
+//
+// The widget forwards each event (a field changed, a button pressed) to the matching On...
+// call; the behaviour reads and writes the form through AccountForm and talks to the person
+// and the gateway through the Program.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "app/account/account_form.h"
+#include "app/program.h"
+#include "app/seams.h"
+
+namespace ondapost::app {
+
+// How long a Teletel call is held after a creation or a failed login, so that the next
+// activation reuses it (scaled by the process-wide time scale).
+inline constexpr int kHoldLineMilliseconds = 120000;
+
+class AccountFlow {
+  public:
+    AccountFlow(Program& program, AccountForm& form, AccountMode mode);
+    // Hangs up a call still held.
+    ~AccountFlow();
+    AccountFlow(const AccountFlow&) = delete;
+    AccountFlow& operator=(const AccountFlow&) = delete;
+
+    // Fills the country list, selects "33", prefills in activation mode, applies the enabling.
+    void Initialise();
+
+    void OnMobileChanged();
+    void OnCountryCodeChanged();
+    void OnCountrySelected();
+    void OnPasswordChanged();
+
+    void OnCreate();          // "Créer mon compte"
+    void OnActivate();        // "Activer"
+    void OnResendPassword();  // "Me renvoyer mon mot de passe..."
+    void OnCancel();          // "Annuler" (and closing the dialog's window)
+
+    AccountMode mode() const { return mode_; }
+    bool holdingLine() const { return holdLine_.isActive(); }
+    AccountControls Controls() const;
+
+  private:
+    // The checked and cleaned fields of a creation, in Windows-1252.
+    struct NewAccountFields {
+        std::string userId;
+        std::string lastName;
+        std::string firstNames;
+        std::string email;
+        std::string mobile;  // international form
+        std::string countryCode;
+        std::string promotionCode;
+    };
+
+    void ApplyEnabling();
+    void DisableForExchange();
+    void EndExchange();
+    bool ReadField(AccountField field, std::string* out);
+    bool CheckFields(NewAccountFields* fields);
+    // Connects over the configured transport, offering the other one after a failure; saves
+    // the configuration once connected. `stopped` tells the caller to stop here.
+    int ConnectWithFallback(bool* stopped);
+    void StartHoldLine();
+    void OnHoldLineTimeout();
+    // Rule of a changed country code: selects its country, then re-expresses the number.
+    void SelectCountryCode(const QString& code, bool setCodeField);
+    // Rule of a selected country: its code (into the code field when asked) and the mobile
+    // number's national digits read again in that country.
+    void ReexpressMobile(bool setCodeField);
+
+    Program& program_;
+    AccountForm& form_;
+    AccountMode mode_;
+    QTimer holdLine_;
+    bool syncGuard_ = false;
+    bool exchangeRunning_ = false;
+    QString createdMessage_;  // the page CreateAccount named, opened after activation
+};
+
+}  // namespace ondapost::app

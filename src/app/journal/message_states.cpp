@@ -1,0 +1,144 @@
+#include "app/journal/message_states.h"
+
+#include "app/journal/journal_file.h"
+#include "app/program.h"
+#include "app/quitting.h"
+#include "app/send/send_ids.h"
+#include "app/send/send_notices.h"
+#include "app/strings.h"
+#include "data/userdata/user_data_path.h"
+#include "transport/gateway/result_messages.h"
+
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+using namespace ondapost::platform;
+using namespace ondapost::transport;
+
+namespace ondapost::app {
+namespace {
+
+// Applies one ReadStatus answer to the current entry; false when it is not written back.
+bool ApplyStatus(SendReportEntry& entry, const StatusOutcome& status,
+                 std::int32_t firstJournalNumber, int* refund) {
+    entry.state = static_cast<std::uint8_t>(status.state);
+    entry.detail = static_cast<std::int16_t>(status.errorCode);
+    if (status.finalDate != 0)
+        entry.finalTime = JournalTimeOf(status.finalDate);
+    switch (status.state) {
+        case 1:
+        case 3:
+        case 99:
+            entry.flags |= kReportFinal;
+            return true;
+        case 2:
+            entry.flags |= kReportFinal;
+            if (entry.journalNumber >= firstJournalNumber)
+                *refund += entry.cost;
+            entry.cost = 0;
+            return true;
+        case 12:
+        case 13:
+        case 18:
+        case 19:
+        case 21:
+            entry.flags &= static_cast<std::uint8_t>(~kReportFinal);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+FileTime JournalTimeOf(std::time_t time) {
+    std::tm local{};
+    if (localtime_r(&time, &local) == nullptr)
+        return 0;
+    LocalDateTime civil;
+    civil.year = local.tm_year + 1900;
+    civil.month = local.tm_mon + 1;
+    civil.day = local.tm_mday;
+    civil.hour = local.tm_hour;
+    civil.minute = local.tm_min;
+    civil.second = local.tm_sec;
+    return FileTimeFromLocal(civil);
+}
+
+std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway, Program& program,
+                                  std::int32_t firstJournalNumber, int* refund) {
+    int refunded = 0;
+    program.SetStatus(ids::kCheckingStates);
+    std::int32_t n = report.ReadReport(1);
+    for (; n > 0; n = report.NextReport()) {
+        if (!gateway.connected() || Quitting())
+            break;
+        SendReportEntry& entry = report.Current();
+        if ((entry.flags & kReportFinal) != 0 || entry.messageRef <= 0)
+            continue;
+        StatusOutcome status;
+        const int result = gateway.ReadStatus(entry.messageRef, &status);
+        if (result == kResultOk) {
+            if (ApplyStatus(entry, status, firstJournalNumber, &refunded))
+                report.UpdateReport();
+        } else if (result == kResultNoRightToRead) {
+            entry.finalTime = entry.sentTime;
+            entry.state = 1;
+            entry.flags |= kReportFinal;
+            report.UpdateReport();
+        }
+        // Any other answer leaves the entry pending for the next refresh.
+    }
+    if (refund != nullptr)
+        *refund = refunded;
+    return n;
+}
+
+void UpdateJournalStates(Program& program, const std::function<void(bool)>& setEnabled,
+                         const std::function<void()>& reload) {
+    SendReportFile report;
+    QString journalProblem;
+    if (!OpenOrCreateJournal(report, &journalProblem)) {
+        program.SetStatus(ids::kStatesNotUpdated);
+        program.SetProgress(-1);
+        program.person().MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
+        return;
+    }
+    setEnabled(false);
+    int credits = 0;
+    const int login = program.ConnectAndLogin(&credits);
+    if (login == kResultOk || login == kResultLoginSecondKind) {
+        // The balance the login gave is the last one known.
+        program.Config().credits = credits;
+        const bool saved = program.SaveConfig();
+        program.Settings().ShowCredits();
+        RefreshMessageStates(report, program.Gateway(), program, kNoRunJournalNumber, nullptr);
+        report.CloseSendReport();
+        program.SetStatus(ids::kDisconnecting);
+        if (!program.AfterResultCheck(program.Gateway().Logout()) ||
+            !program.AfterResultCheck(program.Gateway().Disconnect()))
+            return;
+        program.SetProgress(100);
+        if (!saved) {
+            program.person().MessageBox(BalanceNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
+        }
+        reload();
+        program.SetStatus(QString());
+        program.SetProgress(-1);
+    } else {
+        report.CloseSendReport();
+    }
+    setEnabled(true);
+}
+
+bool ReadJournalEntry(Program& program, std::int32_t journalNumber, SendReportEntry* entry) {
+    SendReportFile report;
+    if (!report.OpenSendReport(kSendReportFileName) || report.ReadReport(journalNumber) <= 0) {
+        program.person().MessageBox(Text(ids::kJournalUnreadable), BoxIcon::Warning,
+                                    BoxButtons::Ok);
+        return false;
+    }
+    *entry = report.Current();
+    return true;
+}
+
+}  // namespace ondapost::app

@@ -1,0 +1,633 @@
+#include "app/settings/settings_flow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "app/account/country_number.h"
+#include "app/fields/refused_character.h"
+#include "app/fields/text_boundary.h"
+#include "app/fields/typed_number.h"
+#include "app/language.h"
+#include "app/recipients/outlook_display.h"
+#include "app/settings/settings_ids.h"
+#include "app/strings.h"
+#include "data/numbers/numbers.h"
+#include "data/numbers/text_checks.h"
+#include "data/runtime/network_file.h"
+#include "data/runtime/runtime_values.h"
+#include "platform/bounded_text.h"
+#include "transport/gateway/result_messages.h"
+
+using namespace ondapost::data;
+using namespace ondapost::protocol;
+using namespace ondapost::transport;
+
+namespace ondapost::app {
+namespace {
+
+constexpr char kDefaultCountryCode[] = "33";
+constexpr std::size_t kGatewayHostMaxLength = 39;
+
+bool IsLoggedIn(int result) {
+    return result == kResultOk || result == kResultLoginSecondKind;
+}
+
+}  // namespace
+
+SettingsFlow::SettingsFlow(Program& program, SettingsForm& form)
+    : program_(program),
+      form_(form),
+      outlookDisplay_(QObject::connect(&program.Notices(), &RecipientNotices::outlookDisplayChanged,
+                                       [this] { ShowOutlookDisplay(); })) {}
+
+SettingsFlow::~SettingsFlow() {
+    QObject::disconnect(outlookDisplay_);
+}
+
+void SettingsFlow::Initialise() {
+    filling_ = true;
+    accountChanged_ = signatureChanged_ = transportChanged_ = false;
+    const QStringList modems = program_.ModemNames();
+    modemCount_ = static_cast<int>(modems.size());
+    form_.SetModems(modems);
+    if (!modems.isEmpty())
+        form_.SetModemName(modems.front());
+    form_.SetCountryEntries(program_.CountryEntries());
+    filling_ = false;
+    ApplyEnabling();
+}
+
+// --- Enabling.
+
+SettingsControls SettingsFlow::Controls() const {
+    SettingsControls controls;
+    const bool active = program_.State() == AccountState::Active;
+    const bool modem = modemCount_ > 0;
+    controls.busy = busy_;
+    controls.recharge = active;
+    controls.personal = !form_.Field(SettingsField::UserId).isEmpty() && active && !busy_;
+    controls.mobile = controls.personal && form_.MobileUnlocked();
+    controls.identify = !busy_;
+    controls.outlook = app::OutlookReachable(program_) && !busy_;
+    controls.internet = !busy_;
+    controls.modem = modem && !busy_;
+    controls.modemFields = modem && form_.Transport() == kTransportTeletel && !busy_;
+    controls.proxy = form_.Transport() != kTransportTeletel && !busy_;
+    controls.saveRestore = HasChanges() && !busy_;
+    return controls;
+}
+
+void SettingsFlow::ApplyEnabling() {
+    form_.EnableControls(Controls());
+}
+
+void SettingsFlow::BeginExchange() {
+    busy_ = true;
+    ApplyEnabling();
+    program_.SetExchangeUnderWay(true);
+}
+
+void SettingsFlow::EndExchange() {
+    busy_ = false;
+    ApplyEnabling();
+    program_.SetExchangeUnderWay(false);
+}
+
+// --- Edits.
+
+void SettingsFlow::OnAccountFieldEdited() {
+    if (filling_)
+        return;
+    accountChanged_ = true;
+    ApplyEnabling();
+}
+
+void SettingsFlow::OnSignatureEdited() {
+    if (filling_)
+        return;
+    signatureChanged_ = true;
+    ApplyEnabling();
+}
+
+void SettingsFlow::OnTransportEdited() {
+    if (filling_)
+        return;
+    transportChanged_ = true;
+    ApplyEnabling();
+}
+
+void SettingsFlow::SetTransport(int transport) {
+    filling_ = true;
+    form_.SetTransport(transport == kTransportTeletel ? kTransportTeletel : kTransportInternet);
+    filling_ = false;
+    transportChanged_ = true;
+    ApplyEnabling();
+}
+
+bool SettingsFlow::SwitchTransport(int transport) {
+    SetTransport(transport);
+    TransportChoice choice;
+    if (!ReadTransport(true, &choice))
+        return false;
+    StoreTransport(choice);
+    transportChanged_ = false;
+    const bool saved = program_.SaveConfig();
+    ApplyEnabling();
+    return saved;
+}
+
+void SettingsFlow::OnMobileUnlockToggled(bool checked) {
+    if (filling_)
+        return;
+    if (checked &&
+        program_.person().MessageBox(Text(settings_ids::kUnlockMobileQuestion), BoxIcon::Warning,
+                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
+        filling_ = true;
+        form_.SetMobileUnlocked(false);
+        filling_ = false;
+    }
+    ApplyEnabling();
+}
+
+void SettingsFlow::OnOutlookToggled(bool checked) {
+    if (filling_)
+        return;
+    SetOutlookShown(program_, checked);
+    ApplyEnabling();
+}
+
+void SettingsFlow::ShowOutlookDisplay() {
+    filling_ = true;
+    form_.SetOutlookShown(OutlookShown(program_));
+    filling_ = false;
+}
+
+void SettingsFlow::OnRecharge() {
+    program_.OpenAccountWebPage();
+}
+
+// --- Country and number synchronisation (as in the account dialog).
+
+void SettingsFlow::OnMobileEdited() {
+    if (filling_)
+        return;
+    accountChanged_ = true;
+    std::string number;
+    std::string code;
+    if (ToWindows1252(form_.Field(SettingsField::Mobile), &number) &&
+        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
+            kNumberValid) {
+        filling_ = true;
+        form_.SetField(SettingsField::CountryCode, FromWindows1252(code));
+        filling_ = false;
+        SelectCountryCode(FromWindows1252(code));
+    }
+    ApplyEnabling();
+}
+
+void SettingsFlow::OnCountryCodeEdited() {
+    if (filling_)
+        return;
+    accountChanged_ = true;
+    SelectCountryCode(form_.Field(SettingsField::CountryCode));
+    ApplyEnabling();
+}
+
+void SettingsFlow::OnCountrySelected() {
+    if (filling_)
+        return;
+    accountChanged_ = true;
+    ReexpressMobile(true);
+    ApplyEnabling();
+}
+
+void SettingsFlow::SelectCountryCode(const QString& code) {
+    int index = 0;
+    Program::SelectCountry(program_.CountryEntries(), code, &index);
+    filling_ = true;
+    form_.SetCountryIndex(index);
+    filling_ = false;
+    ReexpressMobile(false);
+}
+
+void SettingsFlow::ReexpressMobile(bool setCodeField) {
+    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
+    filling_ = true;
+    if (setCodeField)
+        form_.SetField(SettingsField::CountryCode, selected);
+    if (const auto national =
+            MobileInCountry(form_.Field(SettingsField::Mobile), selected, program_.Countries()))
+        form_.SetField(SettingsField::Mobile, *national);
+    filling_ = false;
+}
+
+// --- Restore.
+
+void SettingsFlow::ShowCredits() {
+    const int credits = program_.Config().credits;
+    form_.ShowCredits(credits < 0 ? QStringLiteral("?") : QString::number(credits));
+}
+
+void SettingsFlow::Restore() {
+    AppConfig& config = program_.Config();
+    if (program_.Configuration().LoadConfig()) {
+        filling_ = true;
+        form_.SetField(SettingsField::UserId, FromWindows1252(config.userId));
+        form_.SetField(SettingsField::LastName, FromWindows1252(config.lastName));
+        form_.SetField(SettingsField::FirstNames, FromWindows1252(config.firstNames));
+        form_.SetField(SettingsField::Email, FromWindows1252(config.email));
+        form_.SetField(SettingsField::Mobile, FromWindows1252(config.mobileNumber));
+        form_.SetField(SettingsField::Signature, FromWindows1252(config.signature));
+        form_.SetField(SettingsField::CountryCode, FromWindows1252(config.countryCode));
+        int index = 0;
+        Program::SelectCountry(program_.CountryEntries(), FromWindows1252(config.countryCode),
+                               &index);
+        form_.SetCountryIndex(index);
+        form_.SetTransport(config.transport == kTransportTeletel ? kTransportTeletel
+                                                                 : kTransportInternet);
+        form_.SetModemName(FromWindows1252(config.modemName));
+        form_.SetField(SettingsField::OutsideLinePrefix, FromWindows1252(config.outsideLinePrefix));
+        form_.SetProxyMode(config.proxyMode != 0);
+        form_.SetMobileUnlocked(false);
+        form_.SetOutlookShown(OutlookShown(program_));
+        filling_ = false;
+        accountChanged_ = signatureChanged_ = transportChanged_ = false;
+        ShowCredits();
+        ApplyEnabling();
+    }
+    // The gateway's address follows the Network file, whatever the configuration said.
+    const NetworkFile network = ReadNetworkFile(program_.runtimeFiles().network.c_str());
+    if (network.hasAddress) {
+        const std::string host(network.address,
+                               std::min(std::strlen(network.address), kGatewayHostMaxLength));
+        platform::CopyBounded(config.gatewayHost, host);
+        platform::CopyBounded(config.gatewayHost2, host);
+    }
+    if (network.hasPort) {
+        config.gatewayPort = static_cast<std::int16_t>(network.port);
+        config.gatewayPort2 = static_cast<std::int16_t>(network.port);
+    }
+}
+
+// --- Save.
+
+bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
+    QString refused;
+    if (ToWindows1252(form_.Field(field), out, &refused))
+        return true;
+    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
+                                 BoxButtons::Ok);
+    form_.Focus(field);
+    return false;
+}
+
+bool SettingsFlow::CheckAccount(CheckedAccount* account) {
+    const auto refuse = [this](SettingsField field, int message) {
+        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
+        form_.Focus(field);
+        return false;
+    };
+    std::string userId;
+    if (!ReadField(SettingsField::UserId, &userId))
+        return false;
+    if (!CheckUserName(userId))
+        return refuse(SettingsField::UserId, ids::kBadUserId);
+    if (!ReadField(SettingsField::LastName, &account->lastName))
+        return false;
+    if (!CheckPersonName(account->lastName))
+        return refuse(SettingsField::LastName, ids::kBadLastName);
+    if (!ReadField(SettingsField::FirstNames, &account->firstNames))
+        return false;
+    if (!CheckPersonName(account->firstNames))
+        return refuse(SettingsField::FirstNames, ids::kBadFirstNames);
+    if (!ReadField(SettingsField::Email, &account->email))
+        return false;
+    if (!CheckEmail(account->email))
+        return refuse(SettingsField::Email, ids::kBadEmail);
+    if (!ReadField(SettingsField::Mobile, &account->mobile))
+        return false;
+    const int number = NormalizeTypedNumber(&account->mobile, &account->countryCode,
+                                            &program_.Countries(), kDefaultCountryCode, false);
+    if (number == kNumberNoCountry)
+        return refuse(SettingsField::Mobile, ids::kUnknownCountry);
+    if (number != kNumberValid)
+        return refuse(SettingsField::Mobile, ids::kBadMobile);
+
+    // The cleaned values replace the typed ones; the number's country becomes the page's.
+    filling_ = true;
+    form_.SetField(SettingsField::LastName, FromWindows1252(account->lastName));
+    form_.SetField(SettingsField::FirstNames, FromWindows1252(account->firstNames));
+    form_.SetField(SettingsField::Email, FromWindows1252(account->email));
+    form_.SetField(SettingsField::Mobile, FromWindows1252(account->mobile));
+    form_.SetField(SettingsField::CountryCode, FromWindows1252(account->countryCode));
+    int index = 0;
+    Program::SelectCountry(program_.CountryEntries(), FromWindows1252(account->countryCode),
+                           &index);
+    form_.SetCountryIndex(index);
+    filling_ = false;
+    return true;
+}
+
+bool SettingsFlow::ReadTransport(bool fromPage, TransportChoice* choice) {
+    const AppConfig& config = program_.Config();
+    choice->transport =
+        form_.Transport() == kTransportTeletel ? kTransportTeletel : kTransportInternet;
+    if (!fromPage) {
+        choice->modemName = config.modemName;
+        choice->prefix = config.outsideLinePrefix;
+        choice->proxy = config.proxyMode != 0;
+        return true;
+    }
+    QString refused;
+    if (!ToWindows1252(form_.ModemName(), &choice->modemName, &refused)) {
+        program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
+                                     BoxButtons::Ok);
+        return false;
+    }
+    if (!ReadField(SettingsField::OutsideLinePrefix, &choice->prefix))
+        return false;
+    choice->modemName.resize(std::min<std::size_t>(choice->modemName.size(), kSettingsModemLimit));
+    choice->prefix.resize(std::min<std::size_t>(choice->prefix.size(), kSettingsPrefixLimit));
+    choice->proxy = form_.ProxyMode();
+    return true;
+}
+
+void SettingsFlow::StoreTransport(const TransportChoice& choice) {
+    AppConfig& config = program_.Config();
+    config.transport = static_cast<std::int16_t>(choice.transport);
+    platform::CopyBounded(config.modemName, choice.modemName);
+    platform::CopyBounded(config.outsideLinePrefix, choice.prefix);
+    config.proxyMode = choice.proxy ? 1 : 0;
+}
+
+int SettingsFlow::Connect(const TransportChoice& choice) {
+    AppConfig& config = program_.Config();
+    GatewayClient& gateway = program_.Gateway();
+    if (choice.transport == kTransportTeletel) {
+        int accessPoint = config.accessPointIndex;
+        const int result = gateway.ConnectTeletel(choice.modemName.c_str(), choice.prefix.c_str(),
+                                                  program_.runtimeFiles().network.c_str(),
+                                                  &accessPoint, program_.ProgressNotices());
+        config.accessPointIndex = static_cast<std::int16_t>(accessPoint);
+        return result;
+    }
+    bool proxy = choice.proxy;
+    const int port = static_cast<std::uint16_t>(config.gatewayPort);
+    const int result = gateway.ConnectInternet(config.gatewayHost, port, &proxy);
+    config.proxyMode = proxy ? 1 : 0;
+    return result;
+}
+
+bool SettingsFlow::ConnectWithFallback(TransportChoice* choice) {
+    for (;;) {
+        const int result = Connect(*choice);
+        if (!program_.AfterResultCheck(result))
+            return false;
+        if (result == kResultOk)
+            return true;
+        EndExchange();
+        if (!program_.TransportFallback(result, choice->transport))
+            return false;
+        // The fallback stored the other transport: connect again with it.
+        const AppConfig& config = program_.Config();
+        choice->transport = config.transport;
+        choice->modemName = config.modemName;
+        choice->prefix = config.outsideLinePrefix;
+        choice->proxy = config.proxyMode != 0;
+        BeginExchange();
+    }
+}
+
+bool SettingsFlow::Save() {
+    BeginExchange();
+    TransportChoice choice;
+    if (!ReadTransport(transportChanged_, &choice)) {
+        EndExchange();
+        return false;
+    }
+    std::string signature;
+    if (signatureChanged_ && !ReadField(SettingsField::Signature, &signature)) {
+        EndExchange();
+        return false;
+    }
+    program_.SetProgress(-1);
+    program_.SetStatus(QString());
+
+    AppConfig& config = program_.Config();
+    GatewayClient& gateway = program_.Gateway();
+    Person& person = program_.person();
+    bool numberChanged = false;
+    int modifyResult = kResultOk;
+    if (accountChanged_) {
+        CheckedAccount account;
+        if (!CheckAccount(&account)) {
+            EndExchange();
+            return false;
+        }
+        program_.SetProgress(1);
+        program_.SetStatus(ids::kConnecting);
+        if (!ConnectWithFallback(&choice)) {
+            if (busy_)
+                EndExchange();
+            program_.SetStatus(QString());
+            program_.SetProgress(-1);
+            return false;
+        }
+        program_.SetProgress(5);
+        program_.SetStatus(ids::kIdentifying);
+        AccountIdentity identity;
+        identity.userId = config.userId;
+        identity.userPassword = config.password;
+        int credits = 0;
+        int login = 0;
+        const bool goOn = program_.RunWithCurrentFiles(
+            [&](unsigned masterFileVersion) {
+                identity.masterFileVersion = masterFileVersion;
+                return gateway.Login(identity, &credits);
+            },
+            &login);
+        if (!goOn)
+            return false;
+        if (!IsLoggedIn(login)) {
+            if (!program_.AfterResultCheck(gateway.Disconnect()))
+                return false;
+            person.MessageBox(Program::IdentificationFailureText(login), BoxIcon::Warning,
+                              BoxButtons::Ok);
+            EndExchange();
+            program_.SetStatus(QString());
+            program_.SetProgress(-1);
+            return false;
+        }
+        program_.SetProgress(10);
+        config.credits = credits;
+        if (ReadInteger(config.language) == 0)
+            platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
+
+        program_.SetStatus(settings_ids::kModifyingAccount);
+        AccountChanges changes;
+        changes.identity = identity;
+        changes.lastName = account.lastName.c_str();
+        changes.firstName = account.firstNames.c_str();
+        changes.mobileNumber = account.mobile.c_str();
+        changes.email = account.email.c_str();
+        changes.countryPrefix = account.countryCode.c_str();
+        changes.language = ReadInteger(config.language);
+        changes.accountOption1 = config.accountOption1;
+        changes.accountOption2 = config.accountOption2;
+        modifyResult = gateway.ModifyAccount(changes);
+        if (!program_.AfterResultCheck(modifyResult))
+            return false;
+
+        program_.SetProgress(90);
+        program_.SetStatus(settings_ids::kDisconnecting);
+        if (!program_.AfterResultCheck(gateway.Logout()))
+            return false;
+        if (!program_.AfterResultCheck(gateway.Disconnect()))
+            return false;
+        if (modifyResult == kResultOk) {
+            platform::CopyBounded(config.lastName, account.lastName);
+            platform::CopyBounded(config.firstNames, account.firstNames);
+            platform::CopyBounded(config.email, account.email);
+            numberChanged =
+                account.mobile != config.mobileNumber || account.countryCode != config.countryCode;
+            platform::CopyBounded(config.mobileNumber, account.mobile);
+            platform::CopyBounded(config.countryCode, account.countryCode);
+        }
+    }
+    if (signatureChanged_)
+        platform::CopyBounded(config.signature, signature);
+    if (transportChanged_)
+        StoreTransport(choice);
+    // A new number gets a new password from the gateway: the account is no longer active.
+    if (numberChanged)
+        platform::CopyBounded(config.password, std::string());
+    program_.SaveConfig();
+    ShowCredits();
+    accountChanged_ = accountChanged_ && modifyResult != kResultOk;
+    signatureChanged_ = transportChanged_ = false;
+    program_.SetStatus(QString());
+    program_.SetProgress(100);
+    if (modifyResult != kResultOk) {
+        person.MessageBox(ResultMessageText(modifyResult) + QStringLiteral("\n\n") +
+                              Text(settings_ids::kAccountChangeFailed),
+                          BoxIcon::Warning, BoxButtons::Ok);
+    }
+    program_.SetProgress(-1);
+    EndExchange();
+    if (numberChanged)
+        RunIdentification();
+    return true;
+}
+
+// --- Identification.
+
+void SettingsFlow::OnIdentify() {
+    if (busy_)
+        return;
+    RunIdentification();
+}
+
+void SettingsFlow::RunIdentification() {
+    const AppConfig& before = program_.Config();
+    const std::optional<Identification> entered = form_.RunIdentification(
+        form_.Field(SettingsField::UserId), FromWindows1252(before.password));
+    if (!entered)
+        return;
+    std::string account;
+    std::string password;
+    QString refused;
+    if (!ToWindows1252(entered->account, &account, &refused) ||
+        !ToWindows1252(entered->password, &password, &refused)) {
+        program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
+                                     BoxButtons::Ok);
+        return;
+    }
+    account.resize(std::min<std::size_t>(account.size(), kIdentificationAccountLimit));
+    password.resize(std::min(password.size(), kPasswordMaxLength));
+    TransportChoice choice;
+    if (!ReadTransport(true, &choice))
+        return;
+
+    AppConfig& config = program_.Config();
+    GatewayClient& gateway = program_.Gateway();
+    Person& person = program_.person();
+    program_.SetProgress(1);
+    program_.SetStatus(ids::kConnecting);
+    BeginExchange();
+    for (;;) {
+        const int result = Connect(choice);
+        program_.SaveConfig();
+        if (!program_.AfterResultCheck(result))
+            return;
+        if (result == kResultOk)
+            break;
+        EndExchange();
+        if (!program_.TransportFallback(result, choice.transport)) {
+            program_.SetProgress(-1);
+            program_.SetStatus(QString());
+            return;
+        }
+        choice.transport = config.transport;
+        choice.proxy = config.proxyMode != 0;
+        BeginExchange();
+    }
+
+    program_.SetProgress(5);
+    program_.SetStatus(ids::kIdentifying);
+    AccountIdentity identity;
+    identity.userId = account.c_str();
+    identity.userPassword = password.c_str();
+    int credits = 0;
+    AccountDetails details;
+    int result = 0;
+    const bool goOn = program_.RunWithCurrentFiles(
+        [&](unsigned masterFileVersion) {
+            identity.masterFileVersion = masterFileVersion;
+            return gateway.GetAccountInfo(identity, &credits, &details);
+        },
+        &result);
+    if (!goOn)
+        return;
+    if (!IsLoggedIn(result)) {
+        if (!program_.AfterResultCheck(gateway.Disconnect()))
+            return;
+        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+                          BoxButtons::Ok);
+        program_.SetProgress(-1);
+        program_.SetStatus(QString());
+        EndExchange();
+        return;
+    }
+    program_.SetProgress(90);
+    program_.SetStatus(QString());
+    if (!program_.AfterResultCheck(gateway.Disconnect()))
+        return;
+    program_.SetProgress(100);
+    platform::CopyBounded(config.userId, account);
+    platform::CopyBounded(config.password, password);
+    platform::CopyBounded(config.lastName, details.lastName);
+    platform::CopyBounded(config.firstNames, details.firstName);
+    platform::CopyBounded(config.email, details.email);
+    platform::CopyBounded(config.mobileNumber, details.mobileNumber);
+    platform::CopyBounded(config.countryCode, details.countryPrefix);
+    platform::CopyBounded(config.signature, std::string());
+    config.accountOption1 = details.accountOption1;
+    config.accountOption2 = details.accountOption2;
+    platform::CopyBounded(config.language, std::to_string(details.language));
+    // The page's transport and modem (the proxy flag is the one the connection found).
+    config.transport = static_cast<std::int16_t>(choice.transport);
+    platform::CopyBounded(config.modemName, choice.modemName);
+    platform::CopyBounded(config.outsideLinePrefix, choice.prefix);
+    config.credits = credits;
+    program_.SaveConfig();
+    ShowCredits();
+    accountChanged_ = signatureChanged_ = transportChanged_ = false;
+    busy_ = false;
+    Restore();
+    program_.SetProgress(-1);
+    program_.SetExchangeUnderWay(false);
+    ApplyEnabling();
+}
+
+}  // namespace ondapost::app

@@ -1,0 +1,83 @@
+#include "ui/recipients/directory_model.h"
+
+#include "app/strings.h"
+
+namespace ondapost::ui {
+namespace {
+
+// Column headers: "Nom", "Prénom", "N° de portable", "SMS envoyés".
+constexpr int kHeaderIds[] = {61243, 61245, 61244, 61312};
+
+}  // namespace
+
+DirectoryModel::DirectoryModel(bool withCounts, QObject* parent)
+    : QAbstractTableModel(parent), withCounts_(withCounts) {}
+
+void DirectoryModel::SetLines(std::vector<app::DirectoryLine> lines) {
+    app::SortDirectoryLines(lines);
+    beginResetModel();
+    lines_ = std::move(lines);
+    endResetModel();
+}
+
+const app::DirectoryLine* DirectoryModel::Line(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= lines_.size()) {
+        return nullptr;
+    }
+    return &lines_[static_cast<std::size_t>(row)];
+}
+
+int DirectoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+int DirectoryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : (withCounts_ ? 4 : 3);
+}
+
+QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
+    const app::DirectoryLine* line = Line(index.row());
+    if (line == nullptr) {
+        return {};
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+                case 0:
+                    return line->lastName;
+                case 1:
+                    return line->firstName;
+                case 2:
+                    return line->mobile;
+                case 3:
+                    return line->sent;
+                default:
+                    return {};
+            }
+        case Qt::TextAlignmentRole:
+            if (index.column() == 3) {
+                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        case kNumberRole:
+            return line->number;
+        default:
+            return {};
+    }
+}
+
+QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return app::Text(kHeaderIds[section]);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue((section == 3 ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
+    }
+    return {};
+}
+
+}  // namespace ondapost::ui

@@ -1,0 +1,36 @@
+// The directory lines as a table model, for the directory page and the recipient selection
+// dialog: a list of ten thousand recipients stays quick, as only the shown rows are drawn.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "app/recipients/directory_lines.h"
+
+namespace ondapost::ui {
+
+class DirectoryModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    // The recipient's signed number (slot, or -i for MS Outlook), under this role of any cell.
+    static constexpr int kNumberRole = Qt::UserRole + 1;
+
+    // `withCounts`: the fourth column, "SMS envoyés" (the directory page's).
+    DirectoryModel(bool withCounts, QObject* parent);
+
+    // Shows these lines, sorted as the lists are.
+    void SetLines(std::vector<app::DirectoryLine> lines);
+    const app::DirectoryLine* Line(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    bool withCounts_;
+    std::vector<app::DirectoryLine> lines_;
+};
+
+}  // namespace ondapost::ui

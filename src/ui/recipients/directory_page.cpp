@@ -1,0 +1,157 @@
+#include "ui/recipients/directory_page.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "app/recipients/directory_commands.h"
+#include "app/recipients/directory_lines.h"
+#include "app/recipients/outlook_display.h"
+#include "ui/list_views.h"
+#include "ui/recipients/directory_model.h"
+#include "ui/recipients/recipient_dialog.h"
+#include "ui_directory_page.h"
+
+namespace ondapost::ui {
+namespace {
+
+enum Command { kNew, kChange, kDelete };
+
+void ApplyWidths(QTableView* view) {
+    // "Nom", "Prénom", "N° de portable", "SMS envoyés".
+    SetUpRecipientList(view, {130, 135, 110, 80}, true);
+}
+
+}  // namespace
+
+DirectoryPage::DirectoryPage(app::Program& program, QWidget* parent)
+    : PagePanel(parent),
+      program_(program),
+      form_(std::make_unique<Ui::DirectoryPage>()),
+      model_(new DirectoryModel(true, this)) {
+    setObjectName(QStringLiteral("directoryPage"));
+    form_->setupUi(this);
+    form_->recipientList->setModel(model_);
+    ApplyWidths(form_->recipientList);
+
+    connect(form_->recipientList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DirectoryPage::ApplyEnabling);
+    connect(form_->recipientList, &QAbstractItemView::doubleClicked, this, [this] {
+        if (form_->changeButton->isEnabled()) {
+            RunCommand(kChange);
+        }
+    });
+    connect(form_->newButton, &QPushButton::clicked, this, [this] { RunCommand(kNew); });
+    connect(form_->changeButton, &QPushButton::clicked, this, [this] { RunCommand(kChange); });
+    connect(form_->deleteButton, &QPushButton::clicked, this, [this] { RunCommand(kDelete); });
+    connect(form_->outlookBox, &QCheckBox::clicked, this, &DirectoryPage::OnOutlookClicked);
+
+    app::RecipientNotices& notices = program_.Notices();
+    connect(&notices, &app::RecipientNotices::directoryChanged, this, &DirectoryPage::Reload);
+    connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this, &DirectoryPage::Reload);
+    form_->unreadableNotice->hide();
+    ApplyEnabling();
+}
+
+DirectoryPage::~DirectoryPage() = default;
+
+QTableView* DirectoryPage::list() const {
+    return form_->recipientList;
+}
+QPushButton* DirectoryPage::newButton() const {
+    return form_->newButton;
+}
+QPushButton* DirectoryPage::changeButton() const {
+    return form_->changeButton;
+}
+QPushButton* DirectoryPage::deleteButton() const {
+    return form_->deleteButton;
+}
+QCheckBox* DirectoryPage::outlookBox() const {
+    return form_->outlookBox;
+}
+QLabel* DirectoryPage::unreadableNotice() const {
+    return form_->unreadableNotice;
+}
+
+int DirectoryPage::SelectedNumber() const {
+    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
+    return line != nullptr ? line->number : 0;
+}
+
+void DirectoryPage::Reload() {
+    const bool reachable = app::OutlookReachable(program_);
+    const bool shown = reachable && program_.Config().showOutlook != 0;
+    form_->outlookBox->setEnabled(reachable);
+    form_->outlookBox->setChecked(shown);
+
+    std::vector<app::DirectoryLine> lines;
+    QString unreadable;
+    const bool read = app::ReadDirectoryLines(program_, shown, &lines, &unreadable);
+    // A directory that is there but cannot be read says why in place of the list.
+    form_->unreadableNotice->setText(unreadable);
+    form_->unreadableNotice->setVisible(!unreadable.isEmpty());
+    form_->recipientList->setVisible(unreadable.isEmpty());
+    if (!read) {
+        if (!unreadable.isEmpty()) {
+            model_->SetLines({});
+            ApplyEnabling();
+        }
+        return;  // no directory to read: the list stays as it is
+    }
+    const int selected = SelectedNumber();
+    model_->SetLines(std::move(lines));
+    ApplyWidths(form_->recipientList);
+    for (int row = 0; selected != 0 && row < model_->rowCount(); ++row) {
+        if (model_->Line(row)->number == selected) {
+            SelectRow(form_->recipientList, row);
+            break;
+        }
+    }
+    ApplyEnabling();
+}
+
+void DirectoryPage::SetPageEnabled(bool enabled) {
+    PagePanel::SetPageEnabled(enabled);
+    pageEnabled_ = enabled;
+    ApplyEnabling();
+}
+
+void DirectoryPage::ApplyEnabling() {
+    const bool active = pageEnabled_ && !busy_;
+    const bool selected = SelectedNumber() != 0;
+    form_->newButton->setEnabled(active);
+    form_->changeButton->setEnabled(active && selected);
+    form_->deleteButton->setEnabled(active && selected);
+}
+
+void DirectoryPage::RunCommand(int command) {
+    if (busy_) {
+        return;
+    }
+    const int number = SelectedNumber();
+    busy_ = true;
+    ApplyEnabling();
+    RecipientDialogRunner dialog(program_, this);
+    app::DirectoryCommands commands(program_, dialog);
+    switch (command) {
+        case kNew:
+            commands.NewRecipient();
+            break;
+        case kChange:
+            commands.ChangeRecipient(number);
+            break;
+        case kDelete:
+            commands.DeleteRecipient(number);
+            break;
+        default:
+            break;
+    }
+    busy_ = false;
+    ApplyEnabling();
+}
+
+void DirectoryPage::OnOutlookClicked(bool checked) {
+    app::SetOutlookShown(program_, checked);
+}
+
+}  // namespace ondapost::ui

@@ -1,0 +1,127 @@
+#include "ui/recipients/recipient_selection_dialog.h"
+
+#include <QPushButton>
+
+#include "app/recipients/directory_commands.h"
+#include "app/recipients/directory_lines.h"
+#include "app/recipients/outlook_display.h"
+#include "ui/list_views.h"
+#include "ui/recipients/directory_model.h"
+#include "ui/recipients/recipient_dialog.h"
+#include "ui_recipient_selection_dialog.h"
+
+namespace ondapost::ui {
+namespace {
+
+enum Command { kNew, kChange, kDelete };
+
+void ApplyWidths(QTableView* view) {
+    // "Nom", "Prénom", "N° de portable".
+    SetUpRecipientList(view, {130, 130, 100}, true);
+}
+
+}  // namespace
+
+RecipientSelectionDialog::RecipientSelectionDialog(app::Program& program, QWidget* parent)
+    : QDialog(parent),
+      program_(program),
+      form_(std::make_unique<Ui::RecipientSelectionDialog>()),
+      model_(new DirectoryModel(false, this)) {
+    form_->setupUi(this);
+    form_->recipientList->setModel(model_);
+    ApplyWidths(form_->recipientList);
+    connect(form_->recipientList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RecipientSelectionDialog::ApplyEnabling);
+    connect(form_->recipientList, &QAbstractItemView::doubleClicked, this, [this] {
+        if (form_->okButton->isEnabled()) {
+            OnOk();
+        }
+    });
+    connect(form_->okButton, &QPushButton::clicked, this, &RecipientSelectionDialog::OnOk);
+    connect(form_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(form_->newButton, &QPushButton::clicked, this, [this] { RunCommand(kNew); });
+    connect(form_->changeButton, &QPushButton::clicked, this, [this] { RunCommand(kChange); });
+    connect(form_->deleteButton, &QPushButton::clicked, this, [this] { RunCommand(kDelete); });
+    connect(&program_.Notices(), &app::RecipientNotices::directoryChanged, this,
+            &RecipientSelectionDialog::Refill);
+    Refill();
+}
+
+RecipientSelectionDialog::~RecipientSelectionDialog() = default;
+
+QTableView* RecipientSelectionDialog::list() const {
+    return form_->recipientList;
+}
+QPushButton* RecipientSelectionDialog::okButton() const {
+    return form_->okButton;
+}
+QPushButton* RecipientSelectionDialog::newButton() const {
+    return form_->newButton;
+}
+QPushButton* RecipientSelectionDialog::changeButton() const {
+    return form_->changeButton;
+}
+QPushButton* RecipientSelectionDialog::deleteButton() const {
+    return form_->deleteButton;
+}
+
+void RecipientSelectionDialog::Refill() {
+    std::vector<app::DirectoryLine> lines;
+    if (!app::ReadDirectoryLines(program_, app::OutlookShown(program_), &lines)) {
+        lines.clear();
+    }
+    model_->SetLines(std::move(lines));
+    ApplyWidths(form_->recipientList);
+    ApplyEnabling();
+}
+
+int RecipientSelectionDialog::SelectedNumber() const {
+    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
+    return line != nullptr ? line->number : 0;
+}
+
+void RecipientSelectionDialog::ApplyEnabling() {
+    const bool selected = SelectedNumber() != 0;
+    form_->okButton->setEnabled(selected);
+    form_->changeButton->setEnabled(selected);
+    form_->deleteButton->setEnabled(selected);
+}
+
+void RecipientSelectionDialog::OnOk() {
+    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
+    if (line == nullptr) {
+        return;
+    }
+    choice_ = RecipientChoice{line->lastName, line->firstName, line->mobile};
+    accept();
+}
+
+void RecipientSelectionDialog::RunCommand(int command) {
+    const int number = SelectedNumber();
+    RecipientDialogRunner dialog(program_, this);
+    app::DirectoryCommands commands(program_, dialog);
+    switch (command) {
+        case kNew:
+            commands.NewRecipient();
+            break;
+        case kChange:
+            commands.ChangeRecipient(number);
+            break;
+        case kDelete:
+            commands.DeleteRecipient(number);
+            break;
+        default:
+            break;
+    }
+    ApplyEnabling();
+}
+
+std::optional<RecipientChoice> RunRecipientSelection(app::Program& program, QWidget* parent) {
+    RecipientSelectionDialog dialog(program, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.choice();
+}
+
+}  // namespace ondapost::ui

@@ -1,0 +1,267 @@
+// The recipient pages and dialogs on the offscreen platform: their enabling, what they list
+// and what they return. The modal dialogs are driven from a timer while they run.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "app/recipients/recipient_flow.h"
+#include "app/recipients/recipients_fixture.h"
+#include "ui/list_views.h"
+#include "ui/recipients/directory_model.h"
+#include "ui/recipients/directory_page.h"
+#include "ui/recipients/group_editor_dialog.h"
+#include "ui/recipients/groups_menu.h"
+#include "ui/recipients/groups_page.h"
+#include "ui/recipients/recipient_dialog.h"
+#include "ui/recipients/recipient_selection_dialog.h"
+#include "ui/text_field_guard.h"
+
+using namespace ondapost::data;
+using namespace ondapost::platform;
+
+namespace ondapost::ui {
+namespace {
+
+using app::BoxAnswer;
+using contacts::MemoryItem;
+
+// Runs `action` on the modal dialog of type T once it shows.
+template <typename T>
+void WhenShown(std::function<void(T&)> action) {
+    QTimer::singleShot(0, [action] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<T*>(widget); dialog != nullptr && dialog->isVisible()) {
+                action(*dialog);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no dialog shown";
+    });
+}
+
+class RecipientWidgetsTest : public app::RecipientsFixture {
+  protected:
+    void SetUp() override {
+        RecipientsFixture::SetUp();
+        AddEntry("Martin", "Paul", "+33611111111", 3, 2);
+        AddEntry("Dupont", "Jean", "+33612345678");
+        outlook_.items = {MemoryItem::Contact("Durand", "Marie", "+33622222222"),
+                          MemoryItem::Contact("Sans", "Portable", "")};
+    }
+};
+
+TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
+    DirectoryPage page(*program_, nullptr);
+    page.Reload();
+    EXPECT_EQ(page.model()->rowCount(), 2);
+    EXPECT_EQ(page.model()->data(page.model()->index(1, 3), Qt::DisplayRole), "2/3");
+    EXPECT_TRUE(page.newButton()->isEnabled());
+    EXPECT_FALSE(page.changeButton()->isEnabled());
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+    EXPECT_TRUE(page.outlookBox()->isEnabled());
+    EXPECT_FALSE(page.outlookBox()->isChecked());
+
+    SelectRow(page.list(), 0);
+    EXPECT_EQ(page.SelectedNumber(), 2);  // Dupont sorts first
+    EXPECT_TRUE(page.changeButton()->isEnabled());
+    EXPECT_TRUE(page.deleteButton()->isEnabled());
+    page.SetPageEnabled(false);
+    EXPECT_FALSE(page.newButton()->isEnabled());
+    EXPECT_FALSE(page.changeButton()->isEnabled());
+    page.SetPageEnabled(true);
+
+    // Ticking the box stores the flag and lists the contacts with a mobile number.
+    page.outlookBox()->click();
+    EXPECT_EQ(program_->Config().showOutlook, 1);
+    ASSERT_EQ(page.model()->rowCount(), 3);
+    EXPECT_EQ(page.model()->data(page.model()->index(1, 1), Qt::DisplayRole), "Marie *");
+    EXPECT_EQ(page.model()->data(page.model()->index(1, 3), Qt::DisplayRole), "-");
+    EXPECT_EQ(page.SelectedNumber(), 2);  // the selection survived the reload
+
+    // Without MS Outlook the box is greyed and the contacts go.
+    outlook_.registered = false;
+    page.Reload();
+    EXPECT_FALSE(page.outlookBox()->isEnabled());
+    EXPECT_EQ(page.model()->rowCount(), 2);
+}
+
+TEST_F(RecipientWidgetsTest, DirectoryPageSaysWhyADirectoryThereCannotBeRead) {
+    DirectoryPage page(*program_, nullptr);
+    page.show();
+    page.Reload();
+    ASSERT_EQ(page.model()->rowCount(), 2);
+    EXPECT_FALSE(page.unreadableNotice()->isVisible());
+    // The header cut short: 40 bytes of it.
+    const std::filesystem::path path = data_ / "_Directory.sms";
+    const std::string bytes = FileBytes(path).substr(0, 40);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+    page.Reload();
+    EXPECT_TRUE(page.unreadableNotice()->isVisible());
+    EXPECT_FALSE(page.list()->isVisible());
+    EXPECT_TRUE(page.unreadableNotice()->text().contains(QString::fromStdString(path.string())));
+    EXPECT_TRUE(page.unreadableNotice()->text().contains("en-tête est absent ou endommagé"));
+    EXPECT_EQ(page.model()->rowCount(), 0);
+    EXPECT_FALSE(page.changeButton()->isEnabled());
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST_F(RecipientWidgetsTest, SelectionDialogReturnsOutlookContactWithItsMark) {
+    program_->Config().showOutlook = 1;
+    RecipientSelectionDialog dialog(*program_, nullptr);
+    ASSERT_EQ(dialog.model()->rowCount(), 3);
+    EXPECT_EQ(dialog.model()->columnCount(), 3);
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_FALSE(dialog.changeButton()->isEnabled());
+    EXPECT_FALSE(dialog.deleteButton()->isEnabled());
+    EXPECT_TRUE(dialog.newButton()->isEnabled());
+    SelectRow(dialog.list(), 1);
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    dialog.okButton()->click();
+    ASSERT_TRUE(dialog.choice().has_value());
+    EXPECT_EQ(dialog.choice()->name, "Durand");
+    EXPECT_EQ(dialog.choice()->firstName, "Marie *");
+    EXPECT_EQ(dialog.choice()->number, "+33622222222");
+}
+
+TEST_F(RecipientWidgetsTest, SelectionDialogDeletionLeavesTheGroupsToo) {
+    WriteGroupFile("Amis", {1, 2});
+    WriteGroupFile("Bureau", {2});
+    RecipientSelectionDialog dialog(*program_, nullptr);
+    DirectoryPage page(*program_, nullptr);
+    page.Reload();
+    SelectRow(dialog.list(), 0);  // Dupont, entry 2
+    person_.Expect(61246, BoxAnswer::Yes);
+    dialog.deleteButton()->click();
+    EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{1, -1}));
+    EXPECT_EQ(GroupFileMembers("Bureau"), (std::vector<std::int32_t>{-1}));
+    // Both lists show it.
+    EXPECT_EQ(dialog.model()->rowCount(), 1);
+    EXPECT_EQ(page.model()->rowCount(), 1);
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+}
+
+TEST_F(RecipientWidgetsTest, RecipientDialogBoundsFieldsButShowsLongerTextWhole) {
+    RecipientDialog form(nullptr);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::LastName))->rule().limit, 20);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::Mobile))->rule().limit, 16);
+    EXPECT_EQ(GuardOf(form.Edit(app::RecipientField::Email))->rule().limit, 50);
+    const QString longName = "Abcdefghijklmnopqrstuvwxyz";
+    form.SetField(app::RecipientField::LastName, longName);
+    EXPECT_EQ(form.Field(app::RecipientField::LastName), longName);
+    // The mobile number as people write it keeps its 17 characters; a 17th digit does not go
+    // in; a paste keeps what fits.
+    QLineEdit* mobile = form.Edit(app::RecipientField::Mobile);
+    QTest::keyClicks(mobile, "+33 6 12 34 56 78");
+    EXPECT_EQ(mobile->text(), "+33 6 12 34 56 78");
+    QTest::keyClicks(mobile, "9012345");
+    EXPECT_EQ(mobile->text(), "+33 6 12 34 56 789012");
+    QLineEdit* email = form.Edit(app::RecipientField::Email);
+    QApplication::clipboard()->setText(QString(60, QLatin1Char('e')));
+    QTest::keySequence(email, QKeySequence::Paste);
+    EXPECT_EQ(email->text(), QString(50, QLatin1Char('e')));
+    // Typed text stays within Windows-1252.
+    for (const QChar c : QString::fromUtf8("Jo\xc3\xab\xe2\x9c\x93")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(form.Edit(app::RecipientField::FirstName), &press);
+    }
+    EXPECT_EQ(form.Field(app::RecipientField::FirstName), QString::fromUtf8("Jo\xc3\xab"));
+}
+
+TEST_F(RecipientWidgetsTest, GroupEditorEnablingFollowsSelectionAndMembers) {
+    WriteGroupFile("Amis", {1});
+    bool inspected = false;
+    WhenShown<GroupEditorDialog>([&](GroupEditorDialog& editor) {
+        inspected = true;
+        EXPECT_EQ(editor.Name(), "Amis");
+        EXPECT_EQ(GuardOf(editor.nameEdit())->rule().limit, 19);
+        EXPECT_EQ(editor.memberList()->model()->rowCount(), 1);
+        EXPECT_EQ(editor.recipientList()->model()->rowCount(), 1);
+        EXPECT_FALSE(editor.addButton()->isEnabled());
+        EXPECT_FALSE(editor.removeButton()->isEnabled());
+        EXPECT_TRUE(editor.okButton()->isEnabled());
+        SelectRow(editor.memberList(), 0);
+        EXPECT_TRUE(editor.removeButton()->isEnabled());
+        editor.removeButton()->click();
+        EXPECT_EQ(editor.memberList()->model()->rowCount(), 0);
+        EXPECT_FALSE(editor.okButton()->isEnabled());
+        editor.recipientList()->selectAll();
+        EXPECT_TRUE(editor.addButton()->isEnabled());
+        editor.addButton()->click();
+        EXPECT_EQ(editor.memberList()->model()->rowCount(), 2);
+        EXPECT_TRUE(editor.okButton()->isEnabled());
+        editor.nameEdit()->selectAll();
+        QTest::keyClick(editor.nameEdit(), Qt::Key_Backspace);
+        EXPECT_FALSE(editor.okButton()->isEnabled());
+        QTest::keyClicks(editor.nameEdit(), "Copains");
+        editor.okButton()->click();
+    });
+    GroupEditorDialogRunner runner(*program_, nullptr);
+    EXPECT_EQ(runner.RunGroupEditor("Amis"), QString("Copains"));
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(GroupFileMembers("Copains"), (std::vector<std::int32_t>{2, 1}));
+}
+
+TEST_F(RecipientWidgetsTest, GroupsPageListsAndRefreshesAfterChanges) {
+    WriteGroupFile("bureau", {1});
+    WriteGroupFile("Amis", {2});
+    GroupsPage page(*program_, nullptr);
+    page.Reload();
+    ASSERT_EQ(page.list()->model()->rowCount(), 2);
+    EXPECT_EQ(page.list()->model()->headerData(0, Qt::Horizontal), "Groupes");
+    EXPECT_EQ(page.list()->model()->index(0, 0).data(), "Amis");
+    EXPECT_FALSE(page.changeButton()->isEnabled());
+    SelectRow(page.list(), 1);
+    EXPECT_EQ(page.SelectedName(), "bureau");
+    EXPECT_TRUE(page.deleteButton()->isEnabled());
+    person_.Expect(61264, BoxAnswer::Yes);
+    page.deleteButton()->click();
+    EXPECT_EQ(page.list()->model()->rowCount(), 1);
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+}
+
+TEST_F(RecipientWidgetsTest, GroupsMenuOffersOnlyNewGroupForAllRecipients) {
+    QPushButton button("Groupes...");
+    button.resize(100, 30);
+    button.show();
+    struct Seen {
+        QStringList enabled;
+        QPoint position;
+    };
+    const auto open = [&](const QString& field) {
+        Seen seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->isEnabled())
+                    seen.enabled << action->text();
+            }
+            seen.position = menu->pos();
+            menu->close();
+        });
+        EXPECT_EQ(ShowGroupsMenu(*program_, &button, field), std::nullopt);
+        return seen;
+    };
+    const Seen all = open("TOUS LES DESTINATAIRES");
+    EXPECT_EQ(all.enabled, QStringList{"&Nouveau groupe"});
+    EXPECT_EQ(all.position, button.mapToGlobal(QPoint(80, 10)));
+    EXPECT_EQ(open("").enabled, QStringList{"&Nouveau groupe"});
+    EXPECT_EQ(open("AMIS").enabled,
+              (QStringList{"&Nouveau groupe", "&Modifier ce groupe", "&Supprimer ce groupe"}));
+}
+
+}  // namespace
+}  // namespace ondapost::ui
