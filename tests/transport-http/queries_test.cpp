@@ -61,7 +61,7 @@ TEST(RandomArgument, NineDigitsOrLettersDrawnAfreshEachTime) {
 TEST(Queries, ProbeLoginLogout) {
     EXPECT_EQ(ProbeQuery(kScript, kRandom), "http://gw/cgi-bin/sendsms.cgi?RandomArg=a1B2c3D4e");
 
-    LoginQueryArgs login;
+    AccountIdentity login;
     login.companyId = "ETUJFAOJBCL";
     login.companyPassword = "Kq4mR2x";
     login.userId = "jean.dupont";
@@ -139,7 +139,7 @@ TEST(Queries, ReadStatusAndAccountRequests) {
               "http://gw/cgi-bin/sendsms.cgi?command=ReadStatus2&Version=1.0&SessionId=S-42"
               "&MsgRef=1001&RandomArg=a1B2c3D4e");
 
-    CreateAccountQueryArgs create;
+    NewAccount create;
     create.programVersion = 130;
     create.companyId = "ETUJFAOJBCL";
     create.companyPassword = "Kq4mR2x";
@@ -163,7 +163,7 @@ TEST(Queries, ReadStatusAndAccountRequests) {
               "http://gw/cgi-bin/sendsms.cgi?command=GetAccountInfo&Version=1.0&SessionId=S-42"
               "&RandomArg=a1B2c3D4e");
 
-    ModifyAccountQueryArgs modify;
+    AccountChanges modify;
     modify.firstName = "Ren\xE9";
     modify.lastName = "Dupr\xE9";
     modify.mobileNumber = "+32470123456";

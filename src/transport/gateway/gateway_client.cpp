@@ -138,7 +138,7 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
     int received = 0;
     int result;
     if (useHttp_) {
-        result = HttpLogin(identity, &received);
+        result = http_.Login(identity, &received);
     } else {
         // vostel's login: the bind and the two user strings, nothing after them (a gateway
         // would read more octets as a broken optional parameter and refuse the login). It
@@ -290,7 +290,7 @@ int GatewayClient::ModifyAccount(const AccountChanges& changes) {
         return kResultFailed;
     if (OnTeletel())
         return TeletelModifyAccount(changes);
-    return useHttp_ ? HttpModifyAccount(changes) : TcpModifyAccount(changes);
+    return useHttp_ ? http_.ModifyAccount(changes) : TcpModifyAccount(changes);
 }
 
 }  // namespace ondapost::transport

@@ -81,15 +81,15 @@ std::string ProbeQuery(const char* script, const char* randomArg) {
     return Query(script, "").End(randomArg, true);
 }
 
-std::string LoginQuery(const char* script, const LoginQueryArgs& args, const char* randomArg) {
-    const std::string programId = ProgramId(args.programVersion);
+std::string LoginQuery(const char* script, const AccountIdentity& identity, const char* randomArg) {
+    const std::string programId = ProgramId(identity.programVersion);
     return Query(script, "Login")
         .Arg("&ProgramId=", programId.c_str())
-        .Encoded("&CompanyId=", args.companyId, kIdentifierLimit)
-        .Encoded("&CompanyPwd=", args.companyPassword, kPasswordLimit)
-        .Encoded("&UserId=", args.userId, kIdentifierLimit)
-        .Encoded("&UserPwd=", args.userPassword, kPasswordLimit)
-        .Number("&MasterFileVersion=", static_cast<long>(args.masterFileVersion))
+        .Encoded("&CompanyId=", identity.companyId, kIdentifierLimit)
+        .Encoded("&CompanyPwd=", identity.companyPassword, kPasswordLimit)
+        .Encoded("&UserId=", identity.userId, kIdentifierLimit)
+        .Encoded("&UserPwd=", identity.userPassword, kPasswordLimit)
+        .Number("&MasterFileVersion=", static_cast<long>(identity.masterFileVersion))
         .End(randomArg);
 }
 
@@ -135,23 +135,24 @@ std::string ReadStatusQuery(const char* script, const char* sessionId, int refer
         .End(randomArg);
 }
 
-std::string CreateAccountQuery(const char* script, const CreateAccountQueryArgs& args,
+std::string CreateAccountQuery(const char* script, const NewAccount& account,
                                const char* randomArg) {
-    const std::string programId = ProgramId(args.programVersion);
+    const std::string programId = ProgramId(account.programVersion);
     return Query(script, "CreateAccount")
         .Arg("&ProgramId=", programId.c_str())
-        .Encoded("&CompanyId=", args.companyId, kIdentifierLimit)
-        .Encoded("&CompanyPwd=", args.companyPassword, kPasswordLimit)
-        .Encoded("&UserId=", args.userId, kIdentifierLimit)
-        .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
-        .Encoded("&LastName=", args.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
-        .Encoded("&EmailAddress=", args.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", args.countryPrefix,
-                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
-        .Number("&Language=", args.language)
-        .Encoded("&Referrer=", args.referrerCode, kIdentifierLimit)
-        .Encoded("&PromoCode=", args.promotionCode, kIdentifierLimit)
+        .Encoded("&CompanyId=", account.companyId, kIdentifierLimit)
+        .Encoded("&CompanyPwd=", account.companyPassword, kPasswordLimit)
+        .Encoded("&UserId=", account.userId, kIdentifierLimit)
+        .Encoded("&FirstName=", account.firstName, kPersonNameLimit)
+        .Encoded("&LastName=", account.lastName, kPersonNameLimit)
+        .Encoded("&MobileNumber=", account.mobileNumber,
+                 PhoneLimit(account.mobileNumber, kNumberLimit))
+        .Encoded("&EmailAddress=", account.email, kEmailLimit)
+        .Encoded("&CountryPrefix=", account.countryPrefix,
+                 PhoneLimit(account.countryPrefix, kCountryPrefixLimit))
+        .Number("&Language=", account.language)
+        .Encoded("&Referrer=", account.referrerCode, kIdentifierLimit)
+        .Encoded("&PromoCode=", account.promotionCode, kIdentifierLimit)
         .Arg("&AcceptConditions=", "true")
         .End(randomArg);
 }
@@ -161,16 +162,17 @@ std::string GetAccountInfoQuery(const char* script, const char* sessionId, const
 }
 
 std::string ModifyAccountQuery(const char* script, const char* sessionId,
-                               const ModifyAccountQueryArgs& args, const char* randomArg) {
+                               const AccountChanges& changes, const char* randomArg) {
     return Query(script, "ModifyAccount")
         .Arg("&SessionId=", sessionId)
-        .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
-        .Encoded("&LastName=", args.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
-        .Encoded("&EmailAddress=", args.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", args.countryPrefix,
-                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
-        .Number("&Language=", args.language)
+        .Encoded("&FirstName=", changes.firstName, kPersonNameLimit)
+        .Encoded("&LastName=", changes.lastName, kPersonNameLimit)
+        .Encoded("&MobileNumber=", changes.mobileNumber,
+                 PhoneLimit(changes.mobileNumber, kNumberLimit))
+        .Encoded("&EmailAddress=", changes.email, kEmailLimit)
+        .Encoded("&CountryPrefix=", changes.countryPrefix,
+                 PhoneLimit(changes.countryPrefix, kCountryPrefixLimit))
+        .Number("&Language=", changes.language)
         .End(randomArg);
 }
 
