@@ -7,13 +7,10 @@
 #include "app/account/country_number.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
-#include "app/fields/typed_number.h"
 #include "app/language.h"
 #include "app/recipients/outlook_display.h"
 #include "app/settings/settings_ids.h"
 #include "app/strings.h"
-#include "data/numbers/numbers.h"
-#include "data/numbers/text_checks.h"
 #include "data/runtime/network_file.h"
 #include "data/runtime/runtime_values.h"
 #include "platform/bounded_text.h"
@@ -26,7 +23,6 @@ using namespace ondapost::transport;
 namespace ondapost::app {
 namespace {
 
-constexpr char kDefaultCountryCode[] = "33";
 constexpr std::size_t kGatewayHostMaxLength = 39;
 
 bool IsLoggedIn(int result) {
@@ -167,22 +163,13 @@ void SettingsFlow::OnRecharge() {
     program_.OpenAccountWebPage();
 }
 
-// --- Country and number synchronisation (as in the account dialog).
+// --- Country and number synchronisation.
 
 void SettingsFlow::OnMobileEdited() {
     if (filling_)
         return;
     accountChanged_ = true;
-    std::string number;
-    std::string code;
-    if (ToWindows1252(form_.Field(SettingsField::Mobile), &number) &&
-        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
-            kNumberValid) {
-        filling_ = true;
-        form_.SetField(SettingsField::CountryCode, FromWindows1252(code));
-        filling_ = false;
-        SelectCountryCode(FromWindows1252(code));
-    }
+    countryNumber_.MobileChanged();
     ApplyEnabling();
 }
 
@@ -190,7 +177,7 @@ void SettingsFlow::OnCountryCodeEdited() {
     if (filling_)
         return;
     accountChanged_ = true;
-    SelectCountryCode(form_.Field(SettingsField::CountryCode));
+    countryNumber_.CountryCodeChanged();
     ApplyEnabling();
 }
 
@@ -198,28 +185,8 @@ void SettingsFlow::OnCountrySelected() {
     if (filling_)
         return;
     accountChanged_ = true;
-    ReexpressMobile(true);
+    countryNumber_.CountrySelected();
     ApplyEnabling();
-}
-
-void SettingsFlow::SelectCountryCode(const QString& code) {
-    int index = 0;
-    Program::SelectCountry(program_.CountryEntries(), code, &index);
-    filling_ = true;
-    form_.SetCountryIndex(index);
-    filling_ = false;
-    ReexpressMobile(false);
-}
-
-void SettingsFlow::ReexpressMobile(bool setCodeField) {
-    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
-    filling_ = true;
-    if (setCodeField)
-        form_.SetField(SettingsField::CountryCode, selected);
-    if (const auto national =
-            MobileInCountry(form_.Field(SettingsField::Mobile), selected, program_.Countries()))
-        form_.SetField(SettingsField::Mobile, *national);
-    filling_ = false;
 }
 
 // --- Restore.
@@ -239,11 +206,7 @@ void SettingsFlow::Restore() {
         form_.SetField(SettingsField::Email, FromWindows1252(config.email));
         form_.SetField(SettingsField::Mobile, FromWindows1252(config.mobileNumber));
         form_.SetField(SettingsField::Signature, FromWindows1252(config.signature));
-        form_.SetField(SettingsField::CountryCode, FromWindows1252(config.countryCode));
-        int index = 0;
-        Program::SelectCountry(program_.CountryEntries(), FromWindows1252(config.countryCode),
-                               &index);
-        form_.SetCountryIndex(index);
+        countryNumber_.ShowCountry(FromWindows1252(config.countryCode));
         form_.SetTransport(config.transport == kTransportTeletel ? kTransportTeletel
                                                                  : kTransportInternet);
         form_.SetModemName(FromWindows1252(config.modemName));
@@ -282,49 +245,13 @@ bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
     return false;
 }
 
-bool SettingsFlow::CheckAccount(CheckedAccount* account) {
-    const auto refuse = [this](SettingsField field, int message) {
-        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
-        form_.Focus(field);
+bool SettingsFlow::CheckAccount(PersonalFields* account) {
+    if (!ReadPersonalFields(personalFields_, program_.person(), program_.Countries(), account))
         return false;
-    };
-    std::string userId;
-    if (!ReadField(SettingsField::UserId, &userId))
-        return false;
-    if (!CheckUserName(userId))
-        return refuse(SettingsField::UserId, ids::kBadUserId);
-    if (!ReadField(SettingsField::LastName, &account->lastName))
-        return false;
-    if (!CheckPersonName(account->lastName))
-        return refuse(SettingsField::LastName, ids::kBadLastName);
-    if (!ReadField(SettingsField::FirstNames, &account->firstNames))
-        return false;
-    if (!CheckPersonName(account->firstNames))
-        return refuse(SettingsField::FirstNames, ids::kBadFirstNames);
-    if (!ReadField(SettingsField::Email, &account->email))
-        return false;
-    if (!CheckEmail(account->email))
-        return refuse(SettingsField::Email, ids::kBadEmail);
-    if (!ReadField(SettingsField::Mobile, &account->mobile))
-        return false;
-    const int number = NormalizeTypedNumber(&account->mobile, &account->countryCode,
-                                            &program_.Countries(), kDefaultCountryCode, false);
-    if (number == kNumberNoCountry)
-        return refuse(SettingsField::Mobile, ids::kUnknownCountry);
-    if (number != kNumberValid)
-        return refuse(SettingsField::Mobile, ids::kBadMobile);
-
     // The cleaned values replace the typed ones; the number's country becomes the page's.
     filling_ = true;
-    form_.SetField(SettingsField::LastName, FromWindows1252(account->lastName));
-    form_.SetField(SettingsField::FirstNames, FromWindows1252(account->firstNames));
-    form_.SetField(SettingsField::Email, FromWindows1252(account->email));
-    form_.SetField(SettingsField::Mobile, FromWindows1252(account->mobile));
-    form_.SetField(SettingsField::CountryCode, FromWindows1252(account->countryCode));
-    int index = 0;
-    Program::SelectCountry(program_.CountryEntries(), FromWindows1252(account->countryCode),
-                           &index);
-    form_.SetCountryIndex(index);
+    ShowPersonalFields(personalFields_, *account);
+    countryNumber_.ShowCountry(FromWindows1252(account->countryCode));
     filling_ = false;
     return true;
 }
@@ -420,7 +347,7 @@ bool SettingsFlow::Save() {
     bool numberChanged = false;
     int modifyResult = kResultOk;
     if (accountChanged_) {
-        CheckedAccount account;
+        PersonalFields account;
         if (!CheckAccount(&account)) {
             EndExchange();
             return false;
