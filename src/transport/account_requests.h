@@ -22,16 +22,21 @@ struct AccountIdentity {
     unsigned masterFileVersion = 0;
 };
 
-struct NewAccount {
-    const char* companyId = kCompanyId;
-    const char* companyPassword = kCompanyPassword;
-    const char* userId = "";
+// The account holder's details: set by a creation, replaced by a change.
+struct AccountHolder {
     const char* lastName = "";
     const char* firstName = "";
     const char* mobileNumber = "";
     const char* email = "";
     const char* countryPrefix = "";
     int language = 0;
+};
+
+struct NewAccount {
+    const char* companyId = kCompanyId;
+    const char* companyPassword = kCompanyPassword;
+    const char* userId = "";
+    AccountHolder holder;
     const char* referrerCode = "";
     const char* promotionCode = "";
     int programVersion = ondapost::kProgramVersion;
@@ -43,12 +48,7 @@ struct NewAccount {
 // The HTTP request names the session instead of the identity.
 struct AccountChanges {
     AccountIdentity identity;
-    const char* lastName = "";
-    const char* firstName = "";
-    const char* mobileNumber = "";
-    const char* email = "";
-    const char* countryPrefix = "";
-    int language = 0;
+    AccountHolder holder;
     int accountOption1 = 0;
     int accountOption2 = 0;
 };

@@ -144,12 +144,12 @@ TEST(Queries, ReadStatusAndAccountRequests) {
     create.companyId = "ETUJFAOJBCL";
     create.companyPassword = "Kq4mR2x";
     create.userId = "rdupre";
-    create.firstName = "Ren\xE9";
-    create.lastName = "Dupr\xE9 Martin";
-    create.mobileNumber = "+33612345678";
-    create.email = "rene@example.fr";
-    create.countryPrefix = "33";
-    create.language = 12;
+    create.holder.firstName = "Ren\xE9";
+    create.holder.lastName = "Dupr\xE9 Martin";
+    create.holder.mobileNumber = "+33612345678";
+    create.holder.email = "rene@example.fr";
+    create.holder.countryPrefix = "33";
+    create.holder.language = 12;
     create.referrerCode = "REF-1";
     create.promotionCode = "";
     EXPECT_EQ(CreateAccountQuery(kScript, create, kRandom),
@@ -164,12 +164,12 @@ TEST(Queries, ReadStatusAndAccountRequests) {
               "&RandomArg=a1B2c3D4e");
 
     AccountChanges modify;
-    modify.firstName = "Ren\xE9";
-    modify.lastName = "Dupr\xE9";
-    modify.mobileNumber = "+32470123456";
-    modify.email = "r@e.be";
-    modify.countryPrefix = "+32";
-    modify.language = 9;
+    modify.holder.firstName = "Ren\xE9";
+    modify.holder.lastName = "Dupr\xE9";
+    modify.holder.mobileNumber = "+32470123456";
+    modify.holder.email = "r@e.be";
+    modify.holder.countryPrefix = "+32";
+    modify.holder.language = 9;
     EXPECT_EQ(ModifyAccountQuery(kScript, "S-42", modify, kRandom),
               "http://gw/cgi-bin/sendsms.cgi?command=ModifyAccount&Version=1.0&SessionId=S-42"
               "&FirstName=Ren%E9&LastName=Dupr%E9&MobileNumber=%2B32470123456"

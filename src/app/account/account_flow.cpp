@@ -251,12 +251,7 @@ void AccountFlow::OnCreate() {
     const PersonalFields& personal = fields.personal;
     NewAccount account;
     account.userId = personal.userId.c_str();
-    account.lastName = personal.lastName.c_str();
-    account.firstName = personal.firstNames.c_str();
-    account.mobileNumber = personal.mobile.c_str();
-    account.email = personal.email.c_str();
-    account.countryPrefix = personal.countryCode.c_str();
-    account.language = CurrentLanguage();
+    account.holder = RequestHolder(personal, CurrentLanguage());
     const std::string referrer = ReferrerCode();
     account.referrerCode = referrer.c_str();
     account.promotionCode = fields.promotionCode.c_str();

@@ -61,6 +61,17 @@ bool ReadPersonalFields(PersonalFieldsForm& form, Person& person, CXMLTree& coun
     return true;
 }
 
+transport::AccountHolder RequestHolder(const PersonalFields& fields, int language) {
+    transport::AccountHolder holder;
+    holder.lastName = fields.lastName.c_str();
+    holder.firstName = fields.firstNames.c_str();
+    holder.mobileNumber = fields.mobile.c_str();
+    holder.email = fields.email.c_str();
+    holder.countryPrefix = fields.countryCode.c_str();
+    holder.language = language;
+    return holder;
+}
+
 void ShowPersonalFields(PersonalFieldsForm& form, const PersonalFields& fields) {
     form.SetField(PersonalField::LastName, FromWindows1252(fields.lastName));
     form.SetField(PersonalField::FirstNames, FromWindows1252(fields.firstNames));

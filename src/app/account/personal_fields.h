@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "transport/account_requests.h"
+
 namespace ondapost::data {
 class CXMLTree;
 }
@@ -90,6 +92,9 @@ struct PersonalFields {
 // field refused is named in a warning box and receives the focus: false.
 bool ReadPersonalFields(PersonalFieldsForm& form, Person& person, data::CXMLTree& countries,
                         PersonalFields* fields);
+
+// The holder's details of an account request; they point into `fields`, which outlives them.
+transport::AccountHolder RequestHolder(const PersonalFields& fields, int language);
 
 // The cleaned names, e-mail address and number in place of the typed ones.
 void ShowPersonalFields(PersonalFieldsForm& form, const PersonalFields& fields);

@@ -394,12 +394,7 @@ bool SettingsFlow::Save() {
         program_.SetStatus(settings_ids::kModifyingAccount);
         AccountChanges changes;
         changes.identity = identity;
-        changes.lastName = account.lastName.c_str();
-        changes.firstName = account.firstNames.c_str();
-        changes.mobileNumber = account.mobile.c_str();
-        changes.email = account.email.c_str();
-        changes.countryPrefix = account.countryCode.c_str();
-        changes.language = ReadInteger(config.language);
+        changes.holder = RequestHolder(account, ReadInteger(config.language));
         changes.accountOption1 = config.accountOption1;
         changes.accountOption2 = config.accountOption2;
         modifyResult = gateway.ModifyAccount(changes);

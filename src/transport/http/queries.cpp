@@ -20,6 +20,13 @@ constexpr std::size_t kCountryPrefixLimit = 5;
 constexpr std::size_t kPersonNameLimit = 21;
 constexpr std::size_t kDeferredPartLimit = 20;
 
+// Limits count characters as written, so the escape of the leading "+" of an international
+// number would take two of its digits: it counts as the one character it stands for, and a
+// number that fits its field is never cut.
+std::size_t PhoneLimit(const char* text, std::size_t limit) {
+    return text != nullptr && text[0] == '+' ? limit + 2 : limit;
+}
+
 // Builds a query piece by piece: literal parts, encoded texts and numbers.
 class Query {
   public:
@@ -53,6 +60,17 @@ class Query {
         return *this;
     }
     Query& Flag(const char* name, bool value) { return Number(name, value ? 1 : 0); }
+    // The holder's details, as a creation and a change of the account send them.
+    Query& Holder(const AccountHolder& holder) {
+        return Encoded("&FirstName=", holder.firstName, kPersonNameLimit)
+            .Encoded("&LastName=", holder.lastName, kPersonNameLimit)
+            .Encoded("&MobileNumber=", holder.mobileNumber,
+                     PhoneLimit(holder.mobileNumber, kNumberLimit))
+            .Encoded("&EmailAddress=", holder.email, kEmailLimit)
+            .Encoded("&CountryPrefix=", holder.countryPrefix,
+                     PhoneLimit(holder.countryPrefix, kCountryPrefixLimit))
+            .Number("&Language=", holder.language);
+    }
     std::string End(const char* randomArg, bool first = false) {
         Arg(first ? "RandomArg=" : "&RandomArg=", randomArg);
         return std::move(out_);
@@ -61,13 +79,6 @@ class Query {
   private:
     std::string out_;
 };
-
-// Limits count characters as written, so the escape of the leading "+" of an international
-// number would take two of its digits: it counts as the one character it stands for, and a
-// number that fits its field is never cut.
-std::size_t PhoneLimit(const char* text, std::size_t limit) {
-    return text != nullptr && text[0] == '+' ? limit + 2 : limit;
-}
 
 std::string ProgramId(int version) {
     char text[32];
@@ -143,14 +154,7 @@ std::string CreateAccountQuery(const char* script, const NewAccount& account,
         .Encoded("&CompanyId=", account.companyId, kIdentifierLimit)
         .Encoded("&CompanyPwd=", account.companyPassword, kPasswordLimit)
         .Encoded("&UserId=", account.userId, kIdentifierLimit)
-        .Encoded("&FirstName=", account.firstName, kPersonNameLimit)
-        .Encoded("&LastName=", account.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", account.mobileNumber,
-                 PhoneLimit(account.mobileNumber, kNumberLimit))
-        .Encoded("&EmailAddress=", account.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", account.countryPrefix,
-                 PhoneLimit(account.countryPrefix, kCountryPrefixLimit))
-        .Number("&Language=", account.language)
+        .Holder(account.holder)
         .Encoded("&Referrer=", account.referrerCode, kIdentifierLimit)
         .Encoded("&PromoCode=", account.promotionCode, kIdentifierLimit)
         .Arg("&AcceptConditions=", "true")
@@ -165,14 +169,7 @@ std::string ModifyAccountQuery(const char* script, const char* sessionId,
                                const AccountChanges& changes, const char* randomArg) {
     return Query(script, "ModifyAccount")
         .Arg("&SessionId=", sessionId)
-        .Encoded("&FirstName=", changes.firstName, kPersonNameLimit)
-        .Encoded("&LastName=", changes.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", changes.mobileNumber,
-                 PhoneLimit(changes.mobileNumber, kNumberLimit))
-        .Encoded("&EmailAddress=", changes.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", changes.countryPrefix,
-                 PhoneLimit(changes.countryPrefix, kCountryPrefixLimit))
-        .Number("&Language=", changes.language)
+        .Holder(changes.holder)
         .End(randomArg);
 }
 
