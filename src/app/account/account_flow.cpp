@@ -30,10 +30,6 @@ constexpr char kResendPasswordPath[] = "/websms/resendpwd.html";
 constexpr char kAccountCreatedPage[] = "Help_%1/AccountCreated.html";
 constexpr std::size_t kReferrerCodeSize = 21;
 
-bool IsLoggedIn(int result) {
-    return result == kResultOk || result == kResultLoginSecondKind;
-}
-
 std::string ReferrerCode() {
     char code[kReferrerCodeSize] = "";
     if (!ReadRegistryString(HKEY_LOCAL_MACHINE, kProgramKey, kReferrerCodeValue, code, sizeof code))

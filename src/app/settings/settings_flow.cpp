@@ -25,10 +25,6 @@ namespace {
 
 constexpr std::size_t kGatewayHostMaxLength = 39;
 
-bool IsLoggedIn(int result) {
-    return result == kResultOk || result == kResultLoginSecondKind;
-}
-
 }  // namespace
 
 SettingsFlow::SettingsFlow(Program& program, SettingsForm& form)

@@ -38,7 +38,7 @@ int HttpGateway::Login(const AccountIdentity& identity, int* credits) {
     LoginAnswer answer;
     const int result =
         ReadLoginAnswer(Exchange(LoginQuery(script.c_str(), identity, NextRandomArg())), &answer);
-    if (result == kResultOk || result == kResultLoginSecondKind) {
+    if (IsLoggedIn(result)) {
         std::memcpy(sessionId_, answer.sessionId, sizeof sessionId_);
         if (credits != nullptr)
             *credits = answer.credits;
