@@ -16,12 +16,6 @@ using namespace ondapost::data;
 namespace ondapost::app {
 namespace {
 
-constexpr int kBadGroupName = 61257;
-constexpr int kEmptyGroup = 61258;
-constexpr int kCannotRename = 61259;
-constexpr int kCannotOpenGroup = 61260;
-constexpr int kGroupExists = 61273;
-
 bool ByOrder(const GroupLine& a, const GroupLine& b) {
     return a.order < b.order;
 }
@@ -90,7 +84,8 @@ void GroupEditorFlow::Initialise() {
         std::string stored;
         RecipientGroup group;
         if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, &group)) {
-            program_.person().MessageBox(Text(kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
+            program_.person().MessageBox(Text(ids::kCannotOpenGroup), BoxIcon::Warning,
+                                         BoxButtons::Ok);
             // The members it holds are unknown: saving would replace them.
             if (unreadable_.isEmpty() && GroupFileExists(stored)) {
                 unreadable_ = UnreadableGroupText(stored);
@@ -179,10 +174,11 @@ bool GroupEditorFlow::ReadName(std::string* name) {
         DropTrailingBlanks(*name);
     }
     if (!CheckUserName(*name) || !IsUsableGroupName(*name)) {
-        return Refuse(GroupEditorField::Name, Text(kBadGroupName));
+        return Refuse(GroupEditorField::Name, Text(ids::kBadGroupName));
     }
     if (name->size() > kNameLimit) {
-        return Refuse(GroupEditorField::Name, TooLongText(kBadGroupName, name->size(), kNameLimit));
+        return Refuse(GroupEditorField::Name,
+                      TooLongText(ids::kBadGroupName, name->size(), kNameLimit));
     }
     return true;
 }
@@ -221,7 +217,7 @@ bool GroupEditorFlow::OnOk() {
         return false;
     }
     if (members_.empty()) {
-        return Refuse(GroupEditorField::Recipients, Text(kEmptyGroup));
+        return Refuse(GroupEditorField::Recipients, Text(ids::kEmptyGroup));
     }
     std::string start;
     ToWindows1252(start_, &start);
@@ -229,28 +225,28 @@ bool GroupEditorFlow::OnOk() {
         // A group of that name, whatever the case of its letters, is not replaced; nor is a
         // file of that name that cannot be read.
         if (!ExistingGroupName(name).empty()) {
-            return Refuse(GroupEditorField::Name, Text(kGroupExists));
+            return Refuse(GroupEditorField::Name, Text(ids::kGroupExists));
         }
-        if (!CheckNoUnreadableFile(name, {}, kGroupExists)) {
+        if (!CheckNoUnreadableFile(name, {}, ids::kGroupExists)) {
             return false;
         }
     } else if (name != start) {
         GroupFile groups;
         if (!ExistingGroupName(name, start).empty()) {
-            return Refuse(GroupEditorField::Name, Text(kCannotRename));
+            return Refuse(GroupEditorField::Name, Text(ids::kCannotRenameGroup));
         }
-        if (!CheckNoUnreadableFile(name, start, kCannotRename)) {
+        if (!CheckNoUnreadableFile(name, start, ids::kCannotRenameGroup)) {
             return false;
         }
         if (!groups.RenameGroup(start, name)) {
-            return Refuse(GroupEditorField::Name, Text(kCannotRename));
+            return Refuse(GroupEditorField::Name, Text(ids::kCannotRenameGroup));
         }
         // Renamed: a later attempt starts from the new name.
         start_ = FromWindows1252(name);
         program_.Notices().NotifyGroupsChanged();
     }
     if (!WriteMembers(name)) {
-        return Refuse(GroupEditorField::Name, Text(kCannotOpenGroup));
+        return Refuse(GroupEditorField::Name, Text(ids::kCannotOpenGroup));
     }
     name_ = FromWindows1252(name);
     program_.Notices().NotifyGroupsChanged();

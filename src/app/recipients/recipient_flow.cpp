@@ -15,16 +15,6 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-constexpr int kBadFax = 61247;
-constexpr int kCannotCreateDirectory = 61241;
-constexpr int kCannotOpenDirectory = 61242;
-constexpr int kOutlookAccessError = 61368;
-constexpr int kOutlookChangeError = 61369;
-
-}  // namespace
-
 RecipientFlow::RecipientFlow(Program& program, RecipientForm& form, RecipientData start)
     : program_(program), form_(form), start_(std::move(start)) {}
 
@@ -83,7 +73,7 @@ bool RecipientFlow::ReadNumber(RecipientField field, bool mobile, std::string* o
         form_.Focus(field);
         return false;
     }
-    const int wrong = mobile ? ids::kBadMobile : kBadFax;
+    const int wrong = mobile ? ids::kBadMobile : ids::kBadFax;
     std::string code;
     const std::string defaultCountry = FieldString(program_.Config().countryCode);
     const int result =
@@ -145,7 +135,8 @@ bool RecipientFlow::OnOk() {
 bool RecipientFlow::StoreContact(const Checked& fields) {
     contacts::OutlookContacts contacts(program_.Automation());
     if (!contacts.Open()) {
-        program_.person().MessageBox(Text(kOutlookAccessError), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     std::string company;
@@ -154,7 +145,8 @@ bool RecipientFlow::StoreContact(const Checked& fields) {
     const contacts::OutlookContact contact{fields.lastName, fields.firstName, fields.mobile,
                                            fields.email,    fields.fax,       company};
     if (!contacts.ChangeContact(-start_.number, contact)) {
-        program_.person().MessageBox(Text(kOutlookChangeError), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kOutlookChangeError), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     return true;
@@ -185,7 +177,7 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
             return false;
         }
         if (!directory.CreateDirectoryFile(kDirectoryFileName)) {
-            program_.person().MessageBox(Text(kCannotCreateDirectory), BoxIcon::Warning,
+            program_.person().MessageBox(Text(ids::kCannotCreateDirectory), BoxIcon::Warning,
                                          BoxButtons::Ok);
             return false;
         }
@@ -194,7 +186,8 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
     entry = DirectoryEntry{};
     FillEntry(&entry, fields.lastName, fields.firstName, fields.mobile, fields.email, fields.fax);
     if (!directory.AppendEntry()) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     return true;
@@ -203,7 +196,8 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
 bool RecipientFlow::StoreEntry(const Checked& fields) {
     DirectoryFile directory;
     if (!OpenUserDirectory(program_, directory)) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     // The entry must still be the one the dialog opened: another slot is never overwritten.
@@ -218,7 +212,8 @@ bool RecipientFlow::StoreEntry(const Checked& fields) {
     FillEntry(&directory.Current(), fields.lastName, fields.firstName, fields.mobile, fields.email,
               fields.fax);
     if (!directory.UpdateEntry()) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     return true;

@@ -14,7 +14,6 @@
 #include "app/quitting.h"
 #include "app/send/composer.h"
 #include "app/send/recipient_list.h"
-#include "app/send/send_ids.h"
 #include "app/send/send_notices.h"
 #include "app/send/send_options_form.h"
 #include "app/send/sms_parts.h"
