@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/fields/field_refusal.h"
 #include "app/fields/typed_number.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/recipient_text.h"
@@ -46,31 +47,26 @@ void RecipientFlow::OnCancel() {
     form_.Close(false);
 }
 
-bool RecipientFlow::Refuse(RecipientField field, const QString& message) {
-    program_.person().MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
-}
-
 bool RecipientFlow::ReadName(RecipientField field, int messageId, std::string* out) {
-    if (!ReadPersonText(program_.person(), form_.Field(field), out)) {
-        form_.Focus(field);
+    Person& person = program_.person();
+    if (!ReadFieldText(person, form_, field, out)) {
         return false;
     }
     if (!CheckUserName(*out)) {
-        return Refuse(field, Text(messageId));
+        return RefuseField(person, form_, field, Text(messageId));
     }
     DropTrailingBlanks(*out);
     // A directory entry keeps the whole name or nothing; MS Outlook has no such bound.
     if (start_.number >= 0 && out->size() > FieldLimit(field)) {
-        return Refuse(field, TooLongText(messageId, out->size(), FieldLimit(field)));
+        return RefuseField(person, form_, field,
+                           TooLongText(messageId, out->size(), FieldLimit(field)));
     }
     return true;
 }
 
 bool RecipientFlow::ReadNumber(RecipientField field, bool mobile, std::string* out) {
-    if (!ReadPersonText(program_.person(), form_.Field(field), out)) {
-        form_.Focus(field);
+    Person& person = program_.person();
+    if (!ReadFieldText(person, form_, field, out)) {
         return false;
     }
     const int wrong = mobile ? ids::kBadMobile : ids::kBadFax;
@@ -79,13 +75,14 @@ bool RecipientFlow::ReadNumber(RecipientField field, bool mobile, std::string* o
     const int result =
         NormalizeTypedNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
-        return Refuse(field, Text(ids::kUnknownCountry));
+        return RefuseField(person, form_, field, Text(ids::kUnknownCountry));
     }
     if (result != kNumberValid) {
-        return Refuse(field, Text(wrong));
+        return RefuseField(person, form_, field, Text(wrong));
     }
     if (start_.number >= 0 && out->size() > FieldLimit(field)) {
-        return Refuse(field, TooLongText(wrong, out->size(), FieldLimit(field)));
+        return RefuseField(person, form_, field,
+                           TooLongText(wrong, out->size(), FieldLimit(field)));
     }
     return true;
 }
@@ -97,18 +94,17 @@ bool RecipientFlow::CheckFields(Checked* fields) {
         return false;
     }
     if (!form_.Field(RecipientField::Email).isEmpty()) {
-        if (!ReadPersonText(program_.person(), form_.Field(RecipientField::Email),
-                            &fields->email)) {
-            form_.Focus(RecipientField::Email);
+        Person& person = program_.person();
+        if (!ReadFieldText(person, form_, RecipientField::Email, &fields->email)) {
             return false;
         }
         if (!CheckEmail(fields->email)) {
-            return Refuse(RecipientField::Email, Text(ids::kBadEmail));
+            return RefuseField(person, form_, RecipientField::Email, Text(ids::kBadEmail));
         }
         const std::size_t limit = FieldLimit(RecipientField::Email);
         if (start_.number >= 0 && fields->email.size() > limit) {
-            return Refuse(RecipientField::Email,
-                          TooLongText(ids::kBadEmail, fields->email.size(), limit));
+            return RefuseField(person, form_, RecipientField::Email,
+                               TooLongText(ids::kBadEmail, fields->email.size(), limit));
         }
     }
     if (!form_.Field(RecipientField::Fax).isEmpty() &&

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/fields/typed_number.h"
@@ -271,20 +272,12 @@ void SettingsFlow::Restore() {
 // --- Save.
 
 bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                 BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(program_.person(), form_, field, out);
 }
 
 bool SettingsFlow::CheckAccount(CheckedAccount* account) {
     const auto refuse = [this](SettingsField field, int message) {
-        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
-        form_.Focus(field);
-        return false;
+        return RefuseField(program_.person(), form_, field, Text(message));
     };
     std::string userId;
     if (!ReadField(SettingsField::UserId, &userId))
