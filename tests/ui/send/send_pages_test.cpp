@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 
 #include "app/language.h"
@@ -116,6 +117,26 @@ TEST_F(SendPagesTest, CountersFollowTheTypingAndSendNeedsARecipient) {
     EXPECT_TRUE(page->messageEdit()->toPlainText().isEmpty());
     EXPECT_TRUE(qobject_cast<QLineEdit*>(page->recipientEdit())->text().isEmpty());
     EXPECT_FALSE(page->sendButton()->isEnabled());
+}
+
+TEST_F(SendPagesTest, ComposerOfBothPagesSpeaksEnglish) {
+    app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+    ASSERT_TRUE(app::SwitchLanguage(app::kLanguageEnglish));
+    SendSheet sheet(program, service, hooks, nullptr);
+    for (const SendPage* page :
+         std::initializer_list<const SendPage*>{sheet.uniquePage(), sheet.groupPage()}) {
+        const auto* label = page->findChild<QLabel*>(QStringLiteral("messageLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Message:"));
+        EXPECT_EQ(page->signatureCheck()->text(), QStringLiteral("Add the signature"));
+        EXPECT_EQ(page->clearButton()->text(), QStringLiteral("Clear all"));
+        EXPECT_EQ(page->optionsButton()->text(), QStringLiteral("Options..."));
+        EXPECT_EQ(page->sendButton()->text(), QStringLiteral("Send"));
+    }
+    EXPECT_EQ(sheet.groupPage()->findChild<QPushButton*>(QStringLiteral("groupsButton"))->text(),
+              QStringLiteral("Groups..."));
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
 }
 
 TEST_F(SendPagesTest, GroupPageTypesCapitalsAndListsEveryone) {
