@@ -91,7 +91,7 @@ TEST_F(DirectoryTest, EachButtonRunsItsCommandOnTheSelectedLine) {
     EXPECT_EQ(typing.starts[0].number, 0);
     EXPECT_EQ(typing.starts[1].number, 1);
     EXPECT_EQ(typing.starts[1].lastName, "Dupont");
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     ASSERT_TRUE(commands.Run(DirectoryCommand::Delete, 1));
     EXPECT_EQ(Entry(1).id, 0);
 }
