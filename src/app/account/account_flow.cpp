@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/language.h"
@@ -138,13 +139,7 @@ void AccountFlow::OnPasswordChanged() {
 // --- Field checks.
 
 bool AccountFlow::ReadField(AccountField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                 BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(program_.person(), form_, field, out);
 }
 
 bool AccountFlow::CheckFields(NewAccountFields* fields) {

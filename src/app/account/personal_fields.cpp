@@ -1,7 +1,7 @@
 #include "app/account/personal_fields.h"
 
 #include "app/account/country_number.h"
-#include "app/fields/refused_character.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/text_boundary.h"
 #include "app/fields/typed_number.h"
 #include "app/person.h"
@@ -12,45 +12,29 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-bool Refuse(PersonalFieldsForm& form, Person& person, PersonalField field, const QString& text) {
-    person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
-    form.Focus(field);
-    return false;
-}
-
-bool ReadField(PersonalFieldsForm& form, Person& person, PersonalField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form.Field(field), out, &refused))
-        return true;
-    return Refuse(form, person, field, UnsupportedCharacterText(refused));
-}
-
-}  // namespace
 
 bool ReadPersonalFields(PersonalFieldsForm& form, Person& person, CXMLTree& countries,
                         PersonalFields* fields) {
     const auto refuse = [&](PersonalField field, int message) {
-        return Refuse(form, person, field, Text(message));
+        return RefuseField(person, form, field, Text(message));
     };
-    if (!ReadField(form, person, PersonalField::UserId, &fields->userId))
+    if (!ReadFieldText(person, form, PersonalField::UserId, &fields->userId))
         return false;
     if (!CheckUserName(fields->userId))
         return refuse(PersonalField::UserId, ids::kBadUserId);
-    if (!ReadField(form, person, PersonalField::LastName, &fields->lastName))
+    if (!ReadFieldText(person, form, PersonalField::LastName, &fields->lastName))
         return false;
     if (!CheckPersonName(fields->lastName))
         return refuse(PersonalField::LastName, ids::kBadLastName);
-    if (!ReadField(form, person, PersonalField::FirstNames, &fields->firstNames))
+    if (!ReadFieldText(person, form, PersonalField::FirstNames, &fields->firstNames))
         return false;
     if (!CheckPersonName(fields->firstNames))
         return refuse(PersonalField::FirstNames, ids::kBadFirstNames);
-    if (!ReadField(form, person, PersonalField::Email, &fields->email))
+    if (!ReadFieldText(person, form, PersonalField::Email, &fields->email))
         return false;
     if (!CheckEmail(fields->email))
         return refuse(PersonalField::Email, ids::kBadEmail);
-    if (!ReadField(form, person, PersonalField::Mobile, &fields->mobile))
+    if (!ReadFieldText(person, form, PersonalField::Mobile, &fields->mobile))
         return false;
     const int number = NormalizeTypedNumber(&fields->mobile, &fields->countryCode, &countries,
                                             kDefaultCountryCode, false);

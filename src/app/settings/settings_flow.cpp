@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/language.h"
 #include "app/recipients/outlook_display.h"
-#include "app/settings/settings_ids.h"
 #include "app/strings.h"
 #include "data/runtime/network_file.h"
 #include "data/runtime/runtime_values.h"
@@ -132,9 +132,8 @@ bool SettingsFlow::SwitchTransport(int transport) {
 void SettingsFlow::OnMobileUnlockToggled(bool checked) {
     if (filling_)
         return;
-    if (checked &&
-        program_.person().MessageBox(Text(settings_ids::kUnlockMobileQuestion), BoxIcon::Warning,
-                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
+    if (checked && program_.person().MessageBox(Text(ids::kUnlockMobileQuestion), BoxIcon::Warning,
+                                                BoxButtons::YesNo) != BoxAnswer::Yes) {
         filling_ = true;
         form_.SetMobileUnlocked(false);
         filling_ = false;
@@ -232,13 +231,7 @@ void SettingsFlow::Restore() {
 // --- Save.
 
 bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                 BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(program_.person(), form_, field, out);
 }
 
 bool SettingsFlow::CheckAccount(PersonalFields* account) {
@@ -387,7 +380,7 @@ bool SettingsFlow::Save() {
         if (ReadInteger(config.language) == 0)
             platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
 
-        program_.SetStatus(settings_ids::kModifyingAccount);
+        program_.SetStatus(ids::kModifyingAccount);
         AccountChanges changes;
         changes.identity = identity;
         changes.holder = RequestHolder(account, ReadInteger(config.language));
@@ -398,7 +391,7 @@ bool SettingsFlow::Save() {
             return false;
 
         program_.SetProgress(90);
-        program_.SetStatus(settings_ids::kDisconnecting);
+        program_.SetStatus(ids::kDisconnecting);
         if (!program_.AfterResultCheck(gateway.Logout()))
             return false;
         if (!program_.AfterResultCheck(gateway.Disconnect()))
@@ -428,7 +421,7 @@ bool SettingsFlow::Save() {
     program_.SetProgress(100);
     if (modifyResult != kResultOk) {
         person.MessageBox(ResultMessageText(modifyResult) + QStringLiteral("\n\n") +
-                              Text(settings_ids::kAccountChangeFailed),
+                              Text(ids::kAccountChangeFailed),
                           BoxIcon::Warning, BoxButtons::Ok);
     }
     program_.SetProgress(-1);
