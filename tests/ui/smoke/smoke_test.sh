@@ -9,8 +9,11 @@ program=$1
 sim=$2
 source_dir=$3
 
-profile_name=smoke
-. "$(dirname "$0")/program_profile.sh"
+export ORVEL_TIME_SCALE=0.01
+gateway_sim=$sim
+. "$source_dir/scripts/program_profile.sh"
+make_temporary_profile smoke
+set_profile_language 12  # French
 
 # Inside the X server: the program, the keys, and its exit status.
 cat >"$work/session.sh" <<'SESSION'
@@ -52,7 +55,7 @@ wait "$pid"
 SESSION
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program" "$work/program.log" ||
+run_in_x_server bash "$work/session.sh" "$program" "$work/program.log" ||
     status=$?
 if [ "$status" -ne 0 ]; then
     echo "smoke: failed with status $status; the program said:" >&2
