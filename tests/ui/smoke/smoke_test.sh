@@ -27,17 +27,37 @@ await() {
     timeout 20 xdotool search --sync --name "^$1\$" >/dev/null ||
         { echo "smoke: no window titled \"$1\"" >&2; kill "$pid"; exit 1; }
 }
-windows() { xwininfo -root -tree | grep -c "\"$1\": (\"ondapost\"" || true; }
+# The program's windows on screen titled $1, one id a line: a window is listed before it is
+# mapped, and a closed dialog may stay listed for a while.
+shown() {
+    xwininfo -root -tree | awk -v t="\"$1\": (\"ondapost\"" 'index($0, t) {print $1}' |
+        while read -r id; do xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && echo "$id"; done
+}
+windows() { shown "$1" | grep -c . || true; }
+# Presses a key in the first window on screen titled $1 other than the main window, once it is
+# there (at most 20 s): a key pressed earlier would reach no one.
+press_in() {
+    local window=""
+    for _ in $(seq 200); do
+        window=$(shown "$1" | grep -v -x "$main" | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "smoke: no window titled \"$1\" for $2" >&2; kill "$pid"; exit 1; }
+    xdotool windowfocus --sync "$window"
+    xdotool key "$2"
+}
 await "Ondapost-PC"
-# The main window and, over it, the first start's notice (both captioned with the title).
-for _ in $(seq 100); do [ "$(windows Ondapost-PC)" -ge 2 ] && break; sleep 0.1; done
-xdotool key Return
+# The main window is made before the first start's notice, which bears its title too.
+main=$(xwininfo -root -tree | awk '/"Ondapost-PC": \("ondapost"/ {print $1}' | tail -n 1)
+press_in Ondapost-PC Return
 await "Compte client"
-xdotool key Escape  # "Annuler": no account yet, the notice says an account is needed
-for _ in $(seq 100); do [ "$(windows 'Compte client')" -eq 0 ] && break; sleep 0.1; done
-sleep 0.3
-xdotool key Return
-for _ in $(seq 100); do [ "$(windows Ondapost-PC)" -eq 1 ] && break; sleep 0.1; done
+press_in "Compte client" Escape  # "Annuler": no account yet, the notice says an account is needed
+press_in Ondapost-PC Return
+for _ in $(seq 200); do
+    [ "$(windows 'Compte client')" -eq 0 ] && [ "$(windows Ondapost-PC)" -eq 1 ] && break
+    sleep 0.1
+done
 [ "$(windows Ondapost-PC)" -eq 1 ] || { echo "smoke: a box stayed open" >&2; kill "$pid"; exit 1; }
 # No window manager gives the main window the focus back: the keys go to it by name.
 main=$(xwininfo -root -tree | awk '/"Ondapost-PC": \("ondapost"/ {print $1; exit}')
