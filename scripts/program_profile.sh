@@ -123,29 +123,46 @@ make_temporary_profile() {
     point_profile_at_web "$web"
 }
 
-# The X server picks a free display itself (-displayfd), so runs side by side never meet on
-# one; xvfb-run -a may hand two of them the same display.
+# An X server of its own on a display no other run takes: a number drawn at random, which the
+# server locks before it listens (xvfb-run -a may hand two runs the same display, and a server
+# left to choose its own, -displayfd alone, may take over another's socket). The server says on
+# -displayfd when it accepts connections.
 run_in_x_server() {
-    local display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    local server=$!
-    for _ in $(seq 200); do
-        [ -s "$display_file" ] && break
-        kill -0 "$server" 2>/dev/null || break
-        sleep 0.1
-    done
-    local display
-    display=$(head -n 1 "$display_file")
-    rm -f "$display_file"
-    if [ -z "$display" ]; then
-        echo "the X server (Xvfb) did not start" >&2
+    local display="" server="" ready log
+    ready=$(mktemp)
+    log=$(mktemp)
+    for _ in $(seq 20); do
+        local number=$((RANDOM % 9000 + 1000))
+        [ -e "/tmp/.X$number-lock" ] && continue
+        : >"$ready"
+        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>"$log" &
+        server=$!
+        for _ in $(seq 200); do
+            [ -s "$ready" ] && break
+            kill -0 "$server" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -s "$ready" ]; then
+            display=$number
+            break
+        fi
         kill "$server" 2>/dev/null
+        wait "$server" 2>/dev/null
+    done
+    rm -f "$ready"
+    if [ -z "$display" ]; then
+        echo "the X server (Xvfb) did not start; it said:" >&2
+        cat "$log" >&2
+        rm -f "$log"
         return 1
     fi
     local status=0
     DISPLAY=:$display "$@" || status=$?
-    kill "$server" 2>/dev/null
+    if ! kill "$server" 2>/dev/null; then
+        echo "the X server (Xvfb) of :$display ended before the run; it said:" >&2
+        cat "$log" >&2
+    fi
     wait "$server" 2>/dev/null || true
+    rm -f "$log"
     return "$status"
 }

@@ -89,8 +89,29 @@ await_count() {
     xwininfo -root -tree | grep "(\"ondapost\"" >&2
     return 1
 }
-await_title() { timeout 20 xdotool search --sync --name "^$1\$" >/dev/null; }
+# Not xdotool search: it fails on a window that closes while it reads the list.
+await_title() { await_count "$1" -ge 1; }
 grab() { "$shots" grab "$1" "$docs/$2-$code.png"; }
+# The main window of the program just started: made before its first notice, so listed under it.
+main_window() {
+    xwininfo -root -tree | awk '/"Ondapost-PC": \("ondapost"/ {print $1}' | tail -n 1
+}
+# Presses a key in the message box over the main window ($main) once the box is on screen; a
+# key pressed earlier would reach no one, as no window manager hands the focus over.
+answer_box() {
+    local box=""
+    for _ in $(seq 200); do
+        box=$(windows Ondapost-PC | grep -v -x "$main" | head -n 1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    if [ -z "$box" ]; then
+        echo "screenshots: no message box over the main window" >&2
+        return 1
+    fi
+    xdotool windowfocus --sync "$box"
+    xdotool key "$1"
+}
 
 start_program() {
     "$program" >"$work/$1.log" 2>&1 &
@@ -128,8 +149,8 @@ first_start() {
     write_network_file "$ORVEL_PROGRAM_ROOT/RuntimeRes/Network.sms" "$gateway_tcp"
     start_program first-start
     await_title Ondapost-PC
-    await_count Ondapost-PC -ge 2
-    xdotool key Return
+    main=$(main_window)
+    answer_box Return                            # the first start's notice
     await_title "$account_title"
     sleep 0.5
     local dialog
@@ -142,14 +163,12 @@ first_start() {
     xdotool key Tab; xdotool type --delay 20 '0612345678'
     sleep 0.5
     grab "$dialog" account-dialog
+    xdotool windowfocus --sync "$dialog"
     xdotool key Escape
-    await_count Ondapost-PC -ge 2                # "a customer account is needed"
-    xdotool key Return
+    answer_box Return                            # "a customer account is needed"
     await_count "$account_title" -eq 0
     await_count Ondapost-PC -eq 1
     sleep 0.5
-    local main
-    main=$(windows Ondapost-PC | head -n 1)
     grab "$main" main-window
     quit_program "$main"
 }
@@ -167,18 +186,17 @@ settings() {
         "$gateway_modem"
     start_program settings
     await_title Ondapost-PC
-    await_count Ondapost-PC -ge 2
-    xdotool key Return                           # the first start's notice
+    main=$(main_window)
+    answer_box Return                            # the first start's notice
     await_title "$account_title"
     sleep 0.5
     xdotool windowfocus --sync "$(windows "$account_title" | head -n 1)"
     xdotool key Escape                           # no account set-up now
-    await_count Ondapost-PC -ge 2
-    xdotool key Return                           # "a customer account is needed"
+    answer_box Return                            # "a customer account is needed"
+    await_count "$account_title" -eq 0
     await_count Ondapost-PC -eq 1
     sleep 0.5
-    local main dialog
-    main=$(windows Ondapost-PC | head -n 1)
+    local dialog
     # A click on the tree's last item, "Paramètres", opens the page; Tab reaches its first
     # control, the "Modifier" button beside the user id.
     xdotool windowfocus --sync "$main"
@@ -195,6 +213,7 @@ settings() {
     xdotool type --delay 20 'demo'
     sleep 0.3
     grab "$dialog" identification
+    xdotool windowfocus --sync "$dialog"
     xdotool key Return
     sleep 4                                      # TCP refused, then HTTP: the update, the login
     if [ "$(count_of Ondapost-PC)" -ge 2 ]; then

@@ -22,11 +22,6 @@ program=$1
 log=$2
 "$program" >"$log" 2>&1 &
 pid=$!
-# Waits until a window of that exact title exists (at most 20 s).
-await() {
-    timeout 20 xdotool search --sync --name "^$1\$" >/dev/null ||
-        { echo "smoke: no window titled \"$1\"" >&2; kill "$pid"; exit 1; }
-}
 # The program's windows on screen titled $1, one id a line: a window is listed before it is
 # mapped, and a closed dialog may stay listed for a while.
 shown() {
@@ -34,6 +29,14 @@ shown() {
         while read -r id; do xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && echo "$id"; done
 }
 windows() { shown "$1" | grep -c . || true; }
+# Waits until a window of that exact title is on screen (at most 20 s). Not xdotool search: it
+# fails on a window that closes while it reads the list.
+await() {
+    for _ in $(seq 200); do [ "$(windows "$1")" -ge 1 ] && return 0; sleep 0.1; done
+    echo "smoke: no window titled \"$1\"" >&2
+    kill "$pid"
+    exit 1
+}
 # Presses a key in the first window on screen titled $1 other than the main window, once it is
 # there (at most 20 s): a key pressed earlier would reach no one.
 press_in() {
