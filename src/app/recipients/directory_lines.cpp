@@ -15,8 +15,6 @@ using namespace ondapost::data;
 namespace ondapost::app {
 namespace {
 
-constexpr int kOutlookAccessError = 61368;
-
 // The text a list sorts by: letters without their accents and case ("\u00c9mile" sorts as
 // "emile"), the same whatever the system's locale.
 QString SortKey(const QString& text) {
@@ -72,7 +70,7 @@ bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<Director
         contacts::OutlookContacts contacts(program.Automation());
         const int count = contacts.Count();
         if (count < 0) {
-            program.person().MessageBox(Text(kOutlookAccessError), BoxIcon::Warning,
+            program.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
                                         BoxButtons::Ok);
             return true;
         }

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/fields/typed_number.h"
 #include "app/language.h"
 #include "app/recipients/outlook_display.h"
-#include "app/settings/settings_ids.h"
 #include "app/strings.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
@@ -140,9 +140,8 @@ bool SettingsFlow::SwitchTransport(int transport) {
 void SettingsFlow::OnMobileUnlockToggled(bool checked) {
     if (filling_)
         return;
-    if (checked &&
-        program_.person().MessageBox(Text(settings_ids::kUnlockMobileQuestion), BoxIcon::Warning,
-                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
+    if (checked && program_.person().MessageBox(Text(ids::kUnlockMobileQuestion), BoxIcon::Warning,
+                                                BoxButtons::YesNo) != BoxAnswer::Yes) {
         filling_ = true;
         form_.SetMobileUnlocked(false);
         filling_ = false;
@@ -273,20 +272,12 @@ void SettingsFlow::Restore() {
 // --- Save.
 
 bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                 BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(program_.person(), form_, field, out);
 }
 
 bool SettingsFlow::CheckAccount(CheckedAccount* account) {
     const auto refuse = [this](SettingsField field, int message) {
-        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
-        form_.Focus(field);
-        return false;
+        return RefuseField(program_.person(), form_, field, Text(message));
     };
     std::string userId;
     if (!ReadField(SettingsField::UserId, &userId))
@@ -464,7 +455,7 @@ bool SettingsFlow::Save() {
         if (ReadInteger(config.language) == 0)
             platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
 
-        program_.SetStatus(settings_ids::kModifyingAccount);
+        program_.SetStatus(ids::kModifyingAccount);
         AccountChanges changes;
         changes.identity = identity;
         changes.lastName = account.lastName.c_str();
@@ -480,7 +471,7 @@ bool SettingsFlow::Save() {
             return false;
 
         program_.SetProgress(90);
-        program_.SetStatus(settings_ids::kDisconnecting);
+        program_.SetStatus(ids::kDisconnecting);
         if (!program_.AfterResultCheck(gateway.Logout()))
             return false;
         if (!program_.AfterResultCheck(gateway.Disconnect()))
@@ -510,7 +501,7 @@ bool SettingsFlow::Save() {
     program_.SetProgress(100);
     if (modifyResult != kResultOk) {
         person.MessageBox(ResultMessageText(modifyResult) + QStringLiteral("\n\n") +
-                              Text(settings_ids::kAccountChangeFailed),
+                              Text(ids::kAccountChangeFailed),
                           BoxIcon::Warning, BoxButtons::Ok);
     }
     program_.SetProgress(-1);
