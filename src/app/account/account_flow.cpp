@@ -56,28 +56,33 @@ QString WelcomeAddress(const QString& message) {
 
 }  // namespace
 
-AccountFlow::AccountFlow(Program& program, AccountForm& form, AccountMode mode)
-    : program_(program), form_(form), mode_(mode) {
+AccountFlow::AccountFlow(ExchangeParts program, AccountForm& form, AccountMode mode)
+    : person_(program.person),
+      status_(program.status),
+      session_(program.session),
+      files_(program.files),
+      form_(form),
+      mode_(mode) {
     holdLine_.setSingleShot(true);
     QObject::connect(&holdLine_, &QTimer::timeout, [this] { OnHoldLineTimeout(); });
 }
 
 AccountFlow::~AccountFlow() {
     holdLine_.stop();
-    if (program_.Gateway().connected())
-        program_.AfterResultCheck(program_.Gateway().Disconnect());
+    if (session_.Gateway().connected())
+        session_.AfterResultCheck(session_.Gateway().Disconnect());
 }
 
 void AccountFlow::Initialise() {
     syncGuard_ = true;
-    const QStringList entries = program_.CountryEntries();
+    const QStringList entries = files_.CountryEntries();
     form_.SetCountryEntries(entries);
     int index = 0;
-    Program::SelectCountry(entries, QLatin1String(kDefaultCountryCode), &index);
+    ProgramFiles::SelectCountry(entries, QLatin1String(kDefaultCountryCode), &index);
     form_.SetCountryIndex(index);
     form_.SetField(AccountField::CountryCode, QLatin1String(kDefaultCountryCode));
     if (mode_ == AccountMode::Activation) {
-        const AppConfig& config = program_.Config();
+        const AppConfig& config = files_.Config();
         form_.SetField(AccountField::LastName, FromWindows1252(config.lastName));
         form_.SetField(AccountField::FirstNames, FromWindows1252(config.firstNames));
         form_.SetField(AccountField::UserId, FromWindows1252(config.userId));
@@ -110,13 +115,13 @@ void AccountFlow::ApplyEnabling() {
 void AccountFlow::DisableForExchange() {
     exchangeRunning_ = true;
     form_.EnableControls(Controls());
-    program_.SetExchangeUnderWay(true);
+    status_.SetExchangeUnderWay(true);
 }
 
 void AccountFlow::EndExchange() {
     exchangeRunning_ = false;
     ApplyEnabling();
-    program_.SetExchangeUnderWay(false);
+    status_.SetExchangeUnderWay(false);
 }
 
 // --- Country and number synchronisation.
@@ -127,7 +132,7 @@ void AccountFlow::OnMobileChanged() {
     std::string number;
     std::string code;
     if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
-        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
+        NormalizeTypedNumber(&number, &code, &files_.Countries(), kDefaultCountryCode, false) ==
             kNumberValid) {
         syncGuard_ = true;
         form_.SetField(AccountField::CountryCode, FromWindows1252(code));
@@ -156,9 +161,9 @@ void AccountFlow::OnPasswordChanged() {
 }
 
 void AccountFlow::SelectCountryCode(const QString& code, bool setCodeField) {
-    const QStringList entries = program_.CountryEntries();
+    const QStringList entries = files_.CountryEntries();
     int index = 0;
-    Program::SelectCountry(entries, code, &index);
+    ProgramFiles::SelectCountry(entries, code, &index);
     syncGuard_ = true;
     form_.SetCountryIndex(index);
     syncGuard_ = false;
@@ -166,12 +171,12 @@ void AccountFlow::SelectCountryCode(const QString& code, bool setCodeField) {
 }
 
 void AccountFlow::ReexpressMobile(bool setCodeField) {
-    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
+    const QString selected = CountryEntryCode(files_.CountryEntries(), form_.CountryIndex());
     syncGuard_ = true;
     if (setCodeField)
         form_.SetField(AccountField::CountryCode, selected);
     if (const auto national =
-            MobileInCountry(form_.Field(AccountField::Mobile), selected, program_.Countries()))
+            MobileInCountry(form_.Field(AccountField::Mobile), selected, files_.Countries()))
         form_.SetField(AccountField::Mobile, *national);
     syncGuard_ = false;
 }
@@ -182,15 +187,14 @@ bool AccountFlow::ReadField(AccountField field, std::string* out) {
     QString refused;
     if (ToWindows1252(form_.Field(field), out, &refused))
         return true;
-    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                 BoxButtons::Ok);
+    person_.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
     form_.Focus(field);
     return false;
 }
 
 bool AccountFlow::CheckFields(NewAccountFields* fields) {
     const auto refuse = [this](AccountField field, int message) {
-        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
         form_.Focus(field);
         return false;
     };
@@ -213,7 +217,7 @@ bool AccountFlow::CheckFields(NewAccountFields* fields) {
     if (!ReadField(AccountField::Mobile, &fields->mobile))
         return false;
     const int number = NormalizeTypedNumber(&fields->mobile, &fields->countryCode,
-                                            &program_.Countries(), kDefaultCountryCode, false);
+                                            &files_.Countries(), kDefaultCountryCode, false);
     if (number == kNumberNoCountry)
         return refuse(AccountField::Mobile, ids::kUnknownCountry);
     if (number != kNumberValid)
@@ -237,17 +241,17 @@ bool AccountFlow::CheckFields(NewAccountFields* fields) {
 int AccountFlow::ConnectWithFallback(bool* stopped) {
     *stopped = false;
     for (;;) {
-        const int result = program_.ConnectConfigured();
-        if (!program_.AfterResultCheck(result)) {
+        const int result = session_.ConnectConfigured();
+        if (!session_.AfterResultCheck(result)) {
             *stopped = true;
             return result;
         }
         if (result == kResultOk) {
-            program_.SaveConfig();
+            files_.SaveConfig();
             return result;
         }
         EndExchange();
-        if (!program_.TransportFallback(result, program_.Config().transport)) {
+        if (!session_.TransportFallback(result, files_.Config().transport)) {
             *stopped = true;
             return result;
         }
@@ -264,19 +268,19 @@ void AccountFlow::OnCreate() {
 
     DisableForExchange();
     holdLine_.stop();
-    AppConfig& config = program_.Config();
-    GatewayClient& gateway = program_.Gateway();
-    Person& person = program_.person();
+    AppConfig& config = files_.Config();
+    GatewayClient& gateway = session_.Gateway();
+    Person& person = person_;
     if (!gateway.connected()) {
         if (config.userId[0] == '\0') {
-            program_.Configuration().ResetConfig(0);
+            files_.Configuration().ResetConfig(0);
             config.transport = kTransportInternet;
         }
         CreationModePreset preset;
         preset.transport =
             config.transport == kTransportTeletel ? kTransportTeletel : kTransportInternet;
         preset.outsideLinePrefix = FromWindows1252(config.outsideLinePrefix);
-        preset.modems = program_.ModemNames();
+        preset.modems = session_.ModemNames();
         if (preset.modems.isEmpty())
             person.MessageBox(Text(ids::kNoModem), BoxIcon::Warning, BoxButtons::Ok);
         const std::optional<CreationModeChoice> choice = form_.RunCreationMode(preset);
@@ -327,7 +331,7 @@ void AccountFlow::OnCreate() {
     account.promotionCode = fields.promotionCode.c_str();
     CreatedAccount created;
     int result = 0;
-    const bool goOn = program_.RunWithCurrentFiles(
+    const bool goOn = session_.RunWithCurrentFiles(
         [&](unsigned masterFileVersion) {
             account.masterFileVersion = masterFileVersion;
             created = CreatedAccount{};
@@ -338,7 +342,7 @@ void AccountFlow::OnCreate() {
         return;
     if (config.transport == kTransportTeletel) {
         StartHoldLine();
-    } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+    } else if (!session_.AfterResultCheck(gateway.Disconnect())) {
         return;
     }
 
@@ -352,11 +356,11 @@ void AccountFlow::OnCreate() {
         platform::CopyBounded(config.mobileNumber, fields.mobile);
         platform::CopyBounded(config.countryCode, fields.countryCode);
         platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
-        program_.SaveConfig();
+        files_.SaveConfig();
         createdMessage_ = FromWindows1252(created.message);
         person.MessageBox(Text(ids::kAccountCreated), BoxIcon::Information, BoxButtons::Ok);
-        program_.SetStatus(QString());
-        program_.SetProgress(-1);
+        status_.SetStatus(QString());
+        status_.SetProgress(-1);
         mode_ = AccountMode::Activation;
     } else {
         QString text = Text(ids::kCreationFailed) + QLatin1Char('\n') + ResultMessageText(result);
@@ -391,9 +395,9 @@ void AccountFlow::OnActivate() {
 
     DisableForExchange();
     holdLine_.stop();
-    AppConfig& config = program_.Config();
-    GatewayClient& gateway = program_.Gateway();
-    Person& person = program_.person();
+    AppConfig& config = files_.Config();
+    GatewayClient& gateway = session_.Gateway();
+    Person& person = person_;
     if (!gateway.connected()) {
         bool stopped = false;
         ConnectWithFallback(&stopped);
@@ -409,7 +413,7 @@ void AccountFlow::OnActivate() {
     identity.userPassword = password.c_str();
     int credits = 0;
     int result = 0;
-    const bool goOn = program_.RunWithCurrentFiles(
+    const bool goOn = session_.RunWithCurrentFiles(
         [&](unsigned masterFileVersion) {
             identity.masterFileVersion = masterFileVersion;
             return gateway.Login(identity, &credits);
@@ -420,22 +424,22 @@ void AccountFlow::OnActivate() {
     if (!IsLoggedIn(result)) {
         if (config.transport == kTransportTeletel) {
             StartHoldLine();
-        } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+        } else if (!session_.AfterResultCheck(gateway.Disconnect())) {
             return;
         }
-        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+        person.MessageBox(GatewaySession::IdentificationFailureText(result), BoxIcon::Warning,
                           BoxButtons::Ok);
         EndExchange();
         return;
     }
 
-    if (!program_.AfterResultCheck(gateway.Logout()))
+    if (!session_.AfterResultCheck(gateway.Logout()))
         return;
-    if (!program_.AfterResultCheck(gateway.Disconnect()))
+    if (!session_.AfterResultCheck(gateway.Disconnect()))
         return;
     config.credits = credits;
     platform::CopyBounded(config.password, password);
-    program_.SaveConfig();
+    files_.SaveConfig();
     person.MessageBox(Text(ids::kAccountActivated), BoxIcon::Information, BoxButtons::Ok);
 
     if (config.transport == kTransportInternet && !createdMessage_.isEmpty()) {
@@ -443,36 +447,36 @@ void AccountFlow::OnActivate() {
     } else {
         person.OpenHelpPage(QLatin1String(kAccountCreatedPage).arg(QLatin1String(CurrentCode())));
     }
-    program_.SetStatus(QString());
-    program_.SetProgress(-1);
+    status_.SetStatus(QString());
+    status_.SetProgress(-1);
     exchangeRunning_ = false;
-    program_.SetExchangeUnderWay(false);
+    status_.SetExchangeUnderWay(false);
     form_.Close(true);
 }
 
 void AccountFlow::OnResendPassword() {
     const std::string address = GatewayWebSite(CurrentLanguage()) + kResendPasswordPath + "?" +
-                                EncodeArgument(program_.Config().userId, 64);
-    program_.person().OpenAddress(QString::fromLatin1(address.c_str()));
+                                EncodeArgument(files_.Config().userId, 64);
+    person_.OpenAddress(QString::fromLatin1(address.c_str()));
 }
 
 void AccountFlow::OnCancel() {
-    GatewayClient& gateway = program_.Gateway();
+    GatewayClient& gateway = session_.Gateway();
     if (gateway.connected() || gateway.busy() || exchangeRunning_) {
         holdLine_.stop();
-        program_.AfterResultCheck(gateway.Disconnect());
+        session_.AfterResultCheck(gateway.Disconnect());
         return;
     }
     if (mode_ == AccountMode::Creation) {
-        program_.Configuration().ResetConfig(0);
-        program_.Config().transport = kTransportInternet;
+        files_.Configuration().ResetConfig(0);
+        files_.Config().transport = kTransportInternet;
         // Defaults are never written over a file that could not be read: it may hold an
         // account that another version of the program can still read.
-        if (!program_.ConfigUnreadable())
-            program_.SaveConfig();
-        program_.person().MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
+        if (!files_.ConfigUnreadable())
+            files_.SaveConfig();
+        person_.MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
     } else {
-        program_.person().MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);
     }
     form_.Close(false);
 }
@@ -483,8 +487,8 @@ void AccountFlow::StartHoldLine() {
 }
 
 void AccountFlow::OnHoldLineTimeout() {
-    if (program_.Gateway().connected())
-        program_.AfterResultCheck(program_.Gateway().Disconnect());
+    if (session_.Gateway().connected())
+        session_.AfterResultCheck(session_.Gateway().Disconnect());
 }
 
 }  // namespace ondapost::app

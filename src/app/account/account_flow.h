@@ -3,7 +3,7 @@
 //
 // The widget forwards each event (a field changed, a button pressed) to the matching On...
 // call; the behaviour reads and writes the form through AccountForm and talks to the person
-// and the gateway through the Program.
+// and the gateway through the parts of the program it is handed.
 #pragma once
 
 #include <QObject>
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/account/account_form.h"
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/seams.h"
 
 namespace ondapost::app {
@@ -24,7 +24,7 @@ inline constexpr int kHoldLineMilliseconds = 120000;
 
 class AccountFlow {
   public:
-    AccountFlow(Program& program, AccountForm& form, AccountMode mode);
+    AccountFlow(ExchangeParts program, AccountForm& form, AccountMode mode);
     // Hangs up a call still held.
     ~AccountFlow();
     AccountFlow(const AccountFlow&) = delete;
@@ -75,7 +75,10 @@ class AccountFlow {
     // number's national digits read again in that country.
     void ReexpressMobile(bool setCodeField);
 
-    Program& program_;
+    Person& person_;
+    ProgramStatus& status_;
+    GatewaySession& session_;
+    ProgramFiles& files_;
     AccountForm& form_;
     AccountMode mode_;
     QTimer holdLine_;

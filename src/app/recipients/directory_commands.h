@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/recipients/recipient_form.h"
 
 namespace ondapost::app {
 
 class DirectoryCommands {
   public:
-    DirectoryCommands(Program& program, RecipientFormRunner& dialog);
+    DirectoryCommands(PersonAndFiles program, RecipientFormRunner& dialog);
 
     // Runs the recipient dialog for a new entry; true when one was stored.
     bool NewRecipient();
@@ -28,7 +28,8 @@ class DirectoryCommands {
     // 61242, or why a directory that is there cannot be read.
     void WarnCannotOpen(const data::OpenOutcome& outcome);
 
-    Program& program_;
+    Person& person_;
+    ProgramFiles& files_;
     RecipientFormRunner& dialog_;
 };
 

@@ -16,8 +16,8 @@ constexpr int kDeleteQuestion = 61264;
 
 }  // namespace
 
-GroupCommands::GroupCommands(Program& program, GroupEditorFormRunner& editor)
-    : program_(program), editor_(editor) {}
+GroupCommands::GroupCommands(PersonAndFiles program, GroupEditorFormRunner& editor)
+    : person_(program.person), files_(program.files), editor_(editor) {}
 
 std::optional<QString> GroupCommands::FindGroup(const QString& name) {
     std::string stored;
@@ -27,7 +27,7 @@ std::optional<QString> GroupCommands::FindGroup(const QString& name) {
         stored.clear();
     }
     if (stored.empty()) {
-        program_.person().MessageBox(Text(kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
         return std::nullopt;
     }
     return FromWindows1252(stored);
@@ -50,17 +50,17 @@ bool GroupCommands::DeleteGroup(const QString& name) {
     if (!stored) {
         return false;
     }
-    if (program_.person().MessageBox(Text(kDeleteQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
+    if (person_.MessageBox(Text(kDeleteQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
         BoxAnswer::Yes) {
         return false;
     }
     std::string file;
     GroupFile groups;
     if (!ToWindows1252(*stored, &file) || !groups.DeleteGroup(file)) {
-        program_.person().MessageBox(Text(kDeleteFailed), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(kDeleteFailed), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
-    program_.Notices().NotifyGroupsChanged();
+    files_.Notices().NotifyGroupsChanged();
     return true;
 }
 

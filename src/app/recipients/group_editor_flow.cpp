@@ -50,8 +50,8 @@ void MoveGroupLines(std::vector<GroupLine>& from, std::vector<GroupLine>& to,
     to = std::move(merged);
 }
 
-GroupEditorFlow::GroupEditorFlow(Program& program, GroupEditorForm& form, QString startName)
-    : program_(program), form_(form), start_(std::move(startName)) {}
+GroupEditorFlow::GroupEditorFlow(PersonAndFiles program, GroupEditorForm& form, QString startName)
+    : person_(program.person), files_(program.files), form_(form), start_(std::move(startName)) {}
 
 void GroupEditorFlow::Initialise() {
     form_.SetName(start_);
@@ -61,10 +61,10 @@ void GroupEditorFlow::Initialise() {
     unreadable_.clear();
     DirectoryFile directory;
     OpenOutcome outcome;
-    if (!OpenUserDirectory(program_, directory, &outcome)) {
+    if (!OpenUserDirectory(files_, directory, &outcome)) {
         unreadable_ = UnreadableDirectoryText(outcome);
         if (!unreadable_.isEmpty()) {
-            program_.person().MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
+            person_.MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
         }
     } else {
         std::vector<DirectoryLine> lines;
@@ -90,7 +90,7 @@ void GroupEditorFlow::Initialise() {
         std::string stored;
         RecipientGroup group;
         if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, &group)) {
-            program_.person().MessageBox(Text(kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
+            person_.MessageBox(Text(kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
             // The members it holds are unknown: saving would replace them.
             if (unreadable_.isEmpty() && GroupFileExists(stored)) {
                 unreadable_ = UnreadableGroupText(stored);
@@ -164,13 +164,13 @@ void GroupEditorFlow::OnCancel() {
 }
 
 bool GroupEditorFlow::Refuse(GroupEditorField field, const QString& message) {
-    program_.person().MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
+    person_.MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
     form_.Focus(field);
     return false;
 }
 
 bool GroupEditorFlow::ReadName(std::string* name) {
-    if (!ReadPersonText(program_.person(), form_.Name(), name)) {
+    if (!ReadPersonText(person_, form_.Name(), name)) {
         form_.Focus(GroupEditorField::Name);
         return false;
     }
@@ -213,7 +213,7 @@ bool GroupEditorFlow::CheckNoUnreadableFile(const std::string& name, const std::
 
 bool GroupEditorFlow::OnOk() {
     if (!unreadable_.isEmpty()) {
-        program_.person().MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     std::string name;
@@ -247,13 +247,13 @@ bool GroupEditorFlow::OnOk() {
         }
         // Renamed: a later attempt starts from the new name.
         start_ = FromWindows1252(name);
-        program_.Notices().NotifyGroupsChanged();
+        files_.Notices().NotifyGroupsChanged();
     }
     if (!WriteMembers(name)) {
         return Refuse(GroupEditorField::Name, Text(kCannotOpenGroup));
     }
     name_ = FromWindows1252(name);
-    program_.Notices().NotifyGroupsChanged();
+    files_.Notices().NotifyGroupsChanged();
     form_.Close(true);
     return true;
 }

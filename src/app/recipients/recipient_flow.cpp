@@ -25,8 +25,8 @@ constexpr int kOutlookChangeError = 61369;
 
 }  // namespace
 
-RecipientFlow::RecipientFlow(Program& program, RecipientForm& form, RecipientData start)
-    : program_(program), form_(form), start_(std::move(start)) {}
+RecipientFlow::RecipientFlow(PersonAndFiles program, RecipientForm& form, RecipientData start)
+    : person_(program.person), files_(program.files), form_(form), start_(std::move(start)) {}
 
 std::size_t RecipientFlow::FieldLimit(RecipientField field) {
     switch (field) {
@@ -57,13 +57,13 @@ void RecipientFlow::OnCancel() {
 }
 
 bool RecipientFlow::Refuse(RecipientField field, const QString& message) {
-    program_.person().MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
+    person_.MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
     form_.Focus(field);
     return false;
 }
 
 bool RecipientFlow::ReadName(RecipientField field, int messageId, std::string* out) {
-    if (!ReadPersonText(program_.person(), form_.Field(field), out)) {
+    if (!ReadPersonText(person_, form_.Field(field), out)) {
         form_.Focus(field);
         return false;
     }
@@ -79,15 +79,15 @@ bool RecipientFlow::ReadName(RecipientField field, int messageId, std::string* o
 }
 
 bool RecipientFlow::ReadNumber(RecipientField field, bool mobile, std::string* out) {
-    if (!ReadPersonText(program_.person(), form_.Field(field), out)) {
+    if (!ReadPersonText(person_, form_.Field(field), out)) {
         form_.Focus(field);
         return false;
     }
     const int wrong = mobile ? ids::kBadMobile : kBadFax;
     std::string code;
-    const std::string defaultCountry = FieldString(program_.Config().countryCode);
+    const std::string defaultCountry = FieldString(files_.Config().countryCode);
     const int result =
-        NormalizeTypedNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
+        NormalizeTypedNumber(out, &code, &files_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
         return Refuse(field, Text(ids::kUnknownCountry));
     }
@@ -107,8 +107,7 @@ bool RecipientFlow::CheckFields(Checked* fields) {
         return false;
     }
     if (!form_.Field(RecipientField::Email).isEmpty()) {
-        if (!ReadPersonText(program_.person(), form_.Field(RecipientField::Email),
-                            &fields->email)) {
+        if (!ReadPersonText(person_, form_.Field(RecipientField::Email), &fields->email)) {
             form_.Focus(RecipientField::Email);
             return false;
         }
@@ -143,18 +142,18 @@ bool RecipientFlow::OnOk() {
 }
 
 bool RecipientFlow::StoreContact(const Checked& fields) {
-    contacts::OutlookContacts contacts(program_.Automation());
+    contacts::OutlookContacts contacts(files_.Automation());
     if (!contacts.Open()) {
-        program_.person().MessageBox(Text(kOutlookAccessError), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(kOutlookAccessError), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     std::string company;
     // The company name came from MS Outlook through the same conversion: it converts back.
-    ReadPersonText(program_.person(), start_.company, &company);
+    ReadPersonText(person_, start_.company, &company);
     const contacts::OutlookContact contact{fields.lastName, fields.firstName, fields.mobile,
                                            fields.email,    fields.fax,       company};
     if (!contacts.ChangeContact(-start_.number, contact)) {
-        program_.person().MessageBox(Text(kOutlookChangeError), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(kOutlookChangeError), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     return true;
@@ -177,16 +176,14 @@ void FillEntry(DirectoryEntry* entry, const std::string& lastName, const std::st
 bool RecipientFlow::StoreNewEntry(const Checked& fields) {
     DirectoryFile directory;
     OpenOutcome outcome;
-    if (!OpenUserDirectory(program_, directory, &outcome)) {
+    if (!OpenUserDirectory(files_, directory, &outcome)) {
         // A file that exists but cannot be opened is never replaced by an empty one.
         if (ExistsButUnreadable(outcome)) {
-            program_.person().MessageBox(UnreadableDirectoryText(outcome), BoxIcon::Warning,
-                                         BoxButtons::Ok);
+            person_.MessageBox(UnreadableDirectoryText(outcome), BoxIcon::Warning, BoxButtons::Ok);
             return false;
         }
         if (!directory.CreateDirectoryFile(kDirectoryFileName)) {
-            program_.person().MessageBox(Text(kCannotCreateDirectory), BoxIcon::Warning,
-                                         BoxButtons::Ok);
+            person_.MessageBox(Text(kCannotCreateDirectory), BoxIcon::Warning, BoxButtons::Ok);
             return false;
         }
     }
@@ -194,7 +191,7 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
     entry = DirectoryEntry{};
     FillEntry(&entry, fields.lastName, fields.firstName, fields.mobile, fields.email, fields.fax);
     if (!directory.AppendEntry()) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     return true;
@@ -202,23 +199,22 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
 
 bool RecipientFlow::StoreEntry(const Checked& fields) {
     DirectoryFile directory;
-    if (!OpenUserDirectory(program_, directory)) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+    if (!OpenUserDirectory(files_, directory)) {
+        person_.MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     // The entry must still be the one the dialog opened: another slot is never overwritten.
     if (directory.ReadEntry(start_.number) != start_.number) {
-        program_.person().MessageBox(
-            QCoreApplication::translate("RecipientChecks",
-                                        "Ce destinataire n'est plus dans l'annuaire."),
-            BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(QCoreApplication::translate(
+                               "RecipientChecks", "Ce destinataire n'est plus dans l'annuaire."),
+                           BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     // The counters and the carried bytes stay as they are.
     FillEntry(&directory.Current(), fields.lastName, fields.firstName, fields.mobile, fields.email,
               fields.fax);
     if (!directory.UpdateEntry()) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     return true;

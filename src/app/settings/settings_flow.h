@@ -12,7 +12,7 @@
 #include <QString>
 #include <string>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/seams.h"
 #include "app/settings/settings_form.h"
 
@@ -20,7 +20,7 @@ namespace ondapost::app {
 
 class SettingsFlow : public SettingsTransport {
   public:
-    SettingsFlow(Program& program, SettingsForm& form);
+    SettingsFlow(ExchangeParts program, SettingsForm& form);
     ~SettingsFlow() override;
     SettingsFlow(const SettingsFlow&) = delete;
     SettingsFlow& operator=(const SettingsFlow&) = delete;
@@ -94,7 +94,10 @@ class SettingsFlow : public SettingsTransport {
     void SelectCountryCode(const QString& code);
     void ReexpressMobile(bool setCodeField);
 
-    Program& program_;
+    Person& person_;
+    ProgramStatus& status_;
+    GatewaySession& session_;
+    ProgramFiles& files_;
     SettingsForm& form_;
     bool accountChanged_ = false;
     bool signatureChanged_ = false;

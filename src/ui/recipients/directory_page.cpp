@@ -45,7 +45,7 @@ DirectoryPage::DirectoryPage(app::Program& program, QWidget* parent)
     connect(form_->deleteButton, &QPushButton::clicked, this, [this] { RunCommand(kDelete); });
     connect(form_->outlookBox, &QCheckBox::clicked, this, &DirectoryPage::OnOutlookClicked);
 
-    app::RecipientNotices& notices = program_.Notices();
+    app::RecipientNotices& notices = program_.Files().Notices();
     connect(&notices, &app::RecipientNotices::directoryChanged, this, &DirectoryPage::Reload);
     connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this, &DirectoryPage::Reload);
     form_->unreadableNotice->hide();
@@ -79,14 +79,14 @@ int DirectoryPage::SelectedNumber() const {
 }
 
 void DirectoryPage::Reload() {
-    const bool reachable = app::OutlookReachable(program_);
-    const bool shown = reachable && program_.Config().showOutlook != 0;
+    const bool reachable = app::OutlookReachable(program_.Files());
+    const bool shown = reachable && program_.Files().Config().showOutlook != 0;
     form_->outlookBox->setEnabled(reachable);
     form_->outlookBox->setChecked(shown);
 
     std::vector<app::DirectoryLine> lines;
     QString unreadable;
-    const bool read = app::ReadDirectoryLines(program_, shown, &lines, &unreadable);
+    const bool read = app::ReadDirectoryLines(program_.Records(), shown, &lines, &unreadable);
     // A directory that is there but cannot be read says why in place of the list.
     form_->unreadableNotice->setText(unreadable);
     form_->unreadableNotice->setVisible(!unreadable.isEmpty());
@@ -132,7 +132,7 @@ void DirectoryPage::RunCommand(int command) {
     busy_ = true;
     ApplyEnabling();
     RecipientDialogRunner dialog(program_, this);
-    app::DirectoryCommands commands(program_, dialog);
+    app::DirectoryCommands commands(program_.Records(), dialog);
     switch (command) {
         case kNew:
             commands.NewRecipient();
@@ -151,7 +151,7 @@ void DirectoryPage::RunCommand(int command) {
 }
 
 void DirectoryPage::OnOutlookClicked(bool checked) {
-    app::SetOutlookShown(program_, checked);
+    app::SetOutlookShown(program_.Files(), checked);
 }
 
 }  // namespace ondapost::ui

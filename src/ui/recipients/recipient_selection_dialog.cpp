@@ -42,7 +42,7 @@ RecipientSelectionDialog::RecipientSelectionDialog(app::Program& program, QWidge
     connect(form_->newButton, &QPushButton::clicked, this, [this] { RunCommand(kNew); });
     connect(form_->changeButton, &QPushButton::clicked, this, [this] { RunCommand(kChange); });
     connect(form_->deleteButton, &QPushButton::clicked, this, [this] { RunCommand(kDelete); });
-    connect(&program_.Notices(), &app::RecipientNotices::directoryChanged, this,
+    connect(&program_.Files().Notices(), &app::RecipientNotices::directoryChanged, this,
             &RecipientSelectionDialog::Refill);
     Refill();
 }
@@ -67,7 +67,7 @@ QPushButton* RecipientSelectionDialog::deleteButton() const {
 
 void RecipientSelectionDialog::Refill() {
     std::vector<app::DirectoryLine> lines;
-    if (!app::ReadDirectoryLines(program_, app::OutlookShown(program_), &lines)) {
+    if (!app::ReadDirectoryLines(program_.Records(), app::OutlookShown(program_.Files()), &lines)) {
         lines.clear();
     }
     model_->SetLines(std::move(lines));
@@ -99,7 +99,7 @@ void RecipientSelectionDialog::OnOk() {
 void RecipientSelectionDialog::RunCommand(int command) {
     const int number = SelectedNumber();
     RecipientDialogRunner dialog(program_, this);
-    app::DirectoryCommands commands(program_, dialog);
+    app::DirectoryCommands commands(program_.Records(), dialog);
     switch (command) {
         case kNew:
             commands.NewRecipient();

@@ -131,14 +131,14 @@ int main(int argc, char** argv) {
         contacts::MemoryItem::Contact("Durand", "Marie", "+33611223344", "marie@durand.fr"),
         contacts::MemoryItem::Contact("Sans", "Portable", ""),
         contacts::MemoryItem::List("Clients", {"Marie Durand (marie@durand.fr)"})};
-    program.SetAutomation(&outlook);
-    program.Configuration().ResetConfig(0);
-    AppConfig& config = program.Config();
+    program.Files().SetAutomation(&outlook);
+    program.Files().Configuration().ResetConfig(0);
+    AppConfig& config = program.Files().Config();
     std::strcpy(config.userId, "jdupont");
     std::strcpy(config.password, "secret");
     config.transport = 1;
     config.showOutlook = 1;
-    program.SaveConfig();
+    program.Files().SaveConfig();
     FillData();
 
     ui::CMainFrame frame(program, [&program](ui::PageIndex index, QWidget* parent) {
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
         start.firstName = "Jean";
         start.mobile = "+33612345678";
         start.email = "jean.dupont@example.fr";
-        app::RecipientFlow recipientFlow(program, recipient, start);
+        app::RecipientFlow recipientFlow(program.Records(), recipient, start);
         recipientFlow.Initialise();
         recipient.show();
         Save(&recipient, folder, "recipient-dialog", code);
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         selection.hide();
 
         ui::GroupEditorDialog editor(&frame);
-        app::GroupEditorFlow editorFlow(program, editor, QStringLiteral("Amis"));
+        app::GroupEditorFlow editorFlow(program.Records(), editor, QStringLiteral("Amis"));
         editorFlow.Initialise();
         editor.show();
         editor.recipientList()->selectRow(1);

@@ -84,7 +84,7 @@ TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
 
     // Ticking the box stores the flag and lists the contacts with a mobile number.
     page.outlookBox()->click();
-    EXPECT_EQ(program_->Config().showOutlook, 1);
+    EXPECT_EQ(program_->Files().Config().showOutlook, 1);
     ASSERT_EQ(page.model()->rowCount(), 3);
     EXPECT_EQ(page.model()->data(page.model()->index(1, 1), Qt::DisplayRole), "Marie *");
     EXPECT_EQ(page.model()->data(page.model()->index(1, 3), Qt::DisplayRole), "-");
@@ -119,7 +119,7 @@ TEST_F(RecipientWidgetsTest, DirectoryPageSaysWhyADirectoryThereCannotBeRead) {
 }
 
 TEST_F(RecipientWidgetsTest, SelectionDialogReturnsOutlookContactWithItsMark) {
-    program_->Config().showOutlook = 1;
+    program_->Files().Config().showOutlook = 1;
     RecipientSelectionDialog dialog(*program_, nullptr);
     ASSERT_EQ(dialog.model()->rowCount(), 3);
     EXPECT_EQ(dialog.model()->columnCount(), 3);
