@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/fields/typed_number.h"
@@ -184,19 +185,12 @@ void AccountFlow::ReexpressMobile(bool setCodeField) {
 // --- Field checks.
 
 bool AccountFlow::ReadField(AccountField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    person_.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(person_, form_, field, out);
 }
 
 bool AccountFlow::CheckFields(NewAccountFields* fields) {
     const auto refuse = [this](AccountField field, int message) {
-        person_.MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
-        form_.Focus(field);
-        return false;
+        return RefuseField(person_, form_, field, Text(message));
     };
     if (!ReadField(AccountField::UserId, &fields->userId))
         return false;

@@ -13,15 +13,6 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-constexpr int kCannotOpenDirectory = 61242;
-constexpr int kDeleteQuestion = 61246;
-constexpr int kOutlookAccessError = 61368;
-constexpr int kOutlookDeleteError = 61370;
-
-}  // namespace
-
 DirectoryCommands::DirectoryCommands(PersonAndFiles program, RecipientFormRunner& dialog)
     : person_(program.person), files_(program.files), dialog_(dialog) {}
 
@@ -32,10 +23,22 @@ void DirectoryCommands::Warn(int messageId) {
 void DirectoryCommands::WarnCannotOpen(const OpenOutcome& outcome) {
     const QString unreadable = UnreadableDirectoryText(outcome);
     if (unreadable.isEmpty()) {
-        Warn(kCannotOpenDirectory);
+        Warn(ids::kDirectoryUnavailable);
     } else {
         person_.MessageBox(unreadable, BoxIcon::Warning, BoxButtons::Ok);
     }
+}
+
+bool DirectoryCommands::Run(DirectoryCommand command, std::int32_t number) {
+    switch (command) {
+        case DirectoryCommand::New:
+            return NewRecipient();
+        case DirectoryCommand::Change:
+            return ChangeRecipient(number);
+        case DirectoryCommand::Delete:
+            return DeleteRecipient(number);
+    }
+    return false;
 }
 
 bool DirectoryCommands::NewRecipient() {
@@ -53,7 +56,7 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
         contacts::OutlookContacts contacts(files_.Automation());
         contacts::OutlookContact contact;
         if (!contacts.ReadContact(-number, &contact)) {
-            Warn(kOutlookAccessError);
+            Warn(ids::kOutlookUnreadable);
             return false;
         }
         start.lastName = FromWindows1252(contact.lastName);
@@ -91,18 +94,18 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
 }
 
 bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
-    if (number == 0 || person_.MessageBox(Text(kDeleteQuestion), BoxIcon::Question,
+    if (number == 0 || person_.MessageBox(Text(ids::kDeleteRecipientQuestion), BoxIcon::Question,
                                           BoxButtons::YesNo) != BoxAnswer::Yes) {
         return false;
     }
     if (number < 0) {
         contacts::OutlookContacts contacts(files_.Automation());
         if (!contacts.Open()) {
-            Warn(kOutlookAccessError);
+            Warn(ids::kOutlookUnreadable);
             return false;
         }
         if (!contacts.DeleteContact(-number)) {
-            Warn(kOutlookDeleteError);
+            Warn(ids::kOutlookDeleteError);
             return false;
         }
         files_.Notices().NotifyDirectoryChanged();
@@ -118,7 +121,7 @@ bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
     bool deleted = false;
     if (directory.ReadEntry(number) == number) {
         if (!directory.DeleteEntry()) {
-            Warn(kCannotOpenDirectory);
+            Warn(ids::kDirectoryUnavailable);
             return false;
         }
         deleted = true;

@@ -15,8 +15,6 @@ using namespace ondapost::data;
 namespace ondapost::app {
 namespace {
 
-constexpr int kOutlookAccessError = 61368;
-
 // The text a list sorts by: letters without their accents and case ("\u00c9mile" sorts as
 // "emile"), the same whatever the system's locale.
 QString SortKey(const QString& text) {
@@ -72,7 +70,8 @@ bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, std::vector<Di
         contacts::OutlookContacts contacts(program.files.Automation());
         const int count = contacts.Count();
         if (count < 0) {
-            program.person.MessageBox(Text(kOutlookAccessError), BoxIcon::Warning, BoxButtons::Ok);
+            program.person.MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
+                                      BoxButtons::Ok);
             return true;
         }
         for (int i = 1; i <= count; ++i) {

@@ -8,14 +8,6 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-constexpr int kNoSuchGroup = 61261;
-constexpr int kDeleteFailed = 61263;
-constexpr int kDeleteQuestion = 61264;
-
-}  // namespace
-
 GroupCommands::GroupCommands(PersonAndFiles program, GroupEditorFormRunner& editor)
     : person_(program.person), files_(program.files), editor_(editor) {}
 
@@ -27,7 +19,7 @@ std::optional<QString> GroupCommands::FindGroup(const QString& name) {
         stored.clear();
     }
     if (stored.empty()) {
-        person_.MessageBox(Text(kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
         return std::nullopt;
     }
     return FromWindows1252(stored);
@@ -50,14 +42,14 @@ bool GroupCommands::DeleteGroup(const QString& name) {
     if (!stored) {
         return false;
     }
-    if (person_.MessageBox(Text(kDeleteQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
+    if (person_.MessageBox(Text(ids::kDeleteGroupQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
         BoxAnswer::Yes) {
         return false;
     }
     std::string file;
     GroupFile groups;
     if (!ToWindows1252(*stored, &file) || !groups.DeleteGroup(file)) {
-        person_.MessageBox(Text(kDeleteFailed), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kGroupDeleteFailed), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     files_.Notices().NotifyGroupsChanged();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/fields/field_refusal.h"
 #include "app/fields/text_boundary.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/group_names.h"
@@ -15,12 +16,6 @@ using namespace ondapost::data;
 
 namespace ondapost::app {
 namespace {
-
-constexpr int kBadGroupName = 61257;
-constexpr int kEmptyGroup = 61258;
-constexpr int kCannotRename = 61259;
-constexpr int kCannotOpenGroup = 61260;
-constexpr int kGroupExists = 61273;
 
 bool ByOrder(const GroupLine& a, const GroupLine& b) {
     return a.order < b.order;
@@ -90,7 +85,7 @@ void GroupEditorFlow::Initialise() {
         std::string stored;
         RecipientGroup group;
         if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, &group)) {
-            person_.MessageBox(Text(kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
+            person_.MessageBox(Text(ids::kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
             // The members it holds are unknown: saving would replace them.
             if (unreadable_.isEmpty() && GroupFileExists(stored)) {
                 unreadable_ = UnreadableGroupText(stored);
@@ -163,26 +158,22 @@ void GroupEditorFlow::OnCancel() {
     form_.Close(false);
 }
 
-bool GroupEditorFlow::Refuse(GroupEditorField field, const QString& message) {
-    person_.MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
-}
-
 bool GroupEditorFlow::ReadName(std::string* name) {
-    if (!ReadPersonText(person_, form_.Name(), name)) {
-        form_.Focus(GroupEditorField::Name);
-        return false;
+    QString refused;
+    if (!ToWindows1252(form_.Name(), name, &refused)) {
+        return RefuseField(person_, form_, GroupEditorField::Name,
+                           UnsupportedCharacterText(refused));
     }
     // The name becomes a file name: it must also be usable as one.
     if (CheckUserName(*name)) {
         DropTrailingBlanks(*name);
     }
     if (!CheckUserName(*name) || !IsUsableGroupName(*name)) {
-        return Refuse(GroupEditorField::Name, Text(kBadGroupName));
+        return RefuseField(person_, form_, GroupEditorField::Name, Text(ids::kBadGroupName));
     }
     if (name->size() > kNameLimit) {
-        return Refuse(GroupEditorField::Name, TooLongText(kBadGroupName, name->size(), kNameLimit));
+        return RefuseField(person_, form_, GroupEditorField::Name,
+                           TooLongText(ids::kBadGroupName, name->size(), kNameLimit));
     }
     return true;
 }
@@ -207,8 +198,8 @@ bool GroupEditorFlow::CheckNoUnreadableFile(const std::string& name, const std::
     if (taken.empty()) {
         return true;
     }
-    return Refuse(GroupEditorField::Name,
-                  UnreadableGroupText(taken) + QStringLiteral("\n\n") + Text(messageId));
+    return RefuseField(person_, form_, GroupEditorField::Name,
+                       UnreadableGroupText(taken) + QStringLiteral("\n\n") + Text(messageId));
 }
 
 bool GroupEditorFlow::OnOk() {
@@ -221,7 +212,7 @@ bool GroupEditorFlow::OnOk() {
         return false;
     }
     if (members_.empty()) {
-        return Refuse(GroupEditorField::Recipients, Text(kEmptyGroup));
+        return RefuseField(person_, form_, GroupEditorField::Recipients, Text(ids::kEmptyGroup));
     }
     std::string start;
     ToWindows1252(start_, &start);
@@ -229,28 +220,30 @@ bool GroupEditorFlow::OnOk() {
         // A group of that name, whatever the case of its letters, is not replaced; nor is a
         // file of that name that cannot be read.
         if (!ExistingGroupName(name).empty()) {
-            return Refuse(GroupEditorField::Name, Text(kGroupExists));
+            return RefuseField(person_, form_, GroupEditorField::Name, Text(ids::kGroupExists));
         }
-        if (!CheckNoUnreadableFile(name, {}, kGroupExists)) {
+        if (!CheckNoUnreadableFile(name, {}, ids::kGroupExists)) {
             return false;
         }
     } else if (name != start) {
         GroupFile groups;
         if (!ExistingGroupName(name, start).empty()) {
-            return Refuse(GroupEditorField::Name, Text(kCannotRename));
+            return RefuseField(person_, form_, GroupEditorField::Name,
+                               Text(ids::kCannotRenameGroup));
         }
-        if (!CheckNoUnreadableFile(name, start, kCannotRename)) {
+        if (!CheckNoUnreadableFile(name, start, ids::kCannotRenameGroup)) {
             return false;
         }
         if (!groups.RenameGroup(start, name)) {
-            return Refuse(GroupEditorField::Name, Text(kCannotRename));
+            return RefuseField(person_, form_, GroupEditorField::Name,
+                               Text(ids::kCannotRenameGroup));
         }
         // Renamed: a later attempt starts from the new name.
         start_ = FromWindows1252(name);
         files_.Notices().NotifyGroupsChanged();
     }
     if (!WriteMembers(name)) {
-        return Refuse(GroupEditorField::Name, Text(kCannotOpenGroup));
+        return RefuseField(person_, form_, GroupEditorField::Name, Text(ids::kCannotOpenGroup));
     }
     name_ = FromWindows1252(name);
     files_.Notices().NotifyGroupsChanged();

@@ -6,12 +6,12 @@
 
 #include "app/account/account_page.h"
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/fields/typed_number.h"
 #include "app/language.h"
 #include "app/recipients/outlook_display.h"
-#include "app/settings/settings_ids.h"
 #include "app/strings.h"
 #include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
@@ -144,7 +144,7 @@ bool SettingsFlow::SwitchTransport(int transport) {
 void SettingsFlow::OnMobileUnlockToggled(bool checked) {
     if (filling_)
         return;
-    if (checked && person_.MessageBox(Text(settings_ids::kUnlockMobileQuestion), BoxIcon::Warning,
+    if (checked && person_.MessageBox(Text(ids::kUnlockMobileQuestion), BoxIcon::Warning,
                                       BoxButtons::YesNo) != BoxAnswer::Yes) {
         filling_ = true;
         form_.SetMobileUnlocked(false);
@@ -276,19 +276,12 @@ void SettingsFlow::Restore() {
 // --- Save.
 
 bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    person_.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(person_, form_, field, out);
 }
 
 bool SettingsFlow::CheckAccount(CheckedAccount* account) {
     const auto refuse = [this](SettingsField field, int message) {
-        person_.MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
-        form_.Focus(field);
-        return false;
+        return RefuseField(person_, form_, field, Text(message));
     };
     std::string userId;
     if (!ReadField(SettingsField::UserId, &userId))
@@ -465,7 +458,7 @@ bool SettingsFlow::Save() {
         if (ReadInteger(config.language) == 0)
             platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
 
-        status_.SetStatus(settings_ids::kModifyingAccount);
+        status_.SetStatus(ids::kModifyingAccount);
         AccountChanges changes;
         changes.identity = identity;
         changes.lastName = account.lastName.c_str();
@@ -481,7 +474,7 @@ bool SettingsFlow::Save() {
             return false;
 
         status_.SetProgress(90);
-        status_.SetStatus(settings_ids::kDisconnecting);
+        status_.SetStatus(ids::kDisconnecting);
         if (!session_.AfterResultCheck(gateway.Logout()))
             return false;
         if (!session_.AfterResultCheck(gateway.Disconnect()))
@@ -511,7 +504,7 @@ bool SettingsFlow::Save() {
     status_.SetProgress(100);
     if (modifyResult != kResultOk) {
         person.MessageBox(ResultMessageText(modifyResult) + QStringLiteral("\n\n") +
-                              Text(settings_ids::kAccountChangeFailed),
+                              Text(ids::kAccountChangeFailed),
                           BoxIcon::Warning, BoxButtons::Ok);
     }
     status_.SetProgress(-1);

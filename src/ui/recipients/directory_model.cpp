@@ -6,7 +6,8 @@ namespace ondapost::ui {
 namespace {
 
 // Column headers: "Nom", "Prénom", "N° de portable", "SMS envoyés".
-constexpr int kHeaderIds[] = {61243, 61245, 61244, 61312};
+constexpr int kHeaderIds[] = {app::ids::kLastNameHeader, app::ids::kFirstNameHeader,
+                              app::ids::kMobileHeader, app::ids::kSentCountHeader};
 
 }  // namespace
 
@@ -32,7 +33,7 @@ int DirectoryModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DirectoryModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : (withCounts_ ? 4 : 3);
+    return parent.isValid() ? 0 : (withCounts_ ? kColumnCount : kSentColumn);
 }
 
 QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
@@ -43,19 +44,19 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {
-                case 0:
+                case kLastNameColumn:
                     return line->lastName;
-                case 1:
+                case kFirstNameColumn:
                     return line->firstName;
-                case 2:
+                case kMobileColumn:
                     return line->mobile;
-                case 3:
+                case kSentColumn:
                     return line->sent;
                 default:
                     return {};
             }
         case Qt::TextAlignmentRole:
-            if (index.column() == 3) {
+            if (index.column() == kSentColumn) {
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             }
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
@@ -74,7 +75,7 @@ QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, in
         return app::Text(kHeaderIds[section]);
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue((section == 3 ? Qt::AlignRight : Qt::AlignLeft) |
+        return QVariant::fromValue((section == kSentColumn ? Qt::AlignRight : Qt::AlignLeft) |
                                    Qt::AlignVCenter);
     }
     return {};
