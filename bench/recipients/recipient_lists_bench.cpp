@@ -107,7 +107,7 @@ double Seconds(const std::chrono::steady_clock::time_point& start) {
 // The baseline: the directory file walked entry by entry.
 int Walk(Program& program) {
     DirectoryFile directory;
-    OpenUserDirectory(program, directory);
+    OpenUserDirectory(program.Files(), directory);
     int count = 0;
     for (std::int32_t n = directory.ReadEntry(1); n != 0; n = directory.NextEntry()) {
         ++count;
@@ -141,7 +141,7 @@ void RatioOverWalk(benchmark::State& state, List list) {
 void BM_DirectoryLinesOverWalk(benchmark::State& state) {
     RatioOverWalk(state, [](Program& program) {
         std::vector<DirectoryLine> lines;
-        ReadDirectoryLines(program, false, &lines);
+        ReadDirectoryLines(program.Records(), false, &lines);
         SortDirectoryLines(lines);
         return lines.size();
     });
@@ -151,7 +151,7 @@ void BM_DirectoryLinesOverWalk(benchmark::State& state) {
 void BM_GroupEditorOverWalk(benchmark::State& state) {
     RatioOverWalk(state, [](Program& program) {
         ListForm form;
-        GroupEditorFlow editor(program, form, QStringLiteral("Groupe7"));
+        GroupEditorFlow editor(program.Records(), form, QStringLiteral("Groupe7"));
         editor.Initialise();
         return form.shown;
     });

@@ -123,8 +123,8 @@ struct World {
         if (!program->Create()) {
             std::exit(1);
         }
-        program->Configuration().ResetConfig(0);
-        AppConfig& config = program->Config();
+        program->Files().Configuration().ResetConfig(0);
+        AppConfig& config = program->Files().Config();
         std::snprintf(config.userId, sizeof config.userId, "demo");
         std::snprintf(config.password, sizeof config.password, "demo");
         std::snprintf(config.mobileNumber, sizeof config.mobileNumber, "%s", kOriginator);
@@ -229,7 +229,7 @@ BareTimes BareVostel(int count, std::vector<std::int32_t>* references) {
 
 void BM_SendRunBesideBareSends(benchmark::State& state) {
     World& world = TheWorld();
-    ondapost::app::SendService service(*world.program);
+    ondapost::app::SendService service(world.program->Exchange());
     for (auto _ : state) {
         world.Refill();
         std::filesystem::remove(UserDataPath(kSendReportFileName));
@@ -293,7 +293,7 @@ void BM_RefreshBesideBareStatusReads(benchmark::State& state) {
         // the refresh reads settled messages, as the bare reads read fresh ones at no extra
         // cost.
         std::this_thread::sleep_for(ondapost::platform::ScaledWait(std::chrono::seconds(8)));
-        if (world.program->ConnectAndLogin(nullptr) != 1) {
+        if (world.program->Session().ConnectAndLogin(nullptr) != 1) {
             state.SkipWithError("login failed");
             return;
         }
@@ -302,13 +302,14 @@ void BM_RefreshBesideBareStatusReads(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         const double startCpu = CpuSeconds();
         int refund = 0;
-        ondapost::app::RefreshMessageStates(report, world.program->Gateway(), *world.program,
+        ondapost::app::RefreshMessageStates(report, world.program->Session().Gateway(),
+                                            world.program->Status(),
                                             ondapost::app::kNoRunJournalNumber, &refund);
         const double refresh = Seconds(Clock::now() - start);
         const double refreshCpu = CpuSeconds() - startCpu;
         report.CloseSendReport();
-        world.program->Gateway().Logout();
-        world.program->Gateway().Disconnect();
+        world.program->Session().Gateway().Logout();
+        world.program->Session().Gateway().Disconnect();
         Ratios()["status refresh / bare status reads"].push_back(bare.status / refresh);
         Ratios()["status refresh / bare status reads, processor time"].push_back(bare.statusCpu /
                                                                                  refreshCpu);

@@ -79,10 +79,11 @@ int main(int argc, char** argv) {
     // Results 38, 3 and 50 of every gateway operation: the version rules and the runtime file
     // update, which writes into the program folder (the current directory).
     std::error_code noFolder;
-    ondapost::app::VersionCheck versions(program, std::filesystem::current_path(noFolder));
-    program.SetUpdateRules(&versions);
+    ondapost::app::VersionCheck versions(program.Exchange(),
+                                         std::filesystem::current_path(noFolder));
+    program.Session().SetUpdateRules(&versions);
     // The send pages and the journal; the main window reloads its data pages after a run.
-    ondapost::app::SendService send(program);
+    ondapost::app::SendService send(program.Exchange());
     ondapost::ui::SendPageHooks sendHooks;
     ondapost::ui::CMainFrame* window = nullptr;
     send.SetPagesChanged([&window] {
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
             window->ReloadSettingsPage();
         }
     });
-    const auto directoryChanged = [&program] { program.Notices().NotifyDirectoryChanged(); };
+    const auto directoryChanged = [&program] {
+        program.Files().Notices().NotifyDirectoryChanged();
+    };
     ondapost::ui::CMainFrame frame(
         program, [&](ondapost::ui::PageIndex index, QWidget* parent) -> ondapost::ui::PagePanel* {
             if (index == ondapost::ui::PageIndex::Settings)
@@ -114,6 +117,6 @@ int main(int argc, char** argv) {
     frame.show();
     const int result = QApplication::exec();
     person.SetWindow(nullptr);
-    program.SetUpdateRules(nullptr);
+    program.Session().SetUpdateRules(nullptr);
     return result;
 }

@@ -60,8 +60,8 @@ CMainFrame::CMainFrame(app::Program& program, PageFactory pages, QWidget* parent
     BuildPanels();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     program_.SetMainWindow(this);
-    program_.SetProgress(-1);
-    program_.SetStatus(QString());
+    program_.Status().SetProgress(-1);
+    program_.Status().SetStatus(QString());
 }
 
 CMainFrame::~CMainFrame() {

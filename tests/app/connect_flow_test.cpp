@@ -80,9 +80,9 @@ class ConnectTest : public FlowTest {
 TEST_F(ConnectTest, IdentifiesWithStatusAndProgress) {
     UseAccount("demo", "demo", 1);
     int credits = 0;
-    EXPECT_EQ(program_->ConnectAndLogin(&credits), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(&credits), 1);
     EXPECT_EQ(credits, 100);
-    EXPECT_TRUE(program_->Gateway().loggedIn());
+    EXPECT_TRUE(program_->Session().Gateway().loggedIn());
     EXPECT_EQ(person_.statuses, (QStringList{Text(ids::kConnecting), Text(ids::kIdentifying)}));
     EXPECT_EQ(person_.progress, (Progress{{1, true}, {5, true}, {10, true}}));
 }
@@ -90,12 +90,12 @@ TEST_F(ConnectTest, IdentifiesWithStatusAndProgress) {
 TEST_F(ConnectTest, RefusedLoginShowsTheCombinedWarning) {
     UseAccount("demo", "faux", 1);
     person_.Expect(ids::kLoginFailed);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 16);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 16);
     EXPECT_EQ(person_.boxes.back().text,
               QString::fromUtf8("Compte ou mot de passe incorrect.\n\nErreur d'identification : "
                                 "compte utilisateur ou mot de passe incorrect."));
     EXPECT_EQ(person_.boxes.back().icon, BoxIcon::Warning);
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_EQ(person_.statuses.back(), Text(ids::kSendFailed));
     EXPECT_EQ(person_.progress.back(), std::make_pair(-1, false));
 }
@@ -105,11 +105,11 @@ TEST_F(ConnectTest, FailedInternetOffersTheModem) {
     UseAccount("demo", "demo", 1);
     BreakInternet();
     person_.Expect(ids::kTryTeletel, BoxAnswer::Yes);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_TRUE(person_.boxes[0].text.contains(Text(ids::kInternetFailed)));
     EXPECT_EQ(person_.boxes[0].buttons, BoxButtons::YesNo);
-    EXPECT_EQ(program_->Config().transport, 2);
-    EXPECT_EQ(program_->Gateway().transport(), 2);
+    EXPECT_EQ(program_->Files().Config().transport, 2);
+    EXPECT_EQ(program_->Session().Gateway().transport(), 2);
     ConfigHolder saved;
     ASSERT_TRUE(saved.LoadConfig());
     EXPECT_EQ(saved.Config().transport, 2) << "the settings are saved with the new transport";
@@ -118,27 +118,27 @@ TEST_F(ConnectTest, FailedInternetOffersTheModem) {
 TEST_F(ConnectTest, FailedModemOffersTheInternet) {
     UseAccount("demo", "demo", 2);  // no modem of that name is there
     person_.Expect(ids::kTeletelFailed, BoxAnswer::Yes);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
-    EXPECT_EQ(program_->Config().transport, 1);
-    EXPECT_EQ(program_->Gateway().transport(), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Files().Config().transport, 1);
+    EXPECT_EQ(program_->Session().Gateway().transport(), 1);
 }
 
 TEST_F(ConnectTest, DeclinedOrImpossibleFallbackReturnsTheFailure) {
     StubSettings settings;
-    program_->SetSettingsTransport(&settings);
+    program_->Session().SetSettingsTransport(&settings);
     UseAccount("demo", "demo", 1);
     BreakInternet();
     // No modem: the failure is only told.
     person_.Expect(ids::kInternetFailed);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 10);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 10);
     EXPECT_EQ(person_.boxes.back().buttons, BoxButtons::Ok);
     EXPECT_FALSE(person_.boxes.back().text.contains(Text(ids::kTryTeletel)));
 
     settings.modem = true;
     person_.Expect(ids::kTryTeletel, BoxAnswer::No);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 10);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 10);
     EXPECT_TRUE(settings.switched.empty());
-    EXPECT_EQ(program_->Config().transport, 1);
+    EXPECT_EQ(program_->Files().Config().transport, 1);
 }
 
 TEST_F(ConnectTest, CancelDuringATcpWait) {
@@ -147,19 +147,19 @@ TEST_F(ConnectTest, CancelDuringATcpWait) {
     DuringLogin([this] { program_->OnCancelButton(); });
     person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
     person_.Expect(ids::kLoginFailed);
-    const int result = program_->ConnectAndLogin(nullptr);
+    const int result = program_->Session().ConnectAndLogin(nullptr);
     EXPECT_NE(result, 1);
     EXPECT_NE(result, 12) << "the cancel ended the wait, not its bound";
     EXPECT_TRUE(person_.statuses.contains(Text(ids::kCancelling)));
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
 }
 
 TEST_F(ConnectTest, CancelDuringAnHttpWait) {
     RealWaits real;
     StubSettings settings;
-    program_->SetSettingsTransport(&settings);
+    program_->Session().SetSettingsTransport(&settings);
     UseAccount("demo", "demo", 1);
-    program_->Config().proxyMode = 1;
+    program_->Files().Config().proxyMode = 1;
     SilentServer silent;
     WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kFrenchWebSiteValue, silent.root().c_str());
     OnNextPump([this] { program_->OnCancelButton(); });
@@ -167,9 +167,9 @@ TEST_F(ConnectTest, CancelDuringAnHttpWait) {
     person_.Expect(ids::kInternetFailed);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 10);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 10);
     EXPECT_LT(timer.elapsed(), 20000) << "the cancel ended the transfer";
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
 }
 
 TEST_F(ConnectTest, CancelDuringAModemWait) {
@@ -182,9 +182,9 @@ TEST_F(ConnectTest, CancelDuringAModemWait) {
     person_.Expect(ids::kLoginFailed);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_NE(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_NE(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_LT(timer.elapsed(), 20000) << "the cancel ended the wait";
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
 }
 
 TEST_F(ConnectTest, ClosingDuringAnExchangeEndsTheProcessWhenTheCallReturns) {
@@ -193,14 +193,14 @@ TEST_F(ConnectTest, ClosingDuringAnExchangeEndsTheProcessWhenTheCallReturns) {
     std::optional<CloseDecision> decision;
     DuringLogin([this, &decision] { decision = program_->ConfirmClose(); });
     person_.Expect(ids::kQuitDuringExchange, BoxAnswer::Yes);
-    program_->ConnectAndLogin(nullptr);
+    program_->Session().ConnectAndLogin(nullptr);
     EXPECT_EQ(decision, std::optional<CloseDecision>(CloseDecision::Close));
     EXPECT_TRUE(Quitting());
     EXPECT_EQ(exits_, std::vector<int>{1});
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     // Nothing more is shown once quitting.
     const auto shown = person_.statuses.size();
-    program_->SetStatus(ids::kConnecting);
+    program_->Status().SetStatus(ids::kConnecting);
     EXPECT_EQ(person_.statuses.size(), shown);
 }
 
@@ -212,12 +212,12 @@ TEST_F(ConnectTest, AnsweringNoToClosingLeavesTheExchangeRunning) {
     person_.Expect(ids::kQuitDuringExchange, BoxAnswer::No);
     // The login goes on waiting, up to its bound.
     person_.Expect(ids::kLoginFailed);
-    EXPECT_NE(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_NE(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_EQ(decision, std::optional<CloseDecision>(CloseDecision::KeepOpen));
     EXPECT_FALSE(Quitting());
     EXPECT_TRUE(exits_.empty());
     // Without an exchange, closing asks nothing.
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_EQ(program_->ConfirmClose(), CloseDecision::Close);
 }
 
@@ -238,9 +238,9 @@ TEST_F(ConnectTest, LanguageAndAccountCommandsWaitForTheEndOfAnExchange) {
     DuringLogin(tryCommands);                                       // the gateway client waits
     person_.Expect(ids::kLoginFailed, BoxAnswer::Ok, tryCommands);  // between two calls
 
-    program_->SetExchangeUnderWay(true);
-    EXPECT_NE(program_->ConnectAndLogin(nullptr), 1);
-    program_->SetExchangeUnderWay(false);
+    program_->Status().SetExchangeUnderWay(true);
+    EXPECT_NE(program_->Session().ConnectAndLogin(nullptr), 1);
+    program_->Status().SetExchangeUnderWay(false);
 
     const MenuCommands none{false, false, false, false};
     EXPECT_EQ(during, (std::vector<MenuCommands>{none, none}));
@@ -258,9 +258,9 @@ TEST_F(ConnectTest, LanguageAndAccountCommandsWaitForTheEndOfAnExchange) {
 
 TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     RecordingRules rules;
-    program_->SetUpdateRules(&rules);
+    program_->Session().SetUpdateRules(&rules);
     UseAccount("demo", "demo", 1);
-    program_->Config().proxyMode = 1;  // over HTTP, where a result can be forced as it is
+    program_->Files().Config().proxyMode = 1;  // over HTTP, where a result can be forced as it is
     const auto force = [this](int result) {
         gateway_.web().ForceResult(gateway_sim::web_command::kLogin, result);
     };
@@ -269,17 +269,17 @@ TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     gateway_sim::VersionRules newer;
     newer.newest_program_version = 131;
     gateway_.state().SetVersionRules(newer);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 3);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 3);
     EXPECT_EQ(rules.results, std::vector<int>{3});
-    program_->Gateway().Logout();
-    program_->Gateway().Disconnect();
+    program_->Session().Gateway().Logout();
+    program_->Session().Gateway().Disconnect();
     gateway_.state().SetVersionRules({});
 
     // 50 with rules that brought nothing new: the login failed because the files could not
     // be brought up to date, not because of the password.
     force(50);
     person_.Expect(0);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 50);
     EXPECT_EQ(person_.boxes.back().text,
               ResultMessageText(50) + QStringLiteral("\n\n") + FilesNotUpdatedText());
     EXPECT_EQ(rules.results, (std::vector<int>{3, 50}));
@@ -288,7 +288,7 @@ TEST_F(ConnectTest, VersionAndFileResultsReachTheUpdateRules) {
     // 38 with rules that ask to quit: the process ends, nothing more is shown.
     rules.quit = true;
     force(38);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 38);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 38);
     EXPECT_EQ(rules.results, (std::vector<int>{3, 50, 38}));
     EXPECT_EQ(exits_, std::vector<int>{1});
     // The windows that the end of the process closes ask nothing on their way.

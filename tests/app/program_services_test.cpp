@@ -40,39 +40,40 @@ class ProgramServicesTest : public ::testing::Test {
 };
 
 TEST_F(ProgramServicesTest, ProgressRules) {
-    program_.SetProgress(150);
-    program_.SetProgress(100);
-    program_.SetProgress(99);
-    program_.SetProgress(0);
-    program_.SetProgress(-1);
-    program_.SetAccountDialogOpen(true);
-    program_.SetProgress(50);
+    program_.Status().SetProgress(150);
+    program_.Status().SetProgress(100);
+    program_.Status().SetProgress(99);
+    program_.Status().SetProgress(0);
+    program_.Status().SetProgress(-1);
+    program_.Status().SetAccountDialogOpen(true);
+    program_.Status().SetProgress(50);
     EXPECT_EQ(
         person_.progress,
         (Progress{{100, false}, {100, false}, {99, true}, {0, true}, {-1, false}, {50, false}}));
 
-    program_.SetStatus(QString());
-    program_.SetStatus(ids::kConnecting);
+    program_.Status().SetStatus(QString());
+    program_.Status().SetStatus(ids::kConnecting);
     EXPECT_EQ(person_.statuses, (QStringList{QStringLiteral(" "),
                                              QStringLiteral("Connexion au serveur en cours...")}));
 
     SetQuitting();
-    program_.SetProgress(10);
-    program_.SetStatus(ids::kIdentifying);
+    program_.Status().SetProgress(10);
+    program_.Status().SetStatus(ids::kIdentifying);
     EXPECT_EQ(person_.progress.size(), 6u) << "nothing shown while quitting";
     EXPECT_EQ(person_.statuses.size(), 2);
 }
 
 TEST_F(ProgramServicesTest, ProgressNotices) {
-    program_.SetProgressSubRange(20, 40);
-    program_.OnProgressNotice(0x80000005, "");
-    program_.OnProgressNotice(0x8000000F, "");  // more than ten steps: the top of the range
-    program_.OnProgressNotice(0x40000000, "3615");
-    program_.OnProgressNotice(0x40000001, "");
-    program_.OnProgressNotice(0x40000002, "");
-    program_.OnProgressNotice(0x40000003, "");
-    program_.OnProgressNotice(0x40000004, "");  // other notices of the link: nothing
-    program_.OnProgressNotice(0x00000007, "");
+    program_.Status().SetProgressSubRange(20, 40);
+    program_.Status().OnProgressNotice(0x80000005, "");
+    program_.Status().OnProgressNotice(0x8000000F,
+                                       "");  // more than ten steps: the top of the range
+    program_.Status().OnProgressNotice(0x40000000, "3615");
+    program_.Status().OnProgressNotice(0x40000001, "");
+    program_.Status().OnProgressNotice(0x40000002, "");
+    program_.Status().OnProgressNotice(0x40000003, "");
+    program_.Status().OnProgressNotice(0x40000004, "");  // other notices of the link: nothing
+    program_.Status().OnProgressNotice(0x00000007, "");
     EXPECT_EQ(person_.progress,
               (Progress{{30, true}, {40, true}, {1, true}, {2, true}, {3, true}, {4, true}}));
     EXPECT_EQ(person_.statuses,
@@ -88,7 +89,7 @@ TEST_F(ProgramServicesTest, ProgressNotices) {
 
 TEST_F(ProgramServicesTest, CountryListAndSelection) {
     ASSERT_TRUE(program_.Create());
-    const QStringList entries = program_.CountryEntries();
+    const QStringList entries = program_.Files().CountryEntries();
     ASSERT_GT(entries.size(), 2);
     EXPECT_EQ(entries[0], QStringLiteral("<Autre pays>"));
     EXPECT_EQ(entries[1], QStringLiteral("France [33]"));
@@ -97,13 +98,13 @@ TEST_F(ProgramServicesTest, CountryListAndSelection) {
                                QStringLiteral("Belgique [32]"), QStringLiteral("Nulle part [331]"),
                                QStringLiteral("Sans code")};
     int index = -1;
-    EXPECT_TRUE(Program::SelectCountry(table, QStringLiteral("32"), &index));
+    EXPECT_TRUE(ProgramFiles::SelectCountry(table, QStringLiteral("32"), &index));
     EXPECT_EQ(index, 2);
-    EXPECT_TRUE(Program::SelectCountry(table, QStringLiteral("331"), &index));
+    EXPECT_TRUE(ProgramFiles::SelectCountry(table, QStringLiteral("331"), &index));
     EXPECT_EQ(index, 3);
-    EXPECT_FALSE(Program::SelectCountry(table, QStringLiteral("3"), &index));
+    EXPECT_FALSE(ProgramFiles::SelectCountry(table, QStringLiteral("3"), &index));
     EXPECT_EQ(index, 0);
-    EXPECT_FALSE(Program::SelectCountry(table, QStringLiteral("999"), &index));
+    EXPECT_FALSE(ProgramFiles::SelectCountry(table, QStringLiteral("999"), &index));
     EXPECT_EQ(index, 0);
 }
 
@@ -114,8 +115,10 @@ TEST_F(ProgramServicesTest, AccountWebPageCarriesTheOffsetPassword) {
 
     ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kFrenchWebSiteValue,
                                     "http://127.0.0.1:9"));
-    std::snprintf(program_.Config().userId, sizeof program_.Config().userId, "jdupont");
-    std::snprintf(program_.Config().password, sizeof program_.Config().password, "Az9");
+    std::snprintf(program_.Files().Config().userId, sizeof program_.Files().Config().userId,
+                  "jdupont");
+    std::snprintf(program_.Files().Config().password, sizeof program_.Files().Config().password,
+                  "Az9");
     program_.OpenAccountWebPage();
     EXPECT_EQ(person_.addresses,
               QStringList{QStringLiteral(

@@ -17,13 +17,13 @@ TEST_F(FlowTest, FirstStartWithoutConfigurationLeadsToTheCreation) {
     person_.Expect(ids::kFirstStartNotice);
     window_.onDialog = [this](AccountMode mode) {
         EXPECT_EQ(mode, AccountMode::Creation);
-        EXPECT_TRUE(program_->accountDialogOpen());
+        EXPECT_TRUE(program_->Status().accountDialogOpen());
         ScriptedForm form;
         form.choice = CreationModeChoice{};
-        AccountFlow dialog(*program_, form, mode);
+        AccountFlow dialog(program_->Exchange(), form, mode);
         dialog.Initialise();
         FillForm(form);
-        if (program_->ModemNames().isEmpty())
+        if (program_->Session().ModemNames().isEmpty())
             person_.Expect(ids::kNoModem);
         person_.Expect(ids::kCheckMobileFirst);
         person_.Expect(ids::kAccountCreated);
@@ -36,25 +36,25 @@ TEST_F(FlowTest, FirstStartWithoutConfigurationLeadsToTheCreation) {
     program_->StartupCheck();
     EXPECT_EQ(person_.boxes.front().icon, BoxIcon::Information);
     EXPECT_EQ(window_.dialogs, std::vector<AccountMode>{AccountMode::Creation});
-    EXPECT_FALSE(program_->accountDialogOpen());
+    EXPECT_FALSE(program_->Status().accountDialogOpen());
     EXPECT_EQ(window_.adverts, 1);
     EXPECT_EQ(window_.settingsReloads, 1);
     EXPECT_EQ(window_.dataRefreshes, 1);
-    EXPECT_EQ(program_->State(), AccountState::Active);
+    EXPECT_EQ(program_->Files().State(), AccountState::Active);
 }
 
 TEST_F(FlowTest, CancelledFirstCreationLeavesNoAccount) {
     person_.Expect(ids::kFirstStartNotice);
     window_.onDialog = [this](AccountMode mode) {
         ScriptedForm form;
-        AccountFlow dialog(*program_, form, mode);
+        AccountFlow dialog(program_->Exchange(), form, mode);
         dialog.Initialise();
         person_.Expect(ids::kNoAccount);
         dialog.OnCancel();
     };
     program_->StartupCheck();
-    EXPECT_EQ(program_->State(), AccountState::NoAccount);
-    EXPECT_TRUE(CanCreateOrActivate(program_->State()));
+    EXPECT_EQ(program_->Files().State(), AccountState::NoAccount);
+    EXPECT_TRUE(CanCreateOrActivate(program_->Files().State()));
 }
 
 std::string FileBytes(const std::string& path) {
@@ -80,7 +80,7 @@ TEST_F(FlowTest, ConfigurationThatCannotBeReadIsSaidAndNeverOverwrittenByACancel
     person_.Expect(ids::kFirstStartNotice);
     window_.onDialog = [this](AccountMode mode) {
         ScriptedForm form;
-        AccountFlow dialog(*program_, form, mode);
+        AccountFlow dialog(program_->Exchange(), form, mode);
         dialog.Initialise();
         person_.Expect(ids::kNoAccount);
         dialog.OnCancel();
@@ -93,7 +93,7 @@ TEST_F(FlowTest, ConfigurationThatCannotBeReadIsSaidAndNeverOverwrittenByACancel
     EXPECT_EQ(person_.boxes.front().icon, BoxIcon::Warning);
     EXPECT_EQ(FileBytes(path), bytes);
     EXPECT_FALSE(std::filesystem::exists(path + "-unreadable"));
-    EXPECT_EQ(program_->State(), AccountState::NoAccount);
+    EXPECT_EQ(program_->Files().State(), AccountState::NoAccount);
 }
 
 TEST_F(FlowTest, AccountCreatedOverAnUnreadableConfigurationKeepsTheOldFileAside) {
@@ -105,10 +105,10 @@ TEST_F(FlowTest, AccountCreatedOverAnUnreadableConfigurationKeepsTheOldFileAside
     window_.onDialog = [this](AccountMode mode) {
         ScriptedForm form;
         form.choice = CreationModeChoice{};
-        AccountFlow dialog(*program_, form, mode);
+        AccountFlow dialog(program_->Exchange(), form, mode);
         dialog.Initialise();
         FillForm(form);
-        if (program_->ModemNames().isEmpty())
+        if (program_->Session().ModemNames().isEmpty())
             person_.Expect(ids::kNoModem);
         person_.Expect(ids::kCheckMobileFirst);
         person_.Expect(ids::kAccountCreated);
@@ -122,19 +122,19 @@ TEST_F(FlowTest, AccountCreatedOverAnUnreadableConfigurationKeepsTheOldFileAside
     data::ConfigHolder saved;
     ASSERT_TRUE(saved.LoadConfig());
     EXPECT_STREQ(saved.Config().userId, "rdupre");
-    EXPECT_FALSE(program_->ConfigUnreadable());
+    EXPECT_FALSE(program_->Files().ConfigUnreadable());
 }
 
 TEST_F(FlowTest, SavedAccountDecidesWhatTheStartShows) {
     UseAccount("demo", "", 1);
-    ASSERT_TRUE(program_->SaveConfig());
-    program_->Configuration().ResetConfig(0);
+    ASSERT_TRUE(program_->Files().SaveConfig());
+    program_->Files().Configuration().ResetConfig(0);
     program_->StartupCheck();
     EXPECT_EQ(window_.dialogs, std::vector<AccountMode>{AccountMode::Activation});
-    EXPECT_STREQ(program_->Config().userId, "demo");
+    EXPECT_STREQ(program_->Files().Config().userId, "demo");
 
     UseAccount("demo", "demo", 1);
-    ASSERT_TRUE(program_->SaveConfig());
+    ASSERT_TRUE(program_->Files().SaveConfig());
     window_.dialogs.clear();
     window_.settingsReloads = 0;
     program_->StartupCheck();

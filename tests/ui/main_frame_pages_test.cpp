@@ -89,9 +89,9 @@ class MainFramePagesTest : public ::testing::Test {
         std::ofstream(files.network) << NetworkFile(gateway.port());
         program = std::make_unique<app::Program>(person, files);
         EXPECT_TRUE(program->Create());
-        service = std::make_unique<app::SendService>(*program);
+        service = std::make_unique<app::SendService>(program->Exchange());
 
-        AppConfig& config = program->Config();
+        AppConfig& config = program->Files().Config();
         std::snprintf(config.userId, sizeof config.userId, "demo");
         std::snprintf(config.password, sizeof config.password, "demo");
         std::snprintf(config.lastName, sizeof config.lastName, "Dupont");
@@ -101,7 +101,7 @@ class MainFramePagesTest : public ::testing::Test {
         std::snprintf(config.countryCode, sizeof config.countryCode, "33");
         std::snprintf(config.signature, sizeof config.signature, "Jean");
         config.transport = 1;
-        EXPECT_TRUE(program->SaveConfig());
+        EXPECT_TRUE(program->Files().SaveConfig());
 
         person.SetAnswerer([this](const QString& text, app::BoxIcon, BoxButtons buttons) {
             boxes.push_back(text);
@@ -224,10 +224,10 @@ TEST_F(MainFramePagesTest, ObsoleteProgramEndsWithoutTheClosingQuestion) {
     gateway_sim::VersionRules rules;
     rules.minimum_program_version = 131;
     gateway.state().SetVersionRules(rules);
-    app::VersionCheck versions(*program, folder);
-    program->SetUpdateRules(&versions);
+    app::VersionCheck versions(program->Exchange(), folder);
+    program->Session().SetUpdateRules(&versions);
     std::vector<int> exits;
-    program->SetExit([&exits](int code) {
+    program->Session().SetExit([&exits](int code) {
         exits.push_back(code);
         // What the program's own end does before the process ends.
         QCoreApplication::quit();
@@ -238,11 +238,11 @@ TEST_F(MainFramePagesTest, ObsoleteProgramEndsWithoutTheClosingQuestion) {
     QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     bound.start(20000);
     int login = 0;
-    QTimer::singleShot(0, [&] { login = program->ConnectAndLogin(nullptr); });
+    QTimer::singleShot(0, [&] { login = program->Session().ConnectAndLogin(nullptr); });
 
     // The quit closes the windows only from the running event loop, as in the program.
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the window did not close";
-    program->SetUpdateRules(nullptr);
+    program->Session().SetUpdateRules(nullptr);
 
     EXPECT_EQ(login, 38);
     EXPECT_EQ(exits, std::vector<int>{1});

@@ -78,8 +78,8 @@ class MainFrameTest : public ::testing::Test {
         });
         person.SetUrlOpener([this](const QUrl& url) { opened.push_back(url); });
         // An active account: the start-up check opens no dialog.
-        SetAccount(program.Config(), "jdupont", "k7p2q");
-        EXPECT_TRUE(program.SaveConfig());
+        SetAccount(program.Files().Config(), "jdupont", "k7p2q");
+        EXPECT_TRUE(program.Files().SaveConfig());
         frame = std::make_unique<CMainFrame>(
             program, [this](PageIndex index, QWidget* parent) -> PagePanel* {
                 ++pagesMade;
@@ -154,7 +154,7 @@ TEST_F(MainFrameTest, AccountItemsFollowTheAccountState) {
         {"", "", true, false},
     };
     for (const Case& c : cases) {
-        SetAccount(program.Config(), c.userId, c.password);
+        SetAccount(program.Files().Config(), c.userId, c.password);
         // The items are brought up to date when the menu opens.
         emit menu->accountMenu()->aboutToShow();
         EXPECT_EQ(menu->createAccount()->isEnabled(), c.creationItems) << c.userId;
@@ -189,8 +189,8 @@ TEST_F(MainFrameTest, ProgressShowsInTheStatusBar) {
         {-1, false, false, -1, QString(), false},
     };
     for (const Case& c : cases) {
-        program.SetAccountDialogOpen(c.dialogOpen);
-        program.SetProgress(c.percent);
+        program.Status().SetAccountDialogOpen(c.dialogOpen);
+        program.Status().SetProgress(c.percent);
         EXPECT_EQ(!panes->progressBar()->isHidden(), c.barShown) << c.percent;
         if (c.barShown) {
             EXPECT_EQ(panes->progressBar()->value(), c.barValue) << c.percent;
@@ -201,12 +201,12 @@ TEST_F(MainFrameTest, ProgressShowsInTheStatusBar) {
     EXPECT_TRUE(panes->cancelButton()->font().bold());
     EXPECT_EQ(panes->cancelButton()->text(), QStringLiteral("Annuler"));
 
-    program.SetStatus(QString());
+    program.Status().SetStatus(QString());
     EXPECT_EQ(panes->statusLabel()->text(), QStringLiteral(" "));
-    program.SetStatus(QStringLiteral("Connexion au serveur en cours..."));
+    program.Status().SetStatus(QStringLiteral("Connexion au serveur en cours..."));
     app::SetQuitting();
-    program.SetStatus(QStringLiteral("Identification en cours..."));
-    program.SetProgress(40);
+    program.Status().SetStatus(QStringLiteral("Identification en cours..."));
+    program.Status().SetProgress(40);
     EXPECT_EQ(panes->statusLabel()->text(), QStringLiteral("Connexion au serveur en cours..."));
     EXPECT_TRUE(panes->progressBar()->isHidden()) << "nothing changes once quitting";
 }

@@ -100,14 +100,14 @@ int ShootRecipients(const QString& folder, const QString& code) {
         contacts::MemoryItem::Contact("Durand", "Marie", "+33611223344", "marie@durand.fr"),
         contacts::MemoryItem::Contact("Sans", "Portable", ""),
         contacts::MemoryItem::List("Clients", {"Marie Durand (marie@durand.fr)"})};
-    program.SetAutomation(&outlook);
-    program.Configuration().ResetConfig(0);
-    AppConfig& config = program.Config();
+    program.Files().SetAutomation(&outlook);
+    program.Files().Configuration().ResetConfig(0);
+    AppConfig& config = program.Files().Config();
     std::strcpy(config.userId, "jdupont");
     std::strcpy(config.password, "secret");
     config.transport = 1;
     config.showOutlook = 1;
-    program.SaveConfig();
+    program.Files().SaveConfig();
     FillData();
 
     ui::CMainFrame frame(program, [&program](ui::PageIndex index, QWidget* parent) {
@@ -135,7 +135,7 @@ int ShootRecipients(const QString& folder, const QString& code) {
         start.firstName = "Jean";
         start.mobile = "+33612345678";
         start.email = "jean.dupont@example.fr";
-        app::RecipientFlow recipientFlow(program, recipient, start);
+        app::RecipientFlow recipientFlow(program.Records(), recipient, start);
         recipientFlow.Initialise();
         recipient.show();
         Save(&recipient, folder, "recipient-dialog", code, &ok);
@@ -148,7 +148,7 @@ int ShootRecipients(const QString& folder, const QString& code) {
         selection.hide();
 
         ui::GroupEditorDialog editor(&frame);
-        app::GroupEditorFlow editorFlow(program, editor, QStringLiteral("Amis"));
+        app::GroupEditorFlow editorFlow(program.Records(), editor, QStringLiteral("Amis"));
         editorFlow.Initialise();
         editor.show();
         editor.recipientList()->selectRow(1);

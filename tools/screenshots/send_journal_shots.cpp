@@ -101,17 +101,17 @@ int ShootSendAndJournal(const QString& folder, const QString& code) {
     if (!program.Create())
         return 1;
     CreateDataFolder();
-    program.Configuration().ResetConfig(0);
-    AppConfig& config = program.Config();
+    program.Files().Configuration().ResetConfig(0);
+    AppConfig& config = program.Files().Config();
     std::snprintf(config.userId, sizeof config.userId, "jdupont");
     std::snprintf(config.password, sizeof config.password, "abc123");
     std::snprintf(config.signature, sizeof config.signature, "Jean D.");
     std::snprintf(config.email, sizeof config.email, "jean.dupont@example.fr");
     config.transport = 1;
-    program.SaveConfig();
+    program.Files().SaveConfig();
     WriteJournal();
 
-    app::SendService send(program);
+    app::SendService send(program.Exchange());
     ui::SendPageHooks hooks;
     ui::CMainFrame frame(program, [&](ui::PageIndex index, QWidget* parent) {
         return ui::MakeSendPages(index, parent, program, send, hooks, {});

@@ -50,24 +50,29 @@ QString WelcomeAddress(const QString& message) {
 
 }  // namespace
 
-AccountFlow::AccountFlow(Program& program, AccountForm& form, AccountMode mode)
-    : program_(program), form_(form), mode_(mode) {
+AccountFlow::AccountFlow(ExchangeParts program, AccountForm& form, AccountMode mode)
+    : person_(program.person),
+      status_(program.status),
+      session_(program.session),
+      files_(program.files),
+      form_(form),
+      mode_(mode) {
     holdLine_.setSingleShot(true);
     QObject::connect(&holdLine_, &QTimer::timeout, [this] { OnHoldLineTimeout(); });
 }
 
 AccountFlow::~AccountFlow() {
     holdLine_.stop();
-    if (program_.Gateway().connected())
-        program_.AfterResultCheck(program_.Gateway().Disconnect());
+    if (session_.Gateway().connected())
+        session_.AfterResultCheck(session_.Gateway().Disconnect());
 }
 
 void AccountFlow::Initialise() {
     syncGuard_ = true;
-    form_.SetCountryEntries(program_.CountryEntries());
+    form_.SetCountryEntries(files_.CountryEntries());
     countryNumber_.ShowCountry(QLatin1String(kDefaultCountryCode));
     if (mode_ == AccountMode::Activation) {
-        const AppConfig& config = program_.Config();
+        const AppConfig& config = files_.Config();
         form_.SetField(AccountField::LastName, FromWindows1252(config.lastName));
         form_.SetField(AccountField::FirstNames, FromWindows1252(config.firstNames));
         form_.SetField(AccountField::UserId, FromWindows1252(config.userId));
@@ -100,13 +105,13 @@ void AccountFlow::ApplyEnabling() {
 void AccountFlow::DisableForExchange() {
     exchangeRunning_ = true;
     form_.EnableControls(Controls());
-    program_.SetExchangeUnderWay(true);
+    status_.SetExchangeUnderWay(true);
 }
 
 void AccountFlow::EndExchange() {
     exchangeRunning_ = false;
     ApplyEnabling();
-    program_.SetExchangeUnderWay(false);
+    status_.SetExchangeUnderWay(false);
 }
 
 // --- Country and number synchronisation.
@@ -139,11 +144,11 @@ void AccountFlow::OnPasswordChanged() {
 // --- Field checks.
 
 bool AccountFlow::ReadField(AccountField field, std::string* out) {
-    return ReadFieldText(program_.person(), form_, field, out);
+    return ReadFieldText(person_, form_, field, out);
 }
 
 bool AccountFlow::CheckFields(NewAccountFields* fields) {
-    if (!ReadPersonalFields(personalFields_, program_.person(), program_.Countries(),
+    if (!ReadPersonalFields(personalFields_, person_, files_.Countries(),
                             &fields->personal))
         return false;
     if (!ReadField(AccountField::PromotionCode, &fields->promotionCode))
@@ -162,17 +167,17 @@ bool AccountFlow::CheckFields(NewAccountFields* fields) {
 int AccountFlow::ConnectWithFallback(bool* stopped) {
     *stopped = false;
     for (;;) {
-        const int result = program_.ConnectConfigured();
-        if (!program_.AfterResultCheck(result)) {
+        const int result = session_.ConnectConfigured();
+        if (!session_.AfterResultCheck(result)) {
             *stopped = true;
             return result;
         }
         if (result == kResultOk) {
-            program_.SaveConfig();
+            files_.SaveConfig();
             return result;
         }
         EndExchange();
-        if (!program_.TransportFallback(result, program_.Config().transport)) {
+        if (!session_.TransportFallback(result, files_.Config().transport)) {
             *stopped = true;
             return result;
         }
@@ -189,19 +194,19 @@ void AccountFlow::OnCreate() {
 
     DisableForExchange();
     holdLine_.stop();
-    AppConfig& config = program_.Config();
-    GatewayClient& gateway = program_.Gateway();
-    Person& person = program_.person();
+    AppConfig& config = files_.Config();
+    GatewayClient& gateway = session_.Gateway();
+    Person& person = person_;
     if (!gateway.connected()) {
         if (config.userId[0] == '\0') {
-            program_.Configuration().ResetConfig(0);
+            files_.Configuration().ResetConfig(0);
             config.transport = kTransportInternet;
         }
         CreationModePreset preset;
         preset.transport =
             config.transport == kTransportTeletel ? kTransportTeletel : kTransportInternet;
         preset.outsideLinePrefix = FromWindows1252(config.outsideLinePrefix);
-        preset.modems = program_.ModemNames();
+        preset.modems = session_.ModemNames();
         if (preset.modems.isEmpty())
             person.MessageBox(Text(ids::kNoModem), BoxIcon::Warning, BoxButtons::Ok);
         const std::optional<CreationModeChoice> choice = form_.RunCreationMode(preset);
@@ -248,7 +253,7 @@ void AccountFlow::OnCreate() {
     account.promotionCode = fields.promotionCode.c_str();
     CreatedAccount created;
     int result = 0;
-    const bool goOn = program_.RunWithCurrentFiles(
+    const bool goOn = session_.RunWithCurrentFiles(
         [&](unsigned masterFileVersion) {
             account.masterFileVersion = masterFileVersion;
             created = CreatedAccount{};
@@ -259,7 +264,7 @@ void AccountFlow::OnCreate() {
         return;
     if (config.transport == kTransportTeletel) {
         StartHoldLine();
-    } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+    } else if (!session_.AfterResultCheck(gateway.Disconnect())) {
         return;
     }
 
@@ -273,11 +278,11 @@ void AccountFlow::OnCreate() {
         platform::CopyBounded(config.mobileNumber, personal.mobile);
         platform::CopyBounded(config.countryCode, personal.countryCode);
         platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
-        program_.SaveConfig();
+        files_.SaveConfig();
         createdMessage_ = FromWindows1252(created.message);
         person.MessageBox(Text(ids::kAccountCreated), BoxIcon::Information, BoxButtons::Ok);
-        program_.SetStatus(QString());
-        program_.SetProgress(-1);
+        status_.SetStatus(QString());
+        status_.SetProgress(-1);
         mode_ = AccountMode::Activation;
     } else {
         QString text = Text(ids::kCreationFailed) + QLatin1Char('\n') + ResultMessageText(result);
@@ -312,9 +317,9 @@ void AccountFlow::OnActivate() {
 
     DisableForExchange();
     holdLine_.stop();
-    AppConfig& config = program_.Config();
-    GatewayClient& gateway = program_.Gateway();
-    Person& person = program_.person();
+    AppConfig& config = files_.Config();
+    GatewayClient& gateway = session_.Gateway();
+    Person& person = person_;
     if (!gateway.connected()) {
         bool stopped = false;
         ConnectWithFallback(&stopped);
@@ -330,7 +335,7 @@ void AccountFlow::OnActivate() {
     identity.userPassword = password.c_str();
     int credits = 0;
     int result = 0;
-    const bool goOn = program_.RunWithCurrentFiles(
+    const bool goOn = session_.RunWithCurrentFiles(
         [&](unsigned masterFileVersion) {
             identity.masterFileVersion = masterFileVersion;
             return gateway.Login(identity, &credits);
@@ -341,22 +346,22 @@ void AccountFlow::OnActivate() {
     if (!IsLoggedIn(result)) {
         if (config.transport == kTransportTeletel) {
             StartHoldLine();
-        } else if (!program_.AfterResultCheck(gateway.Disconnect())) {
+        } else if (!session_.AfterResultCheck(gateway.Disconnect())) {
             return;
         }
-        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+        person.MessageBox(GatewaySession::IdentificationFailureText(result), BoxIcon::Warning,
                           BoxButtons::Ok);
         EndExchange();
         return;
     }
 
-    if (!program_.AfterResultCheck(gateway.Logout()))
+    if (!session_.AfterResultCheck(gateway.Logout()))
         return;
-    if (!program_.AfterResultCheck(gateway.Disconnect()))
+    if (!session_.AfterResultCheck(gateway.Disconnect()))
         return;
     config.credits = credits;
     platform::CopyBounded(config.password, password);
-    program_.SaveConfig();
+    files_.SaveConfig();
     person.MessageBox(Text(ids::kAccountActivated), BoxIcon::Information, BoxButtons::Ok);
 
     if (config.transport == kTransportInternet && !createdMessage_.isEmpty()) {
@@ -364,36 +369,36 @@ void AccountFlow::OnActivate() {
     } else {
         person.OpenHelpPage(QLatin1String(kAccountCreatedPage).arg(QLatin1String(CurrentCode())));
     }
-    program_.SetStatus(QString());
-    program_.SetProgress(-1);
+    status_.SetStatus(QString());
+    status_.SetProgress(-1);
     exchangeRunning_ = false;
-    program_.SetExchangeUnderWay(false);
+    status_.SetExchangeUnderWay(false);
     form_.Close(true);
 }
 
 void AccountFlow::OnResendPassword() {
     const std::string address = GatewayWebSite(CurrentLanguage()) + kResendPasswordPath + "?" +
-                                EncodeArgument(program_.Config().userId, 64);
-    program_.person().OpenAddress(QString::fromLatin1(address.c_str()));
+                                EncodeArgument(files_.Config().userId, 64);
+    person_.OpenAddress(QString::fromLatin1(address.c_str()));
 }
 
 void AccountFlow::OnCancel() {
-    GatewayClient& gateway = program_.Gateway();
+    GatewayClient& gateway = session_.Gateway();
     if (gateway.connected() || gateway.busy() || exchangeRunning_) {
         holdLine_.stop();
-        program_.AfterResultCheck(gateway.Disconnect());
+        session_.AfterResultCheck(gateway.Disconnect());
         return;
     }
     if (mode_ == AccountMode::Creation) {
-        program_.Configuration().ResetConfig(0);
-        program_.Config().transport = kTransportInternet;
+        files_.Configuration().ResetConfig(0);
+        files_.Config().transport = kTransportInternet;
         // Defaults are never written over a file that could not be read: it may hold an
         // account that another version of the program can still read.
-        if (!program_.ConfigUnreadable())
-            program_.SaveConfig();
-        program_.person().MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
+        if (!files_.ConfigUnreadable())
+            files_.SaveConfig();
+        person_.MessageBox(Text(ids::kNoAccount), BoxIcon::Warning, BoxButtons::Ok);
     } else {
-        program_.person().MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);
     }
     form_.Close(false);
 }
@@ -404,8 +409,8 @@ void AccountFlow::StartHoldLine() {
 }
 
 void AccountFlow::OnHoldLineTimeout() {
-    if (program_.Gateway().connected())
-        program_.AfterResultCheck(program_.Gateway().Disconnect());
+    if (session_.Gateway().connected())
+        session_.AfterResultCheck(session_.Gateway().Disconnect());
 }
 
 }  // namespace ondapost::app

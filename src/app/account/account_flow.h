@@ -3,7 +3,7 @@
 //
 // The widget forwards each event (a field changed, a button pressed) to the matching On...
 // call; the behaviour reads and writes the form through AccountForm and talks to the person
-// and the gateway through the Program.
+// and the gateway through the parts of the program it is handed.
 #pragma once
 
 #include <QObject>
@@ -15,7 +15,7 @@
 #include "app/account/account_form.h"
 #include "app/account/country_number.h"
 #include "app/account/personal_fields.h"
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/seams.h"
 
 namespace ondapost::app {
@@ -26,7 +26,7 @@ inline constexpr int kHoldLineMilliseconds = 120000;
 
 class AccountFlow {
   public:
-    AccountFlow(Program& program, AccountForm& form, AccountMode mode);
+    AccountFlow(ExchangeParts program, AccountForm& form, AccountMode mode);
     // Hangs up a call still held.
     ~AccountFlow();
     AccountFlow(const AccountFlow&) = delete;
@@ -67,13 +67,16 @@ class AccountFlow {
     void StartHoldLine();
     void OnHoldLineTimeout();
 
-    Program& program_;
+    Person& person_;
+    ProgramStatus& status_;
+    GatewaySession& session_;
+    ProgramFiles& files_;
     AccountForm& form_;
     PersonalFieldsOf<AccountForm, AccountField> personalFields_{form_};
     AccountMode mode_;
     QTimer holdLine_;
     bool syncGuard_ = false;
-    CountryNumberPair countryNumber_{program_, personalFields_, &syncGuard_};
+    CountryNumberPair countryNumber_{files_, personalFields_, &syncGuard_};
     bool exchangeRunning_ = false;
     QString createdMessage_;  // the page CreateAccount named, opened after activation
 };

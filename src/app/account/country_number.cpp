@@ -6,7 +6,7 @@
 
 #include "app/fields/text_boundary.h"
 #include "app/fields/typed_number.h"
-#include "app/program.h"
+#include "app/program_files.h"
 #include "data/numbers/numbers.h"
 
 using namespace ondapost::data;
@@ -40,14 +40,14 @@ std::optional<QString> MobileInCountry(const QString& mobile, const QString& cou
     return FromWindows1252(national);
 }
 
-CountryNumberPair::CountryNumberPair(Program& program, PersonalFieldsForm& form, bool* filling)
-    : program_(program), form_(form), filling_(filling) {}
+CountryNumberPair::CountryNumberPair(ProgramFiles& files, PersonalFieldsForm& form, bool* filling)
+    : files_(files), form_(form), filling_(filling) {}
 
 void CountryNumberPair::MobileChanged() {
     std::string number;
     std::string code;
     if (!ToWindows1252(form_.Field(PersonalField::Mobile), &number) ||
-        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) !=
+        NormalizeTypedNumber(&number, &code, &files_.Countries(), kDefaultCountryCode, false) !=
             kNumberValid) {
         return;
     }
@@ -70,13 +70,13 @@ void CountryNumberPair::ShowCountry(const QString& code) {
     const QScopedValueRollback<bool> filling(*filling_, true);
     form_.SetField(PersonalField::CountryCode, code);
     int index = 0;
-    Program::SelectCountry(program_.CountryEntries(), code, &index);
+    ProgramFiles::SelectCountry(files_.CountryEntries(), code, &index);
     form_.SetCountryIndex(index);
 }
 
 void CountryNumberPair::SelectCountryCode(const QString& code) {
     int index = 0;
-    Program::SelectCountry(program_.CountryEntries(), code, &index);
+    ProgramFiles::SelectCountry(files_.CountryEntries(), code, &index);
     {
         const QScopedValueRollback<bool> filling(*filling_, true);
         form_.SetCountryIndex(index);
@@ -85,12 +85,12 @@ void CountryNumberPair::SelectCountryCode(const QString& code) {
 }
 
 void CountryNumberPair::ReexpressMobile(bool setCodeField) {
-    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
+    const QString selected = CountryEntryCode(files_.CountryEntries(), form_.CountryIndex());
     const QScopedValueRollback<bool> filling(*filling_, true);
     if (setCodeField)
         form_.SetField(PersonalField::CountryCode, selected);
     if (const auto national =
-            MobileInCountry(form_.Field(PersonalField::Mobile), selected, program_.Countries()))
+            MobileInCountry(form_.Field(PersonalField::Mobile), selected, files_.Countries()))
         form_.SetField(PersonalField::Mobile, *national);
 }
 

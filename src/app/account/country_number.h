@@ -13,7 +13,7 @@ class CXMLTree;
 
 namespace ondapost::app {
 
-class Program;
+class ProgramFiles;
 
 // The calling code a form starts with, and the one a number without any is read under.
 inline constexpr char kDefaultCountryCode[] = "33";
@@ -33,7 +33,7 @@ std::optional<QString> MobileInCountry(const QString& mobile, const QString& cou
 // flag for writes that are no edits, raised here while the pair writes.
 class CountryNumberPair {
   public:
-    CountryNumberPair(Program& program, PersonalFieldsForm& form, bool* filling);
+    CountryNumberPair(ProgramFiles& files, PersonalFieldsForm& form, bool* filling);
 
     // A valid number's calling code goes into the code field, then as for CountryCodeChanged.
     void MobileChanged();
@@ -48,7 +48,7 @@ class CountryNumberPair {
     void SelectCountryCode(const QString& code);
     void ReexpressMobile(bool setCodeField);
 
-    Program& program_;
+    ProgramFiles& files_;
     PersonalFieldsForm& form_;
     bool* filling_;
 };

@@ -1,7 +1,7 @@
 #include "app/journal/message_states.h"
 
 #include "app/journal/journal_file.h"
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/quitting.h"
 #include "app/send/send_notices.h"
 #include "app/strings.h"
@@ -63,10 +63,11 @@ FileTime JournalTimeOf(std::time_t time) {
     return FileTimeFromLocal(civil);
 }
 
-std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway, Program& program,
-                                  std::int32_t firstJournalNumber, int* refund) {
+std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway,
+                                  ProgramStatus& statusBar, std::int32_t firstJournalNumber,
+                                  int* refund) {
     int refunded = 0;
-    program.SetStatus(ids::kCheckingStates);
+    statusBar.SetStatus(ids::kCheckingStates);
     std::int32_t n = report.ReadReport(1);
     for (; n > 0; n = report.NextReport()) {
         if (!gateway.connected() || Quitting())
@@ -92,48 +93,48 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
     return n;
 }
 
-void UpdateJournalStates(Program& program, const std::function<void(bool)>& setEnabled,
+void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload) {
     SendReportFile report;
     QString journalProblem;
     if (!OpenOrCreateJournal(report, &journalProblem)) {
-        program.SetStatus(ids::kStatesNotUpdated);
-        program.SetProgress(-1);
-        program.person().MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
+        program.status.SetStatus(ids::kStatesNotUpdated);
+        program.status.SetProgress(-1);
+        program.person.MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
         return;
     }
     setEnabled(false);
     int credits = 0;
-    const int login = program.ConnectAndLogin(&credits);
+    const int login = program.session.ConnectAndLogin(&credits);
     if (login == kResultOk || login == kResultLoginSecondKind) {
         // The balance the login gave is the last one known.
-        program.Config().credits = credits;
-        const bool saved = program.SaveConfig();
-        program.Settings().ShowCredits();
-        RefreshMessageStates(report, program.Gateway(), program, kNoRunJournalNumber, nullptr);
+        program.files.Config().credits = credits;
+        const bool saved = program.files.SaveConfig();
+        program.session.Settings().ShowCredits();
+        RefreshMessageStates(report, program.session.Gateway(), program.status, kNoRunJournalNumber,
+                             nullptr);
         report.CloseSendReport();
-        program.SetStatus(ids::kDisconnecting);
-        if (!program.AfterResultCheck(program.Gateway().Logout()) ||
-            !program.AfterResultCheck(program.Gateway().Disconnect()))
+        program.status.SetStatus(ids::kDisconnecting);
+        if (!program.session.AfterResultCheck(program.session.Gateway().Logout()) ||
+            !program.session.AfterResultCheck(program.session.Gateway().Disconnect()))
             return;
-        program.SetProgress(100);
+        program.status.SetProgress(100);
         if (!saved) {
-            program.person().MessageBox(BalanceNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
+            program.person.MessageBox(BalanceNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
         }
         reload();
-        program.SetStatus(QString());
-        program.SetProgress(-1);
+        program.status.SetStatus(QString());
+        program.status.SetProgress(-1);
     } else {
         report.CloseSendReport();
     }
     setEnabled(true);
 }
 
-bool ReadJournalEntry(Program& program, std::int32_t journalNumber, SendReportEntry* entry) {
+bool ReadJournalEntry(Person& person, std::int32_t journalNumber, SendReportEntry* entry) {
     SendReportFile report;
     if (!report.OpenSendReport(kSendReportFileName) || report.ReadReport(journalNumber) <= 0) {
-        program.person().MessageBox(Text(ids::kJournalUnreadable), BoxIcon::Warning,
-                                    BoxButtons::Ok);
+        person.MessageBox(Text(ids::kJournalUnreadable), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     *entry = report.Current();

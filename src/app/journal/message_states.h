@@ -7,12 +7,11 @@
 #include <ctime>
 #include <functional>
 
+#include "app/program_parts.h"
 #include "data/userdata/send_report.h"
 #include "transport/gateway/gateway_client.h"
 
 namespace ondapost::app {
-
-class Program;
 
 // The first journal number given when no send run asks: nothing is refunded.
 inline constexpr std::int32_t kNoRunJournalNumber = 9999999;
@@ -25,7 +24,8 @@ inline constexpr int kResultNoRightToRead = 28;
 // the gateway connection is gone (a cancel) or the program is quitting. Returns the last
 // result of reading the file (0 at its end).
 std::int32_t RefreshMessageStates(data::SendReportFile& report, transport::GatewayClient& gateway,
-                                  Program& program, std::int32_t firstJournalNumber, int* refund);
+                                  ProgramStatus& statusBar, std::int32_t firstJournalNumber,
+                                  int* refund);
 
 // A final date of the gateway (calendar time) as the journal keeps it: local time.
 data::FileTime JournalTimeOf(std::time_t time);
@@ -35,11 +35,11 @@ data::FileTime JournalTimeOf(std::time_t time);
 // the balance the login gave (saved, and shown on the settings page), refreshes, logs out
 // and disconnects. `setEnabled` enables or disables the
 // page around the exchange; `reload` rebuilds the journal (and the directory) afterwards.
-void UpdateJournalStates(Program& program, const std::function<void(bool)>& setEnabled,
+void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload);
 
 // The journal lists' detail pane: reads entry `journalNumber` of the journal into *entry. When
 // the journal cannot be read, tells the person (kJournalUnreadable) and returns false.
-bool ReadJournalEntry(Program& program, std::int32_t journalNumber, data::SendReportEntry* entry);
+bool ReadJournalEntry(Person& person, std::int32_t journalNumber, data::SendReportEntry* entry);
 
 }  // namespace ondapost::app

@@ -13,11 +13,11 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-DirectoryCommands::DirectoryCommands(Program& program, RecipientFormRunner& dialog)
-    : program_(program), dialog_(dialog) {}
+DirectoryCommands::DirectoryCommands(PersonAndFiles program, RecipientFormRunner& dialog)
+    : person_(program.person), files_(program.files), dialog_(dialog) {}
 
 void DirectoryCommands::Warn(int messageId) {
-    program_.person().MessageBox(Text(messageId), BoxIcon::Warning, BoxButtons::Ok);
+    person_.MessageBox(Text(messageId), BoxIcon::Warning, BoxButtons::Ok);
 }
 
 void DirectoryCommands::WarnCannotOpen(const OpenOutcome& outcome) {
@@ -25,7 +25,7 @@ void DirectoryCommands::WarnCannotOpen(const OpenOutcome& outcome) {
     if (unreadable.isEmpty()) {
         Warn(ids::kDirectoryUnavailable);
     } else {
-        program_.person().MessageBox(unreadable, BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(unreadable, BoxIcon::Warning, BoxButtons::Ok);
     }
 }
 
@@ -45,7 +45,7 @@ bool DirectoryCommands::NewRecipient() {
     if (!dialog_.RunRecipientDialog(RecipientData{})) {
         return false;
     }
-    program_.Notices().NotifyDirectoryChanged();
+    files_.Notices().NotifyDirectoryChanged();
     return true;
 }
 
@@ -53,7 +53,7 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
     RecipientData start;
     start.number = number;
     if (number < 0) {
-        contacts::OutlookContacts contacts(program_.Automation());
+        contacts::OutlookContacts contacts(files_.Automation());
         contacts::OutlookContact contact;
         if (!contacts.ReadContact(-number, &contact)) {
             Warn(ids::kOutlookUnreadable);
@@ -68,13 +68,13 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
     } else if (number > 0) {
         DirectoryFile directory;
         OpenOutcome outcome;
-        if (!OpenUserDirectory(program_, directory, &outcome)) {
+        if (!OpenUserDirectory(files_, directory, &outcome)) {
             WarnCannotOpen(outcome);
             return false;
         }
         if (directory.ReadEntry(number) != number) {
             // The line was older than the file: show the list as it is now.
-            program_.Notices().NotifyDirectoryChanged();
+            files_.Notices().NotifyDirectoryChanged();
             return false;
         }
         const DirectoryEntry& entry = directory.Current();
@@ -89,18 +89,17 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
     if (!dialog_.RunRecipientDialog(start)) {
         return false;
     }
-    program_.Notices().NotifyDirectoryChanged();
+    files_.Notices().NotifyDirectoryChanged();
     return true;
 }
 
 bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
-    if (number == 0 ||
-        program_.person().MessageBox(Text(ids::kDeleteRecipientQuestion), BoxIcon::Question,
-                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
+    if (number == 0 || person_.MessageBox(Text(ids::kDeleteRecipientQuestion), BoxIcon::Question,
+                                          BoxButtons::YesNo) != BoxAnswer::Yes) {
         return false;
     }
     if (number < 0) {
-        contacts::OutlookContacts contacts(program_.Automation());
+        contacts::OutlookContacts contacts(files_.Automation());
         if (!contacts.Open()) {
             Warn(ids::kOutlookUnreadable);
             return false;
@@ -109,12 +108,12 @@ bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
             Warn(ids::kOutlookDeleteError);
             return false;
         }
-        program_.Notices().NotifyDirectoryChanged();
+        files_.Notices().NotifyDirectoryChanged();
         return true;
     }
     DirectoryFile directory;
     OpenOutcome outcome;
-    if (!OpenUserDirectory(program_, directory, &outcome)) {
+    if (!OpenUserDirectory(files_, directory, &outcome)) {
         WarnCannotOpen(outcome);
         return false;
     }
@@ -130,7 +129,7 @@ bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
     directory.CloseDirectory();
     // The slot is free now, whoever freed it: no group may keep it.
     RemoveFromEveryGroup(number);
-    program_.Notices().NotifyDirectoryChanged();
+    files_.Notices().NotifyDirectoryChanged();
     return deleted;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/recipients/recipient_form.h"
 
 namespace ondapost::app {
@@ -15,7 +15,7 @@ enum class DirectoryCommand { New, Change, Delete };
 
 class DirectoryCommands {
   public:
-    DirectoryCommands(Program& program, RecipientFormRunner& dialog);
+    DirectoryCommands(PersonAndFiles program, RecipientFormRunner& dialog);
 
     // Runs `command` on the line's recipient `number` (0 when no line is selected: only
     // "Nouveau..." does anything then); true when it changed the directory.
@@ -35,7 +35,8 @@ class DirectoryCommands {
     // kDirectoryUnavailable, or why a directory that is there cannot be read.
     void WarnCannotOpen(const data::OpenOutcome& outcome);
 
-    Program& program_;
+    Person& person_;
+    ProgramFiles& files_;
     RecipientFormRunner& dialog_;
 };
 

@@ -31,9 +31,9 @@ QString SortKey(const QString& text) {
 
 }  // namespace
 
-bool OpenUserDirectory(Program& program, DirectoryFile& directory, OpenOutcome* outcome) {
+bool OpenUserDirectory(ProgramFiles& files, DirectoryFile& directory, OpenOutcome* outcome) {
     directory.SetNumberNormalizer(
-        CountryNumberNormalizer(&program.Countries(), FieldString(program.Config().countryCode)));
+        CountryNumberNormalizer(&files.Countries(), FieldString(files.Config().countryCode)));
     return directory.OpenDirectory(kDirectoryFileName, FileAccess::ReadWrite, outcome);
 }
 
@@ -44,11 +44,11 @@ QString UnreadableDirectoryText(const OpenOutcome& outcome) {
     return UnreadableFileText(DataFileKind::Directory, UserDataPath(kDirectoryFileName), outcome);
 }
 
-bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<DirectoryLine>* lines,
+bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, std::vector<DirectoryLine>* lines,
                         QString* unreadable) {
     DirectoryFile directory;
     OpenOutcome outcome;
-    const bool opened = OpenUserDirectory(program, directory, &outcome);
+    const bool opened = OpenUserDirectory(program.files, directory, &outcome);
     if (unreadable != nullptr) {
         *unreadable = UnreadableDirectoryText(outcome);
     }
@@ -67,11 +67,11 @@ bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<Director
                           n});
     }
     if (withOutlook) {
-        contacts::OutlookContacts contacts(program.Automation());
+        contacts::OutlookContacts contacts(program.files.Automation());
         const int count = contacts.Count();
         if (count < 0) {
-            program.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
-                                        BoxButtons::Ok);
+            program.person.MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
+                                      BoxButtons::Ok);
             return true;
         }
         for (int i = 1; i <= count; ++i) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "data/userdata/directory.h"
 
 namespace ondapost::app {
@@ -22,7 +22,7 @@ struct DirectoryLine {
 
 // Opens the user's directory (an old one is upgraded with the user's country rules);
 // `outcome` (when given) says why it did not open.
-bool OpenUserDirectory(Program& program, data::DirectoryFile& directory,
+bool OpenUserDirectory(ProgramFiles& files, data::DirectoryFile& directory,
                        data::OpenOutcome* outcome = nullptr);
 
 // What to tell the person when the directory is there but could not be opened; empty when it
@@ -33,7 +33,7 @@ QString UnreadableDirectoryText(const data::OpenOutcome& outcome);
 // opened: the caller keeps the lines it shows, unless the directory is there but cannot be
 // read, which `unreadable` (when given) then says. With `withOutlook`, a contacts folder that
 // cannot be read is reported (kOutlookUnreadable) and the lines hold the directory entries only.
-bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<DirectoryLine>* lines,
+bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, std::vector<DirectoryLine>* lines,
                         QString* unreadable = nullptr);
 
 // Sorts the lines as the lists show them: by name, without regard to case or accents; lines

@@ -8,8 +8,8 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-GroupCommands::GroupCommands(Program& program, GroupEditorFormRunner& editor)
-    : program_(program), editor_(editor) {}
+GroupCommands::GroupCommands(PersonAndFiles program, GroupEditorFormRunner& editor)
+    : person_(program.person), files_(program.files), editor_(editor) {}
 
 std::optional<QString> GroupCommands::FindGroup(const QString& name) {
     std::string stored;
@@ -19,7 +19,7 @@ std::optional<QString> GroupCommands::FindGroup(const QString& name) {
         stored.clear();
     }
     if (stored.empty()) {
-        program_.person().MessageBox(Text(ids::kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
         return std::nullopt;
     }
     return FromWindows1252(stored);
@@ -42,18 +42,17 @@ bool GroupCommands::DeleteGroup(const QString& name) {
     if (!stored) {
         return false;
     }
-    if (program_.person().MessageBox(Text(ids::kDeleteGroupQuestion), BoxIcon::Question,
-                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
+    if (person_.MessageBox(Text(ids::kDeleteGroupQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
+        BoxAnswer::Yes) {
         return false;
     }
     std::string file;
     GroupFile groups;
     if (!ToWindows1252(*stored, &file) || !groups.DeleteGroup(file)) {
-        program_.person().MessageBox(Text(ids::kGroupDeleteFailed), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kGroupDeleteFailed), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
-    program_.Notices().NotifyGroupsChanged();
+    files_.Notices().NotifyGroupsChanged();
     return true;
 }
 

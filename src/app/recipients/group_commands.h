@@ -6,14 +6,14 @@
 #include <QString>
 #include <optional>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/recipients/group_editor_form.h"
 
 namespace ondapost::app {
 
 class GroupCommands {
   public:
-    GroupCommands(Program& program, GroupEditorFormRunner& editor);
+    GroupCommands(PersonAndFiles program, GroupEditorFormRunner& editor);
 
     // Runs the editor for a new group; its name when one was created.
     std::optional<QString> NewGroup();
@@ -27,7 +27,8 @@ class GroupCommands {
     // The stored name of the group called `name`; shows kNoSuchGroup when there is none.
     std::optional<QString> FindGroup(const QString& name);
 
-    Program& program_;
+    Person& person_;
+    ProgramFiles& files_;
     GroupEditorFormRunner& editor_;
 };
 

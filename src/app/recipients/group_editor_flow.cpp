@@ -45,8 +45,8 @@ void MoveGroupLines(std::vector<GroupLine>& from, std::vector<GroupLine>& to,
     to = std::move(merged);
 }
 
-GroupEditorFlow::GroupEditorFlow(Program& program, GroupEditorForm& form, QString startName)
-    : program_(program), form_(form), start_(std::move(startName)) {}
+GroupEditorFlow::GroupEditorFlow(PersonAndFiles program, GroupEditorForm& form, QString startName)
+    : person_(program.person), files_(program.files), form_(form), start_(std::move(startName)) {}
 
 void GroupEditorFlow::Initialise() {
     form_.SetName(start_);
@@ -56,10 +56,10 @@ void GroupEditorFlow::Initialise() {
     unreadable_.clear();
     DirectoryFile directory;
     OpenOutcome outcome;
-    if (!OpenUserDirectory(program_, directory, &outcome)) {
+    if (!OpenUserDirectory(files_, directory, &outcome)) {
         unreadable_ = UnreadableDirectoryText(outcome);
         if (!unreadable_.isEmpty()) {
-            program_.person().MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
+            person_.MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
         }
     } else {
         std::vector<DirectoryLine> lines;
@@ -85,8 +85,7 @@ void GroupEditorFlow::Initialise() {
         std::string stored;
         RecipientGroup group;
         if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, &group)) {
-            program_.person().MessageBox(Text(ids::kCannotOpenGroup), BoxIcon::Warning,
-                                         BoxButtons::Ok);
+            person_.MessageBox(Text(ids::kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
             // The members it holds are unknown: saving would replace them.
             if (unreadable_.isEmpty() && GroupFileExists(stored)) {
                 unreadable_ = UnreadableGroupText(stored);
@@ -162,7 +161,7 @@ void GroupEditorFlow::OnCancel() {
 bool GroupEditorFlow::ReadName(std::string* name) {
     QString refused;
     if (!ToWindows1252(form_.Name(), name, &refused)) {
-        return RefuseField(program_.person(), form_, GroupEditorField::Name,
+        return RefuseField(person_, form_, GroupEditorField::Name,
                            UnsupportedCharacterText(refused));
     }
     // The name becomes a file name: it must also be usable as one.
@@ -170,11 +169,10 @@ bool GroupEditorFlow::ReadName(std::string* name) {
         DropTrailingBlanks(*name);
     }
     if (!CheckUserName(*name) || !IsUsableGroupName(*name)) {
-        return RefuseField(program_.person(), form_, GroupEditorField::Name,
-                           Text(ids::kBadGroupName));
+        return RefuseField(person_, form_, GroupEditorField::Name, Text(ids::kBadGroupName));
     }
     if (name->size() > kNameLimit) {
-        return RefuseField(program_.person(), form_, GroupEditorField::Name,
+        return RefuseField(person_, form_, GroupEditorField::Name,
                            TooLongText(ids::kBadGroupName, name->size(), kNameLimit));
     }
     return true;
@@ -200,13 +198,13 @@ bool GroupEditorFlow::CheckNoUnreadableFile(const std::string& name, const std::
     if (taken.empty()) {
         return true;
     }
-    return RefuseField(program_.person(), form_, GroupEditorField::Name,
+    return RefuseField(person_, form_, GroupEditorField::Name,
                        UnreadableGroupText(taken) + QStringLiteral("\n\n") + Text(messageId));
 }
 
 bool GroupEditorFlow::OnOk() {
     if (!unreadable_.isEmpty()) {
-        program_.person().MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     std::string name;
@@ -214,8 +212,7 @@ bool GroupEditorFlow::OnOk() {
         return false;
     }
     if (members_.empty()) {
-        return RefuseField(program_.person(), form_, GroupEditorField::Recipients,
-                           Text(ids::kEmptyGroup));
+        return RefuseField(person_, form_, GroupEditorField::Recipients, Text(ids::kEmptyGroup));
     }
     std::string start;
     ToWindows1252(start_, &start);
@@ -223,8 +220,7 @@ bool GroupEditorFlow::OnOk() {
         // A group of that name, whatever the case of its letters, is not replaced; nor is a
         // file of that name that cannot be read.
         if (!ExistingGroupName(name).empty()) {
-            return RefuseField(program_.person(), form_, GroupEditorField::Name,
-                               Text(ids::kGroupExists));
+            return RefuseField(person_, form_, GroupEditorField::Name, Text(ids::kGroupExists));
         }
         if (!CheckNoUnreadableFile(name, {}, ids::kGroupExists)) {
             return false;
@@ -232,26 +228,25 @@ bool GroupEditorFlow::OnOk() {
     } else if (name != start) {
         GroupFile groups;
         if (!ExistingGroupName(name, start).empty()) {
-            return RefuseField(program_.person(), form_, GroupEditorField::Name,
+            return RefuseField(person_, form_, GroupEditorField::Name,
                                Text(ids::kCannotRenameGroup));
         }
         if (!CheckNoUnreadableFile(name, start, ids::kCannotRenameGroup)) {
             return false;
         }
         if (!groups.RenameGroup(start, name)) {
-            return RefuseField(program_.person(), form_, GroupEditorField::Name,
+            return RefuseField(person_, form_, GroupEditorField::Name,
                                Text(ids::kCannotRenameGroup));
         }
         // Renamed: a later attempt starts from the new name.
         start_ = FromWindows1252(name);
-        program_.Notices().NotifyGroupsChanged();
+        files_.Notices().NotifyGroupsChanged();
     }
     if (!WriteMembers(name)) {
-        return RefuseField(program_.person(), form_, GroupEditorField::Name,
-                           Text(ids::kCannotOpenGroup));
+        return RefuseField(person_, form_, GroupEditorField::Name, Text(ids::kCannotOpenGroup));
     }
     name_ = FromWindows1252(name);
-    program_.Notices().NotifyGroupsChanged();
+    files_.Notices().NotifyGroupsChanged();
     form_.Close(true);
     return true;
 }

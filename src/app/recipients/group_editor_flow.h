@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/recipients/group_editor_form.h"
 
 namespace ondapost::app {
@@ -18,7 +18,7 @@ class GroupEditorFlow {
     static constexpr std::size_t kNameLimit = 19;
 
     // `startName`: empty for a new group, the group's stored name to change one.
-    GroupEditorFlow(Program& program, GroupEditorForm& form, QString startName);
+    GroupEditorFlow(PersonAndFiles program, GroupEditorForm& form, QString startName);
 
     // Fills both lists from the directory and the group's file.
     void Initialise();
@@ -48,7 +48,8 @@ class GroupEditorFlow {
     bool CheckNoUnreadableFile(const std::string& name, const std::string& except, int messageId);
     bool WriteMembers(const std::string& name);
 
-    Program& program_;
+    Person& person_;
+    ProgramFiles& files_;
     GroupEditorForm& form_;
     QString start_;
     QString name_;

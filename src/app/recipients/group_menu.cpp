@@ -13,7 +13,7 @@ GroupMenuEnabling GroupMenuState(const QString& recipientField) {
     return enabling;
 }
 
-std::optional<QString> RunGroupMenuCommand(Program& program, GroupEditorFormRunner& editor,
+std::optional<QString> RunGroupMenuCommand(PersonAndFiles program, GroupEditorFormRunner& editor,
                                            GroupMenuCommand command,
                                            const QString& recipientField) {
     const GroupMenuEnabling enabling = GroupMenuState(recipientField);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/recipients/group_editor_form.h"
 
 namespace ondapost::app {
@@ -27,7 +27,7 @@ GroupMenuEnabling GroupMenuState(const QString& recipientField);
 // Runs one command of the menu. Returns the text the recipient field shows afterwards: the
 // created or changed group's name; nothing when the field stays as it is. The views (the
 // groups page, the send page's list) have been told of the change before this returns.
-std::optional<QString> RunGroupMenuCommand(Program& program, GroupEditorFormRunner& editor,
+std::optional<QString> RunGroupMenuCommand(PersonAndFiles program, GroupEditorFormRunner& editor,
                                            GroupMenuCommand command, const QString& recipientField);
 
 }  // namespace ondapost::app

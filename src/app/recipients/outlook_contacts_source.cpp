@@ -1,6 +1,6 @@
 #include "app/recipients/outlook_contacts_source.h"
 
-#include "app/program.h"
+#include "app/program_files.h"
 #include "app/recipients/outlook_display.h"
 #include "contacts/outlook_contacts.h"
 
@@ -14,12 +14,12 @@ OutlookPerson PersonOf(const contacts::OutlookContact& contact) {
 }  // namespace
 
 bool OutlookContactsSource::Available() {
-    return OutlookShown(program_);
+    return OutlookShown(files_);
 }
 
 OutlookRead OutlookContactsSource::ListNames(std::vector<std::string>* names) {
     names->clear();
-    contacts::OutlookContacts folder(program_.Automation());
+    contacts::OutlookContacts folder(files_.Automation());
     const int count = folder.Count();
     if (count < 0)
         return OutlookRead::Failed;
@@ -34,7 +34,7 @@ OutlookRead OutlookContactsSource::ListNames(std::vector<std::string>* names) {
 
 OutlookRead OutlookContactsSource::Contacts(std::vector<OutlookPerson>* contacts) {
     contacts->clear();
-    contacts::OutlookContacts folder(program_.Automation());
+    contacts::OutlookContacts folder(files_.Automation());
     const int count = folder.Count();
     if (count < 0)
         return OutlookRead::Failed;
@@ -49,7 +49,7 @@ OutlookRead OutlookContactsSource::Contacts(std::vector<OutlookPerson>* contacts
 OutlookRead OutlookContactsSource::ListMembers(std::string_view name,
                                                std::vector<OutlookPerson>* members) {
     members->clear();
-    contacts::OutlookContacts folder(program_.Automation());
+    contacts::OutlookContacts folder(files_.Automation());
     // Counted first so that a folder that cannot be read is told apart from a missing list.
     if (folder.Count() < 0)
         return OutlookRead::Failed;

@@ -8,11 +8,11 @@
 
 namespace ondapost::app {
 
-class Program;
+class ProgramFiles;
 
 class OutlookContactsSource : public OutlookSource {
   public:
-    explicit OutlookContactsSource(Program& program) : program_(program) {}
+    explicit OutlookContactsSource(ProgramFiles& files) : files_(files) {}
 
     bool Available() override;
     // Each read is one Outlook session of its own (logged on, read, logged off). A folder
@@ -23,7 +23,7 @@ class OutlookContactsSource : public OutlookSource {
     OutlookRead ListMembers(std::string_view name, std::vector<OutlookPerson>* members) override;
 
   private:
-    Program& program_;
+    ProgramFiles& files_;
 };
 
 }  // namespace ondapost::app

@@ -4,18 +4,18 @@
 
 namespace ondapost::app {
 
-bool OutlookReachable(const Program& program) {
-    return contacts::OutlookContacts(program.Automation()).IsAvailable();
+bool OutlookReachable(const ProgramFiles& files) {
+    return contacts::OutlookContacts(files.Automation()).IsAvailable();
 }
 
-bool OutlookShown(Program& program) {
-    return program.Config().showOutlook != 0 && OutlookReachable(program);
+bool OutlookShown(ProgramFiles& files) {
+    return files.Config().showOutlook != 0 && OutlookReachable(files);
 }
 
-bool SetOutlookShown(Program& program, bool shown) {
-    program.Config().showOutlook = shown ? 1 : 0;
-    const bool saved = program.SaveConfig();
-    program.Notices().NotifyOutlookDisplayChanged();
+bool SetOutlookShown(ProgramFiles& files, bool shown) {
+    files.Config().showOutlook = shown ? 1 : 0;
+    const bool saved = files.SaveConfig();
+    files.Notices().NotifyOutlookDisplayChanged();
     return saved;
 }
 

@@ -16,8 +16,8 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-RecipientFlow::RecipientFlow(Program& program, RecipientForm& form, RecipientData start)
-    : program_(program), form_(form), start_(std::move(start)) {}
+RecipientFlow::RecipientFlow(PersonAndFiles program, RecipientForm& form, RecipientData start)
+    : person_(program.person), files_(program.files), form_(form), start_(std::move(start)) {}
 
 std::size_t RecipientFlow::FieldLimit(RecipientField field) {
     switch (field) {
@@ -48,7 +48,7 @@ void RecipientFlow::OnCancel() {
 }
 
 bool RecipientFlow::ReadName(RecipientField field, int messageId, std::string* out) {
-    Person& person = program_.person();
+    Person& person = person_;
     if (!ReadFieldText(person, form_, field, out)) {
         return false;
     }
@@ -65,15 +65,15 @@ bool RecipientFlow::ReadName(RecipientField field, int messageId, std::string* o
 }
 
 bool RecipientFlow::ReadNumber(RecipientField field, bool mobile, std::string* out) {
-    Person& person = program_.person();
+    Person& person = person_;
     if (!ReadFieldText(person, form_, field, out)) {
         return false;
     }
     const int wrong = mobile ? ids::kBadMobile : ids::kBadFax;
     std::string code;
-    const std::string defaultCountry = FieldString(program_.Config().countryCode);
+    const std::string defaultCountry = FieldString(files_.Config().countryCode);
     const int result =
-        NormalizeTypedNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
+        NormalizeTypedNumber(out, &code, &files_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
         return RefuseField(person, form_, field, Text(ids::kUnknownCountry));
     }
@@ -94,7 +94,7 @@ bool RecipientFlow::CheckFields(Checked* fields) {
         return false;
     }
     if (!form_.Field(RecipientField::Email).isEmpty()) {
-        Person& person = program_.person();
+        Person& person = person_;
         if (!ReadFieldText(person, form_, RecipientField::Email, &fields->email)) {
             return false;
         }
@@ -129,20 +129,18 @@ bool RecipientFlow::OnOk() {
 }
 
 bool RecipientFlow::StoreContact(const Checked& fields) {
-    contacts::OutlookContacts contacts(program_.Automation());
+    contacts::OutlookContacts contacts(files_.Automation());
     if (!contacts.Open()) {
-        program_.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     std::string company;
     // The company name came from MS Outlook through the same conversion: it converts back.
-    ReadPersonText(program_.person(), start_.company, &company);
+    ReadPersonText(person_, start_.company, &company);
     const contacts::OutlookContact contact{fields.lastName, fields.firstName, fields.mobile,
                                            fields.email,    fields.fax,       company};
     if (!contacts.ChangeContact(-start_.number, contact)) {
-        program_.person().MessageBox(Text(ids::kOutlookChangeError), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kOutlookChangeError), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     return true;
@@ -165,16 +163,14 @@ void FillEntry(DirectoryEntry* entry, const std::string& lastName, const std::st
 bool RecipientFlow::StoreNewEntry(const Checked& fields) {
     DirectoryFile directory;
     OpenOutcome outcome;
-    if (!OpenUserDirectory(program_, directory, &outcome)) {
+    if (!OpenUserDirectory(files_, directory, &outcome)) {
         // A file that exists but cannot be opened is never replaced by an empty one.
         if (ExistsButUnreadable(outcome)) {
-            program_.person().MessageBox(UnreadableDirectoryText(outcome), BoxIcon::Warning,
-                                         BoxButtons::Ok);
+            person_.MessageBox(UnreadableDirectoryText(outcome), BoxIcon::Warning, BoxButtons::Ok);
             return false;
         }
         if (!directory.CreateDirectoryFile(kDirectoryFileName)) {
-            program_.person().MessageBox(Text(ids::kCannotCreateDirectory), BoxIcon::Warning,
-                                         BoxButtons::Ok);
+            person_.MessageBox(Text(ids::kCannotCreateDirectory), BoxIcon::Warning, BoxButtons::Ok);
             return false;
         }
     }
@@ -182,8 +178,7 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
     entry = DirectoryEntry{};
     FillEntry(&entry, fields.lastName, fields.firstName, fields.mobile, fields.email, fields.fax);
     if (!directory.AppendEntry()) {
-        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     return true;
@@ -191,25 +186,22 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
 
 bool RecipientFlow::StoreEntry(const Checked& fields) {
     DirectoryFile directory;
-    if (!OpenUserDirectory(program_, directory)) {
-        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+    if (!OpenUserDirectory(files_, directory)) {
+        person_.MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     // The entry must still be the one the dialog opened: another slot is never overwritten.
     if (directory.ReadEntry(start_.number) != start_.number) {
-        program_.person().MessageBox(
-            QCoreApplication::translate("RecipientChecks",
-                                        "Ce destinataire n'est plus dans l'annuaire."),
-            BoxIcon::Warning, BoxButtons::Ok);
+        person_.MessageBox(QCoreApplication::translate(
+                               "RecipientChecks", "Ce destinataire n'est plus dans l'annuaire."),
+                           BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     // The counters and the carried bytes stay as they are.
     FillEntry(&directory.Current(), fields.lastName, fields.firstName, fields.mobile, fields.email,
               fields.fax);
     if (!directory.UpdateEntry()) {
-        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person_.MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     return true;

@@ -6,14 +6,14 @@
 #include <cstddef>
 #include <string>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/recipients/recipient_form.h"
 
 namespace ondapost::app {
 
 class RecipientFlow {
   public:
-    RecipientFlow(Program& program, RecipientForm& form, RecipientData start);
+    RecipientFlow(PersonAndFiles program, RecipientForm& form, RecipientData start);
 
     // How many characters a field holds in the directory (and may be typed).
     static std::size_t FieldLimit(RecipientField field);
@@ -42,7 +42,8 @@ class RecipientFlow {
     bool StoreNewEntry(const Checked& fields);
     bool StoreEntry(const Checked& fields);
 
-    Program& program_;
+    Person& person_;
+    ProgramFiles& files_;
     RecipientForm& form_;
     RecipientData start_;
 };

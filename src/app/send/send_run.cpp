@@ -6,12 +6,12 @@
 #include <cstring>
 #include <thread>
 
+#include "app/account/account_page.h"
 #include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/journal/journal_file.h"
 #include "app/journal/message_states.h"
-#include "app/program.h"
 #include "app/quitting.h"
 #include "app/send/composer.h"
 #include "app/send/recipient_list.h"
@@ -115,8 +115,13 @@ QString TooManyRecipientsText(std::size_t count, std::size_t capacity) {
         .arg(capacity);
 }
 
-SendService::SendService(Program& program)
-    : program_(program), outlookContacts_(program), outlook_(&outlookContacts_) {}
+SendService::SendService(ExchangeParts program)
+    : person_(program.person),
+      status_(program.status),
+      session_(program.session),
+      files_(program.files),
+      outlookContacts_(program.files),
+      outlook_(&outlookContacts_) {}
 
 void SendService::SetOutlook(OutlookSource* outlook) {
     outlook_ = outlook != nullptr ? outlook : &noOutlook_;
@@ -140,8 +145,7 @@ QStringList SendService::RecipientChoices() {
             for (const std::string& list : lists)
                 choices.prepend(FromWindows1252(list) + QStringLiteral(" *"));
         } else {
-            program_.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
-                                         BoxButtons::Ok);
+            person_.MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning, BoxButtons::Ok);
         }
     }
     return choices;
@@ -150,8 +154,8 @@ QStringList SendService::RecipientChoices() {
 bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan* plan,
                                     SendField* focus) {
     *plan = RecipientPlan{};
-    Person& person = program_.person();
-    const AppConfig& config = program_.Config();
+    Person& person = person_;
+    const AppConfig& config = files_.Config();
     // The page puts the focus on the field a refusal names.
     const auto refuse = [&](const QString& text, SendField field) {
         *focus = RefuseField(person, field, text);
@@ -187,7 +191,7 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
     plan->composedText = ComposedText(message, signature, request.withSignature);
     const int smsCount = SmsCount(plan->composedText);
 
-    RecipientResolver resolver(&program_.Countries(), config, *outlook_,
+    RecipientResolver resolver(&files_.Countries(), config, *outlook_,
                                Windows1252Text(ids::kEveryone));
     for (std::string& entry : plan->entries) {
         const ResolvedEntry resolved = resolver.Resolve(entry, request.groupPage);
@@ -220,7 +224,7 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
         }
         for (const RecipientNumber& number : resolved.numbers) {
             ++plan->messageCount;
-            plan->totalCost += MessagePrice(number.number.c_str(), smsCount, &program_.Countries(),
+            plan->totalCost += MessagePrice(number.number.c_str(), smsCount, &files_.Countries(),
                                             config.transport);
         }
     }
@@ -239,7 +243,7 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
     if (plan.messageCount < 1)
         return false;
     int credits = 0;
-    int login = program_.ConnectAndLogin(&credits);
+    int login = session_.ConnectAndLogin(&credits);
     if (login != kResultOk && login != kResultLoginSecondKind)
         return false;
     std::string name;
@@ -260,10 +264,10 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
         }
         if (!OfferTeletel(costNeeded, credits))
             return false;
-        login = program_.ConnectAndLogin(&credits);
+        login = session_.ConnectAndLogin(&credits);
         if (login != kResultOk && login != kResultLoginSecondKind) {
-            program_.SetStatus(QString());
-            program_.SetProgress(-1);
+            status_.SetStatus(QString());
+            status_.SetProgress(-1);
             return false;
         }
         costNeeded = 0;
@@ -275,12 +279,12 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                                          const SendOptions& options, bool groupPage,
                                          AcceptedMessages* accepted, int* credits, int* costNeeded,
                                          SendTotals* totals) {
-    GatewayClient& gateway = program_.Gateway();
-    AppConfig& config = program_.Config();
+    GatewayClient& gateway = session_.Gateway();
+    AppConfig& config = files_.Config();
     const bool teletel = gateway.transport() == kTransportTeletel;
     auto hangUp = [&] {
-        return program_.AfterResultCheck(gateway.Logout()) &&
-               program_.AfterResultCheck(gateway.Disconnect());
+        return session_.AfterResultCheck(gateway.Logout()) &&
+               session_.AfterResultCheck(gateway.Disconnect());
     };
 
     SendReportFile report;
@@ -288,20 +292,20 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     if (!OpenOrCreateJournal(report, &journalProblem)) {
         if (!hangUp())
             return RunEnd::Stopped;
-        program_.SetStatus(ids::kSendFailed);
-        program_.SetProgress(-1);
-        program_.person().MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
+        status_.SetStatus(ids::kSendFailed);
+        status_.SetProgress(-1);
+        person_.MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
         return RunEnd::Failed;
     }
 
-    program_.SetStatus(ids::kSending);
+    status_.SetStatus(ids::kSending);
     FailureReport failures;
     const QString notSent = NotSentText();
     const std::string confidentialText = Windows1252Text(ids::kConfidentialText);
     const QString unresolvable = Text(ids::kBadRecipient);
     const std::uint8_t flags = ReportFlagsOf(options);
 
-    RecipientResolver resolver(&program_.Countries(), config, *outlook_,
+    RecipientResolver resolver(&files_.Countries(), config, *outlook_,
                                Windows1252Text(ids::kEveryone), FileAccess::ReadWrite);
     DirectoryFile* directory = resolver.Directory();
 
@@ -334,10 +338,10 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 if (sentBefore.TakeOne(index, target.number))
                     continue;
                 if (plan.messageCount > 1) {
-                    program_.SetStatus(QStringLiteral("%1 %2/%3")
-                                           .arg(Text(ids::kSending))
-                                           .arg(acceptedNow + 1)
-                                           .arg(messageCount));
+                    status_.SetStatus(QStringLiteral("%1 %2/%3")
+                                          .arg(Text(ids::kSending))
+                                          .arg(acceptedNow + 1)
+                                          .arg(messageCount));
                 }
                 if (journalFailed || !gateway.connected()) {
                     // Stopped or cancelled: the rest is not attempted, only reported.
@@ -350,7 +354,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                     firstJournal = journal;
                 const std::string label = target.label.empty() ? destinationName : target.label;
                 const int upper = std::min(90, 10 + attempts * 80 / messageCount);
-                program_.SetProgressSubRange(progress, upper);
+                status_.SetProgressSubRange(progress, upper);
 
                 SendOutcome outcome;
                 const std::string shownLabel = label.substr(0, kDestinationLabelLength);
@@ -363,7 +367,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 message.noticeEmail = config.email;
                 message.text = plan.composedText.c_str();
                 message.privateReference = journal;
-                const int result = gateway.Send(message, program_.ProgressNotices(), &outcome);
+                const int result = gateway.Send(message, status_.ProgressNotices(), &outcome);
 
                 SendReportEntry& written = report.Current();
                 written = SendReportEntry{};
@@ -386,9 +390,9 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                         unrecorded.push_back({target.number, outcome.reference});
                 }
 
-                if (!program_.AfterResultCheck(result))
+                if (!session_.AfterResultCheck(result))
                     return RunEnd::Stopped;
-                program_.SetProgress(upper);
+                status_.SetProgress(upper);
                 progress = upper;
 
                 if (result == kResultOk) {
@@ -431,69 +435,69 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
 
     int refund = 0;
     WaitBeforeRefresh(gateway);
-    RefreshMessageStates(report, gateway, program_, firstJournal, &refund);
+    RefreshMessageStates(report, gateway, status_, firstJournal, &refund);
 
     config.credits = *credits + refund;
     config.sentTotal = static_cast<std::int16_t>(config.sentTotal + attempts);
     config.acceptedTotal = static_cast<std::int16_t>(config.acceptedTotal + acceptedNow);
-    const bool configSaved = program_.SaveConfig();
-    program_.Settings().ShowCredits();
+    const bool configSaved = files_.SaveConfig();
+    session_.Settings().ShowCredits();
 
     // A person who cancelled is offered nothing more; nor is a run the journal stopped.
     if (!gateway.connected() || journalFailed)
         shortage = false;
 
     report.CloseSendReport();
-    program_.SetStatus(ids::kDisconnecting);
+    status_.SetStatus(ids::kDisconnecting);
     PagesChanged();
     if (!hangUp())
         return RunEnd::Stopped;
     if (!Quitting())
-        program_.SetProgress(100);
+        status_.SetProgress(100);
 
-    Person& person = program_.person();
+    Person& person = person_;
     if (journalFailed)
         person.MessageBox(JournalNotWrittenText(unrecorded), BoxIcon::Warning, BoxButtons::Ok);
     if (!configSaved)
         person.MessageBox(ConfigNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
     const bool faultless = failures.count() == 0 && !journalFailed;
     if (faultless) {
-        program_.SetStatus(ids::kSendSucceeded);
+        status_.SetStatus(ids::kSendSucceeded);
     } else {
         if (failures.count() > 0) {
             person.MessageBox(failures.Text() + QStringLiteral("\n\n") + Text(ids::kSeeJournal),
                               BoxIcon::Warning, BoxButtons::Ok);
         }
-        program_.SetStatus(ids::kSendHadErrors);
+        status_.SetStatus(ids::kSendHadErrors);
     }
     if (shortage)
         return RunEnd::CreditShortage;
-    program_.SetStatus(QString());
-    program_.SetProgress(-1);
+    status_.SetStatus(QString());
+    status_.SetProgress(-1);
     return faultless ? RunEnd::Done : RunEnd::Failed;
 }
 
 bool SendService::OfferTeletel(int costNeeded, int credits) {
-    Person& person = program_.person();
+    Person& person = person_;
     QString text = QStringLiteral("%1\n\n%2 %3\n%4 %5")
                        .arg(Text(ids::kCreditShortage), Text(ids::kCreditsNeeded))
                        .arg(costNeeded)
                        .arg(Text(ids::kCreditsOnAccount))
                        .arg(credits);
     auto giveUp = [&] {
-        program_.OpenAccountWebPage();
-        program_.SetStatus(QString());
-        program_.SetProgress(-1);
+        OpenAccountWebPage(person_, files_.Config());
+        status_.SetStatus(QString());
+        status_.SetProgress(-1);
         return false;
     };
-    if (!program_.Settings().ModemAvailable()) {
+    if (!session_.Settings().ModemAvailable()) {
         person.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
         return giveUp();
     }
     text += QStringLiteral("\n\n") + Text(ids::kSendOverTeletel);
     if (person.MessageBox(text, BoxIcon::Warning, BoxButtons::YesNo) != BoxAnswer::Yes)
         return giveUp();
-    program_.Settings().SwitchTransport(kTransportTeletel);
+    session_.Settings().SwitchTransport(kTransportTeletel);
     return true;
 }
 
@@ -504,12 +508,12 @@ std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request
     SendField focus = SendField::Recipient;
     if (!ResolveRecipients(request, &plan, &focus))
         return focus;
-    Person& person = program_.person();
+    Person& person = person_;
     // The options stay set from one send to the next: a deferred time may have passed since
     // it was chosen. The gateway would send at once, or refuse it; the person decides.
     if (DeferredTimePassed(options, std::time(nullptr)))
         return RefuseField(person, SendField::Options, DeferredTimePassedText(options));
-    program_.SetExchangeUnderWay(true);
+    status_.SetExchangeUnderWay(true);
     SendTotals totals;
     const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,
                                        options, request.groupPage, &totals);
@@ -521,7 +525,7 @@ std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request
                                                : Text(ids::kSentToGateway);
         person.MessageBox(text, BoxIcon::Information, BoxButtons::Ok);
     }
-    program_.SetExchangeUnderWay(false);
+    status_.SetExchangeUnderWay(false);
     if (!sent)
         return SendField::Recipient;
     return std::nullopt;

@@ -16,13 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_parts.h"
 #include "app/recipients/outlook_contacts_source.h"
 #include "app/recipients/outlook_source.h"
 #include "transport/gateway/send_options.h"
 
 namespace ondapost::app {
-
-class Program;
 
 // What the page read from its controls.
 struct SendRunRequest {
@@ -64,7 +63,7 @@ class AcceptedMessages {
 
 class SendService {
   public:
-    explicit SendService(Program& program);
+    explicit SendService(ExchangeParts program);
 
     // Where Outlook's lists and contacts come from: MS Outlook through OutlookContacts unless
     // told otherwise (null: none at all).
@@ -106,7 +105,10 @@ class SendService {
     bool OfferTeletel(int costNeeded, int credits);
     void PagesChanged();
 
-    Program& program_;
+    Person& person_;
+    ProgramStatus& status_;
+    GatewaySession& session_;
+    ProgramFiles& files_;
     OutlookContactsSource outlookContacts_;
     NoOutlook noOutlook_;
     OutlookSource* outlook_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/account/account_page.h"
 #include "app/account/country_number.h"
 #include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
@@ -27,10 +28,13 @@ constexpr std::size_t kGatewayHostMaxLength = 39;
 
 }  // namespace
 
-SettingsFlow::SettingsFlow(Program& program, SettingsForm& form)
-    : program_(program),
+SettingsFlow::SettingsFlow(ExchangeParts program, SettingsForm& form)
+    : person_(program.person),
+      status_(program.status),
+      session_(program.session),
+      files_(program.files),
       form_(form),
-      outlookDisplay_(QObject::connect(&program.Notices(), &RecipientNotices::outlookDisplayChanged,
+      outlookDisplay_(QObject::connect(&files_.Notices(), &RecipientNotices::outlookDisplayChanged,
                                        [this] { ShowOutlookDisplay(); })) {}
 
 SettingsFlow::~SettingsFlow() {
@@ -40,12 +44,12 @@ SettingsFlow::~SettingsFlow() {
 void SettingsFlow::Initialise() {
     filling_ = true;
     accountChanged_ = signatureChanged_ = transportChanged_ = false;
-    const QStringList modems = program_.ModemNames();
+    const QStringList modems = session_.ModemNames();
     modemCount_ = static_cast<int>(modems.size());
     form_.SetModems(modems);
     if (!modems.isEmpty())
         form_.SetModemName(modems.front());
-    form_.SetCountryEntries(program_.CountryEntries());
+    form_.SetCountryEntries(files_.CountryEntries());
     filling_ = false;
     ApplyEnabling();
 }
@@ -54,14 +58,14 @@ void SettingsFlow::Initialise() {
 
 SettingsControls SettingsFlow::Controls() const {
     SettingsControls controls;
-    const bool active = program_.State() == AccountState::Active;
+    const bool active = files_.State() == AccountState::Active;
     const bool modem = modemCount_ > 0;
     controls.busy = busy_;
     controls.recharge = active;
     controls.personal = !form_.Field(SettingsField::UserId).isEmpty() && active && !busy_;
     controls.mobile = controls.personal && form_.MobileUnlocked();
     controls.identify = !busy_;
-    controls.outlook = app::OutlookReachable(program_) && !busy_;
+    controls.outlook = app::OutlookReachable(files_) && !busy_;
     controls.internet = !busy_;
     controls.modem = modem && !busy_;
     controls.modemFields = modem && form_.Transport() == kTransportTeletel && !busy_;
@@ -77,13 +81,13 @@ void SettingsFlow::ApplyEnabling() {
 void SettingsFlow::BeginExchange() {
     busy_ = true;
     ApplyEnabling();
-    program_.SetExchangeUnderWay(true);
+    status_.SetExchangeUnderWay(true);
 }
 
 void SettingsFlow::EndExchange() {
     busy_ = false;
     ApplyEnabling();
-    program_.SetExchangeUnderWay(false);
+    status_.SetExchangeUnderWay(false);
 }
 
 // --- Edits.
@@ -124,7 +128,7 @@ bool SettingsFlow::SwitchTransport(int transport) {
         return false;
     StoreTransport(choice);
     transportChanged_ = false;
-    const bool saved = program_.SaveConfig();
+    const bool saved = files_.SaveConfig();
     ApplyEnabling();
     return saved;
 }
@@ -132,8 +136,8 @@ bool SettingsFlow::SwitchTransport(int transport) {
 void SettingsFlow::OnMobileUnlockToggled(bool checked) {
     if (filling_)
         return;
-    if (checked && program_.person().MessageBox(Text(ids::kUnlockMobileQuestion), BoxIcon::Warning,
-                                                BoxButtons::YesNo) != BoxAnswer::Yes) {
+    if (checked && person_.MessageBox(Text(ids::kUnlockMobileQuestion), BoxIcon::Warning,
+                                      BoxButtons::YesNo) != BoxAnswer::Yes) {
         filling_ = true;
         form_.SetMobileUnlocked(false);
         filling_ = false;
@@ -144,18 +148,18 @@ void SettingsFlow::OnMobileUnlockToggled(bool checked) {
 void SettingsFlow::OnOutlookToggled(bool checked) {
     if (filling_)
         return;
-    SetOutlookShown(program_, checked);
+    SetOutlookShown(files_, checked);
     ApplyEnabling();
 }
 
 void SettingsFlow::ShowOutlookDisplay() {
     filling_ = true;
-    form_.SetOutlookShown(OutlookShown(program_));
+    form_.SetOutlookShown(OutlookShown(files_));
     filling_ = false;
 }
 
 void SettingsFlow::OnRecharge() {
-    program_.OpenAccountWebPage();
+    OpenAccountWebPage(person_, files_.Config());
 }
 
 // --- Country and number synchronisation.
@@ -187,13 +191,13 @@ void SettingsFlow::OnCountrySelected() {
 // --- Restore.
 
 void SettingsFlow::ShowCredits() {
-    const int credits = program_.Config().credits;
+    const int credits = files_.Config().credits;
     form_.ShowCredits(credits < 0 ? QStringLiteral("?") : QString::number(credits));
 }
 
 void SettingsFlow::Restore() {
-    AppConfig& config = program_.Config();
-    if (program_.Configuration().LoadConfig()) {
+    AppConfig& config = files_.Config();
+    if (files_.Configuration().LoadConfig()) {
         filling_ = true;
         form_.SetField(SettingsField::UserId, FromWindows1252(config.userId));
         form_.SetField(SettingsField::LastName, FromWindows1252(config.lastName));
@@ -208,14 +212,14 @@ void SettingsFlow::Restore() {
         form_.SetField(SettingsField::OutsideLinePrefix, FromWindows1252(config.outsideLinePrefix));
         form_.SetProxyMode(config.proxyMode != 0);
         form_.SetMobileUnlocked(false);
-        form_.SetOutlookShown(OutlookShown(program_));
+        form_.SetOutlookShown(OutlookShown(files_));
         filling_ = false;
         accountChanged_ = signatureChanged_ = transportChanged_ = false;
         ShowCredits();
         ApplyEnabling();
     }
     // The gateway's address follows the Network file, whatever the configuration said.
-    const NetworkFile network = ReadNetworkFile(program_.runtimeFiles().network.c_str());
+    const NetworkFile network = ReadNetworkFile(files_.runtimeFiles().network.c_str());
     if (network.hasAddress) {
         const std::string host(network.address,
                                std::min(std::strlen(network.address), kGatewayHostMaxLength));
@@ -231,11 +235,11 @@ void SettingsFlow::Restore() {
 // --- Save.
 
 bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
-    return ReadFieldText(program_.person(), form_, field, out);
+    return ReadFieldText(person_, form_, field, out);
 }
 
 bool SettingsFlow::CheckAccount(PersonalFields* account) {
-    if (!ReadPersonalFields(personalFields_, program_.person(), program_.Countries(), account))
+    if (!ReadPersonalFields(personalFields_, person_, files_.Countries(), account))
         return false;
     // The cleaned values replace the typed ones; the number's country becomes the page's.
     filling_ = true;
@@ -246,7 +250,7 @@ bool SettingsFlow::CheckAccount(PersonalFields* account) {
 }
 
 bool SettingsFlow::ReadTransport(bool fromPage, TransportChoice* choice) {
-    const AppConfig& config = program_.Config();
+    const AppConfig& config = files_.Config();
     choice->transport =
         form_.Transport() == kTransportTeletel ? kTransportTeletel : kTransportInternet;
     if (!fromPage) {
@@ -257,8 +261,7 @@ bool SettingsFlow::ReadTransport(bool fromPage, TransportChoice* choice) {
     }
     QString refused;
     if (!ToWindows1252(form_.ModemName(), &choice->modemName, &refused)) {
-        program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person_.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
         return false;
     }
     if (!ReadField(SettingsField::OutsideLinePrefix, &choice->prefix))
@@ -270,7 +273,7 @@ bool SettingsFlow::ReadTransport(bool fromPage, TransportChoice* choice) {
 }
 
 void SettingsFlow::StoreTransport(const TransportChoice& choice) {
-    AppConfig& config = program_.Config();
+    AppConfig& config = files_.Config();
     config.transport = static_cast<std::int16_t>(choice.transport);
     platform::CopyBounded(config.modemName, choice.modemName);
     platform::CopyBounded(config.outsideLinePrefix, choice.prefix);
@@ -278,13 +281,13 @@ void SettingsFlow::StoreTransport(const TransportChoice& choice) {
 }
 
 int SettingsFlow::Connect(const TransportChoice& choice) {
-    AppConfig& config = program_.Config();
-    GatewayClient& gateway = program_.Gateway();
+    AppConfig& config = files_.Config();
+    GatewayClient& gateway = session_.Gateway();
     if (choice.transport == kTransportTeletel) {
         int accessPoint = config.accessPointIndex;
         const int result = gateway.ConnectTeletel(choice.modemName.c_str(), choice.prefix.c_str(),
-                                                  program_.runtimeFiles().network.c_str(),
-                                                  &accessPoint, program_.ProgressNotices());
+                                                  files_.runtimeFiles().network.c_str(),
+                                                  &accessPoint, status_.ProgressNotices());
         config.accessPointIndex = static_cast<std::int16_t>(accessPoint);
         return result;
     }
@@ -298,15 +301,15 @@ int SettingsFlow::Connect(const TransportChoice& choice) {
 bool SettingsFlow::ConnectWithFallback(TransportChoice* choice) {
     for (;;) {
         const int result = Connect(*choice);
-        if (!program_.AfterResultCheck(result))
+        if (!session_.AfterResultCheck(result))
             return false;
         if (result == kResultOk)
             return true;
         EndExchange();
-        if (!program_.TransportFallback(result, choice->transport))
+        if (!session_.TransportFallback(result, choice->transport))
             return false;
         // The fallback stored the other transport: connect again with it.
-        const AppConfig& config = program_.Config();
+        const AppConfig& config = files_.Config();
         choice->transport = config.transport;
         choice->modemName = config.modemName;
         choice->prefix = config.outsideLinePrefix;
@@ -327,12 +330,12 @@ bool SettingsFlow::Save() {
         EndExchange();
         return false;
     }
-    program_.SetProgress(-1);
-    program_.SetStatus(QString());
+    status_.SetProgress(-1);
+    status_.SetStatus(QString());
 
-    AppConfig& config = program_.Config();
-    GatewayClient& gateway = program_.Gateway();
-    Person& person = program_.person();
+    AppConfig& config = files_.Config();
+    GatewayClient& gateway = session_.Gateway();
+    Person& person = person_;
     bool numberChanged = false;
     int modifyResult = kResultOk;
     if (accountChanged_) {
@@ -341,23 +344,23 @@ bool SettingsFlow::Save() {
             EndExchange();
             return false;
         }
-        program_.SetProgress(1);
-        program_.SetStatus(ids::kConnecting);
+        status_.SetProgress(1);
+        status_.SetStatus(ids::kConnecting);
         if (!ConnectWithFallback(&choice)) {
             if (busy_)
                 EndExchange();
-            program_.SetStatus(QString());
-            program_.SetProgress(-1);
+            status_.SetStatus(QString());
+            status_.SetProgress(-1);
             return false;
         }
-        program_.SetProgress(5);
-        program_.SetStatus(ids::kIdentifying);
+        status_.SetProgress(5);
+        status_.SetStatus(ids::kIdentifying);
         AccountIdentity identity;
         identity.userId = config.userId;
         identity.userPassword = config.password;
         int credits = 0;
         int login = 0;
-        const bool goOn = program_.RunWithCurrentFiles(
+        const bool goOn = session_.RunWithCurrentFiles(
             [&](unsigned masterFileVersion) {
                 identity.masterFileVersion = masterFileVersion;
                 return gateway.Login(identity, &credits);
@@ -366,35 +369,35 @@ bool SettingsFlow::Save() {
         if (!goOn)
             return false;
         if (!IsLoggedIn(login)) {
-            if (!program_.AfterResultCheck(gateway.Disconnect()))
+            if (!session_.AfterResultCheck(gateway.Disconnect()))
                 return false;
-            person.MessageBox(Program::IdentificationFailureText(login), BoxIcon::Warning,
+            person.MessageBox(GatewaySession::IdentificationFailureText(login), BoxIcon::Warning,
                               BoxButtons::Ok);
             EndExchange();
-            program_.SetStatus(QString());
-            program_.SetProgress(-1);
+            status_.SetStatus(QString());
+            status_.SetProgress(-1);
             return false;
         }
-        program_.SetProgress(10);
+        status_.SetProgress(10);
         config.credits = credits;
         if (ReadInteger(config.language) == 0)
             platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
 
-        program_.SetStatus(ids::kModifyingAccount);
+        status_.SetStatus(ids::kModifyingAccount);
         AccountChanges changes;
         changes.identity = identity;
         changes.holder = RequestHolder(account, ReadInteger(config.language));
         changes.accountOption1 = config.accountOption1;
         changes.accountOption2 = config.accountOption2;
         modifyResult = gateway.ModifyAccount(changes);
-        if (!program_.AfterResultCheck(modifyResult))
+        if (!session_.AfterResultCheck(modifyResult))
             return false;
 
-        program_.SetProgress(90);
-        program_.SetStatus(ids::kDisconnecting);
-        if (!program_.AfterResultCheck(gateway.Logout()))
+        status_.SetProgress(90);
+        status_.SetStatus(ids::kDisconnecting);
+        if (!session_.AfterResultCheck(gateway.Logout()))
             return false;
-        if (!program_.AfterResultCheck(gateway.Disconnect()))
+        if (!session_.AfterResultCheck(gateway.Disconnect()))
             return false;
         if (modifyResult == kResultOk) {
             platform::CopyBounded(config.lastName, account.lastName);
@@ -413,18 +416,18 @@ bool SettingsFlow::Save() {
     // A new number gets a new password from the gateway: the account is no longer active.
     if (numberChanged)
         platform::CopyBounded(config.password, std::string());
-    program_.SaveConfig();
+    files_.SaveConfig();
     ShowCredits();
     accountChanged_ = accountChanged_ && modifyResult != kResultOk;
     signatureChanged_ = transportChanged_ = false;
-    program_.SetStatus(QString());
-    program_.SetProgress(100);
+    status_.SetStatus(QString());
+    status_.SetProgress(100);
     if (modifyResult != kResultOk) {
         person.MessageBox(ResultMessageText(modifyResult) + QStringLiteral("\n\n") +
                               Text(ids::kAccountChangeFailed),
                           BoxIcon::Warning, BoxButtons::Ok);
     }
-    program_.SetProgress(-1);
+    status_.SetProgress(-1);
     EndExchange();
     if (numberChanged)
         RunIdentification();
@@ -440,7 +443,7 @@ void SettingsFlow::OnIdentify() {
 }
 
 void SettingsFlow::RunIdentification() {
-    const AppConfig& before = program_.Config();
+    const AppConfig& before = files_.Config();
     const std::optional<Identification> entered = form_.RunIdentification(
         form_.Field(SettingsField::UserId), FromWindows1252(before.password));
     if (!entered)
@@ -450,8 +453,7 @@ void SettingsFlow::RunIdentification() {
     QString refused;
     if (!ToWindows1252(entered->account, &account, &refused) ||
         !ToWindows1252(entered->password, &password, &refused)) {
-        program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                     BoxButtons::Ok);
+        person_.MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning, BoxButtons::Ok);
         return;
     }
     account.resize(std::min<std::size_t>(account.size(), kIdentificationAccountLimit));
@@ -460,23 +462,23 @@ void SettingsFlow::RunIdentification() {
     if (!ReadTransport(true, &choice))
         return;
 
-    AppConfig& config = program_.Config();
-    GatewayClient& gateway = program_.Gateway();
-    Person& person = program_.person();
-    program_.SetProgress(1);
-    program_.SetStatus(ids::kConnecting);
+    AppConfig& config = files_.Config();
+    GatewayClient& gateway = session_.Gateway();
+    Person& person = person_;
+    status_.SetProgress(1);
+    status_.SetStatus(ids::kConnecting);
     BeginExchange();
     for (;;) {
         const int result = Connect(choice);
-        program_.SaveConfig();
-        if (!program_.AfterResultCheck(result))
+        files_.SaveConfig();
+        if (!session_.AfterResultCheck(result))
             return;
         if (result == kResultOk)
             break;
         EndExchange();
-        if (!program_.TransportFallback(result, choice.transport)) {
-            program_.SetProgress(-1);
-            program_.SetStatus(QString());
+        if (!session_.TransportFallback(result, choice.transport)) {
+            status_.SetProgress(-1);
+            status_.SetStatus(QString());
             return;
         }
         choice.transport = config.transport;
@@ -484,15 +486,15 @@ void SettingsFlow::RunIdentification() {
         BeginExchange();
     }
 
-    program_.SetProgress(5);
-    program_.SetStatus(ids::kIdentifying);
+    status_.SetProgress(5);
+    status_.SetStatus(ids::kIdentifying);
     AccountIdentity identity;
     identity.userId = account.c_str();
     identity.userPassword = password.c_str();
     int credits = 0;
     AccountDetails details;
     int result = 0;
-    const bool goOn = program_.RunWithCurrentFiles(
+    const bool goOn = session_.RunWithCurrentFiles(
         [&](unsigned masterFileVersion) {
             identity.masterFileVersion = masterFileVersion;
             return gateway.GetAccountInfo(identity, &credits, &details);
@@ -501,20 +503,20 @@ void SettingsFlow::RunIdentification() {
     if (!goOn)
         return;
     if (!IsLoggedIn(result)) {
-        if (!program_.AfterResultCheck(gateway.Disconnect()))
+        if (!session_.AfterResultCheck(gateway.Disconnect()))
             return;
-        person.MessageBox(Program::IdentificationFailureText(result), BoxIcon::Warning,
+        person.MessageBox(GatewaySession::IdentificationFailureText(result), BoxIcon::Warning,
                           BoxButtons::Ok);
-        program_.SetProgress(-1);
-        program_.SetStatus(QString());
+        status_.SetProgress(-1);
+        status_.SetStatus(QString());
         EndExchange();
         return;
     }
-    program_.SetProgress(90);
-    program_.SetStatus(QString());
-    if (!program_.AfterResultCheck(gateway.Disconnect()))
+    status_.SetProgress(90);
+    status_.SetStatus(QString());
+    if (!session_.AfterResultCheck(gateway.Disconnect()))
         return;
-    program_.SetProgress(100);
+    status_.SetProgress(100);
     platform::CopyBounded(config.userId, account);
     platform::CopyBounded(config.password, password);
     platform::CopyBounded(config.lastName, details.lastName);
@@ -531,13 +533,13 @@ void SettingsFlow::RunIdentification() {
     platform::CopyBounded(config.modemName, choice.modemName);
     platform::CopyBounded(config.outsideLinePrefix, choice.prefix);
     config.credits = credits;
-    program_.SaveConfig();
+    files_.SaveConfig();
     ShowCredits();
     accountChanged_ = signatureChanged_ = transportChanged_ = false;
     busy_ = false;
     Restore();
-    program_.SetProgress(-1);
-    program_.SetExchangeUnderWay(false);
+    status_.SetProgress(-1);
+    status_.SetExchangeUnderWay(false);
     ApplyEnabling();
 }
 

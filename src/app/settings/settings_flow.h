@@ -14,7 +14,7 @@
 
 #include "app/account/country_number.h"
 #include "app/account/personal_fields.h"
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/seams.h"
 #include "app/settings/settings_form.h"
 
@@ -22,7 +22,7 @@ namespace ondapost::app {
 
 class SettingsFlow : public SettingsTransport {
   public:
-    SettingsFlow(Program& program, SettingsForm& form);
+    SettingsFlow(ExchangeParts program, SettingsForm& form);
     ~SettingsFlow() override;
     SettingsFlow(const SettingsFlow&) = delete;
     SettingsFlow& operator=(const SettingsFlow&) = delete;
@@ -87,7 +87,10 @@ class SettingsFlow : public SettingsTransport {
     void StoreTransport(const TransportChoice& choice);
     void RunIdentification();
 
-    Program& program_;
+    Person& person_;
+    ProgramStatus& status_;
+    GatewaySession& session_;
+    ProgramFiles& files_;
     SettingsForm& form_;
     PersonalFieldsOf<SettingsForm, SettingsField> personalFields_{form_};
     bool accountChanged_ = false;
@@ -95,7 +98,7 @@ class SettingsFlow : public SettingsTransport {
     bool transportChanged_ = false;
     int modemCount_ = 0;
     bool filling_ = false;  // the form is being filled: its events are not edits
-    CountryNumberPair countryNumber_{program_, personalFields_, &filling_};
+    CountryNumberPair countryNumber_{files_, personalFields_, &filling_};
     bool busy_ = false;
     QMetaObject::Connection outlookDisplay_;
 };

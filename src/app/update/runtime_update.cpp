@@ -164,8 +164,12 @@ bool IsCurrent(const fs::path& path, int lastVersion) {
     return RuntimeFileVersion(path) >= lastVersion;
 }
 
-RuntimeUpdate::RuntimeUpdate(Program& program, fs::path programFolder)
-    : program_(program), folder_(std::move(programFolder)) {}
+RuntimeUpdate::RuntimeUpdate(ExchangeParts program, fs::path programFolder)
+    : person_(program.person),
+      status_(program.status),
+      session_(program.session),
+      files_(program.files),
+      folder_(std::move(programFolder)) {}
 
 QString RuntimeUpdate::WebSiteRoot() const {
     return QString::fromLatin1((GatewayWebSite(CurrentLanguage()) + "/").c_str());
@@ -183,7 +187,7 @@ void RuntimeUpdate::ReportFailures() {
         for (const QString& name : failed_)
             text += QLatin1Char('\n') + name;
     }
-    program_.person().MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
+    person_.MessageBox(text, BoxIcon::Warning, BoxButtons::Ok);
 }
 
 void RuntimeUpdate::Fail(const MasterFileEntry& entry, DownloadFailure failure) {
@@ -199,10 +203,10 @@ bool RuntimeUpdate::Download(int fileNumber, std::string* content, DownloadFailu
     std::vector<char> buffer(kDownloadBufferSize);
     std::size_t length = 0;
     const int result =
-        program_.Gateway().GetFile(fileNumber, buffer.data(), buffer.size(), &length, failure);
+        session_.Gateway().GetFile(fileNumber, buffer.data(), buffer.size(), &length, failure);
     if (Quitting()) {
         stopped_ = true;
-        program_.AfterResultCheck(result);  // ends the process
+        session_.AfterResultCheck(result);  // ends the process
         return false;
     }
     if (result != kResultOk)
@@ -213,16 +217,16 @@ bool RuntimeUpdate::Download(int fileNumber, std::string* content, DownloadFailu
 }
 
 bool RuntimeUpdate::Run() {
-    program_.SetStatus(ids::kUpdatingFiles);
+    status_.SetStatus(ids::kUpdatingFiles);
     const bool quit = Update();
     // The notice is about this update only: it goes once the update ended, however.
     if (!quit)
-        program_.SetStatus(QString());
+        status_.SetStatus(QString());
     return quit;
 }
 
 bool RuntimeUpdate::Update() {
-    Person& person = program_.person();
+    Person& person = person_;
     const fs::path masterPath = folder_ / kMasterFilePath;
     std::string master;
     DownloadFailure failure = DownloadFailure::None;
@@ -230,7 +234,7 @@ bool RuntimeUpdate::Update() {
         if (stopped_)
             return true;
         // The person cut the line: nothing was updated, and nothing to say.
-        if (!program_.Gateway().connected())
+        if (!session_.Gateway().connected())
             return false;
         person.MessageBox(Text(ids::kUpdateImpossible), BoxIcon::Warning, BoxButtons::Ok);
         person.OpenAddress(WebSiteRoot());
@@ -293,7 +297,7 @@ bool RuntimeUpdate::UpdateEntry(const MasterFileEntry& entry) {
         if (stopped_)
             return false;
         // The person cut the line: what is left waits for the next login, without a word.
-        if (!program_.Gateway().connected()) {
+        if (!session_.Gateway().connected()) {
             keepOldMaster_ = true;
             return false;
         }
@@ -317,13 +321,13 @@ bool RuntimeUpdate::UpdateEntry(const MasterFileEntry& entry) {
         return true;
     }
     if (path == networkPath) {
-        program_.Configuration().ResetConfig(1);
-        program_.SaveConfig();
+        files_.Configuration().ResetConfig(1);
+        files_.SaveConfig();
     } else if (path == operatorsPath) {
-        if (!program_.ReloadCountries()) {
-            program_.person().MessageBox(Text(ids::kFileNotFound) + QStringLiteral(" : ") +
-                                             QString::fromLatin1(kOperatorsFilePath),
-                                         BoxIcon::Stop, BoxButtons::Ok);
+        if (!files_.ReloadCountries()) {
+            person_.MessageBox(Text(ids::kFileNotFound) + QStringLiteral(" : ") +
+                                   QString::fromLatin1(kOperatorsFilePath),
+                               BoxIcon::Stop, BoxButtons::Ok);
         }
     }
     if ((entry.number == kBannersFileNumber || path == bannersPath) && reloadBanners_)

@@ -25,7 +25,7 @@
 #include <functional>
 #include <string>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "data/runtime/master_file.h"
 #include "transport/download_failure.h"
 
@@ -35,7 +35,7 @@ class RuntimeUpdate {
   public:
     // `programFolder` holds "RuntimeRes/" and "RuntimeImg/" (the current directory when the
     // program runs).
-    RuntimeUpdate(Program& program, std::filesystem::path programFolder);
+    RuntimeUpdate(ExchangeParts program, std::filesystem::path programFolder);
 
     // Called after a new Banners file arrived.
     void SetBannersReloader(std::function<void()> reload) { reloadBanners_ = std::move(reload); }
@@ -58,7 +58,10 @@ class RuntimeUpdate {
     void ReportFailures();
     QString WebSiteRoot() const;
 
-    Program& program_;
+    Person& person_;
+    ProgramStatus& status_;
+    GatewaySession& session_;
+    ProgramFiles& files_;
     std::filesystem::path folder_;
     std::function<void()> reloadBanners_;
     bool stopped_ = false;

@@ -12,11 +12,11 @@ using namespace ondapost::transport;
 namespace ondapost::app {
 namespace {}  // namespace
 
-VersionCheck::VersionCheck(Program& program, std::filesystem::path programFolder)
+VersionCheck::VersionCheck(ExchangeParts program, std::filesystem::path programFolder)
     : program_(program), folder_(std::move(programFolder)) {}
 
 bool VersionCheck::HandleResult(int result) {
-    Person& person = program_.person();
+    Person& person = program_.person;
     const QString site = QString::fromLatin1(GatewayWebSite(CurrentLanguage()).c_str());
     switch (result) {
         case kResultProgramObsolete:

@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/program.h"
+#include "app/program_parts.h"
 #include "app/seams.h"
 
 namespace ondapost::app {
 
 class VersionCheck : public UpdateRules {
   public:
-    VersionCheck(Program& program, std::filesystem::path programFolder);
+    VersionCheck(ExchangeParts program, std::filesystem::path programFolder);
 
     // Called after an update brought a new Banners file.
     void SetBannersReloader(std::function<void()> reload) { reloadBanners_ = std::move(reload); }
@@ -24,7 +24,7 @@ class VersionCheck : public UpdateRules {
     bool HandleResult(int result) override;
 
   private:
-    Program& program_;
+    ExchangeParts program_;
     std::filesystem::path folder_;
     std::function<void()> reloadBanners_;
 };

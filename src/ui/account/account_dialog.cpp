@@ -173,7 +173,7 @@ void ConnectAccountFlow(AccountDialog& form, app::AccountFlow& flow) {
 
 void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* parent) {
     AccountDialog form(parent);
-    app::AccountFlow flow(program, form, mode);
+    app::AccountFlow flow(program.Exchange(), form, mode);
     ConnectAccountFlow(form, flow);
     flow.Initialise();
     form.exec();

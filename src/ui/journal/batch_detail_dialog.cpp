@@ -56,7 +56,7 @@ void BatchDetailDialog::ShowSelection() {
         return;
     }
     SendReportEntry entry;
-    if (!app::ReadJournalEntry(program_, line->journalNumber, &entry))
+    if (!app::ReadJournalEntry(program_.person(), line->journalNumber, &entry))
         return;
     ui_->statusText->setText(app::EntryStatusText(entry));
     ui_->messageText->setPlainText(app::EntryMessageText(entry));

@@ -72,7 +72,7 @@ void JournalPage::ShowSelection() {
         return;
     }
     SendReportEntry entry;
-    if (!app::ReadJournalEntry(program_, line->journalNumber, &entry))
+    if (!app::ReadJournalEntry(program_.person(), line->journalNumber, &entry))
         return;
     ui_->statusText->setText(line->IsGroup() ? app::GroupStatusText(*line)
                                              : app::EntryStatusText(entry));
@@ -82,9 +82,9 @@ void JournalPage::ShowSelection() {
 
 void JournalPage::UpdateStates() {
     app::UpdateJournalStates(
-        program_,
+        program_.Exchange(),
         [this](bool enabled) {
-            program_.SetExchangeUnderWay(!enabled);
+            program_.Status().SetExchangeUnderWay(!enabled);
             SetPageEnabled(enabled);
         },
         [this] {

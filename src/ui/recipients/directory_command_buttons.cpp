@@ -25,7 +25,7 @@ void DirectoryCommandButtons::Enable(bool active, bool selected) const {
 void RunDirectoryCommand(app::Program& program, QWidget* parent, app::DirectoryCommand command,
                          std::int32_t number) {
     RecipientDialogRunner dialog(program, parent);
-    app::DirectoryCommands(program, dialog).Run(command, number);
+    app::DirectoryCommands(program.Records(), dialog).Run(command, number);
 }
 
 }  // namespace ondapost::ui

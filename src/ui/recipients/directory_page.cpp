@@ -39,7 +39,7 @@ DirectoryPage::DirectoryPage(app::Program& program, QWidget* parent)
     commandButtons().Connect(this, [this](app::DirectoryCommand command) { RunCommand(command); });
     connect(form_->outlookBox, &QCheckBox::clicked, this, &DirectoryPage::OnOutlookClicked);
 
-    app::RecipientNotices& notices = program_.Notices();
+    app::RecipientNotices& notices = program_.Files().Notices();
     connect(&notices, &app::RecipientNotices::directoryChanged, this, &DirectoryPage::Reload);
     connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this, &DirectoryPage::Reload);
     form_->unreadableNotice->hide();
@@ -73,14 +73,14 @@ int DirectoryPage::SelectedNumber() const {
 }
 
 void DirectoryPage::Reload() {
-    const bool reachable = app::OutlookReachable(program_);
-    const bool shown = reachable && program_.Config().showOutlook != 0;
+    const bool reachable = app::OutlookReachable(program_.Files());
+    const bool shown = reachable && program_.Files().Config().showOutlook != 0;
     form_->outlookBox->setEnabled(reachable);
     form_->outlookBox->setChecked(shown);
 
     std::vector<app::DirectoryLine> lines;
     QString unreadable;
-    const bool read = app::ReadDirectoryLines(program_, shown, &lines, &unreadable);
+    const bool read = app::ReadDirectoryLines(program_.Records(), shown, &lines, &unreadable);
     // A directory that is there but cannot be read says why in place of the list.
     form_->unreadableNotice->setText(unreadable);
     form_->unreadableNotice->setVisible(!unreadable.isEmpty());
@@ -131,7 +131,7 @@ void DirectoryPage::RunCommand(app::DirectoryCommand command) {
 }
 
 void DirectoryPage::OnOutlookClicked(bool checked) {
-    app::SetOutlookShown(program_, checked);
+    app::SetOutlookShown(program_.Files(), checked);
 }
 
 }  // namespace ondapost::ui

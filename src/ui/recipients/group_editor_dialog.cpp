@@ -172,7 +172,7 @@ void GroupEditorDialog::Close(bool accepted) {
 
 std::optional<QString> GroupEditorDialogRunner::RunGroupEditor(const QString& startName) {
     GroupEditorDialog form(parent_);
-    app::GroupEditorFlow flow(program_, form, startName);
+    app::GroupEditorFlow flow(program_.Records(), form, startName);
     flow.Initialise();
     QObject::connect(&form, &GroupEditorDialog::nameEdited, &form,
                      [&flow] { flow.OnNameChanged(); });

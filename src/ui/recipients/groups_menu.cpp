@@ -36,7 +36,7 @@ std::optional<QString> ShowGroupsMenu(app::Program& program, QWidget* button,
         return std::nullopt;
     }
     GroupEditorDialogRunner editor(program, button->window());
-    return app::RunGroupMenuCommand(program, editor, command, recipientField);
+    return app::RunGroupMenuCommand(program.Records(), editor, command, recipientField);
 }
 
 }  // namespace ondapost::ui

@@ -55,7 +55,8 @@ GroupsPage::GroupsPage(app::Program& program, QWidget* parent)
     connect(form_->newButton, &QPushButton::clicked, this, [this] { RunCommand(kNew); });
     connect(form_->changeButton, &QPushButton::clicked, this, [this] { RunCommand(kChange); });
     connect(form_->deleteButton, &QPushButton::clicked, this, [this] { RunCommand(kDelete); });
-    connect(&program_.Notices(), &app::RecipientNotices::groupsChanged, this, &GroupsPage::Reload);
+    connect(&program_.Files().Notices(), &app::RecipientNotices::groupsChanged, this,
+            &GroupsPage::Reload);
     ApplyEnabling();
 }
 
@@ -117,7 +118,7 @@ void GroupsPage::RunCommand(int command) {
     busy_ = true;
     ApplyEnabling();
     GroupEditorDialogRunner editor(program_, this);
-    app::GroupCommands commands(program_, editor);
+    app::GroupCommands commands(program_.Records(), editor);
     std::optional<QString> shown;
     switch (command) {
         case kNew:

@@ -88,7 +88,7 @@ void RecipientDialog::Close(bool accepted) {
 
 bool RecipientDialogRunner::RunRecipientDialog(const app::RecipientData& start) {
     RecipientDialog form(parent_);
-    app::RecipientFlow flow(program_, form, start);
+    app::RecipientFlow flow(program_.Records(), form, start);
     flow.Initialise();
     QObject::connect(&form, &RecipientDialog::okClicked, &form, [&flow] { flow.OnOk(); });
     return form.exec() == QDialog::Accepted;

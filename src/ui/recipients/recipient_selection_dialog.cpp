@@ -36,7 +36,7 @@ RecipientSelectionDialog::RecipientSelectionDialog(app::Program& program, QWidge
     connect(form_->okButton, &QPushButton::clicked, this, &RecipientSelectionDialog::OnOk);
     connect(form_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     commandButtons().Connect(this, [this](app::DirectoryCommand command) { RunCommand(command); });
-    connect(&program_.Notices(), &app::RecipientNotices::directoryChanged, this,
+    connect(&program_.Files().Notices(), &app::RecipientNotices::directoryChanged, this,
             &RecipientSelectionDialog::Refill);
     Refill();
 }
@@ -61,7 +61,7 @@ QPushButton* RecipientSelectionDialog::deleteButton() const {
 
 void RecipientSelectionDialog::Refill() {
     std::vector<app::DirectoryLine> lines;
-    if (!app::ReadDirectoryLines(program_, app::OutlookShown(program_), &lines)) {
+    if (!app::ReadDirectoryLines(program_.Records(), app::OutlookShown(program_.Files()), &lines)) {
         lines.clear();
     }
     model_->SetLines(std::move(lines));

@@ -19,7 +19,7 @@ SendOptionsDialog::SendOptionsDialog(app::Program& program, const SendOptions& r
     : QDialog(parent), program_(program), ui_(std::make_unique<Ui::SendOptionsDialog>()) {
     ui_->setupUi(this);
     const app::SendOptionsValues values =
-        app::OpenSendOptions(record, program.Config(), QDateTime::currentDateTime());
+        app::OpenSendOptions(record, program.Files().Config(), QDateTime::currentDateTime());
     ui_->deferredCheck->setChecked(values.deferred);
     ui_->successCheck->setChecked(values.emailOnSuccess);
     ui_->failureCheck->setChecked(values.emailOnFailure);

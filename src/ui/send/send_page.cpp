@@ -59,7 +59,7 @@ void SendPage::InitComposer(ComposerBlock* composer, QGridLayout* pageLayout) {
 }
 
 QString SendPage::Signature() const {
-    const AppConfig& config = program_.Config();
+    const AppConfig& config = program_.Files().Config();
     return app::FromWindows1252(
         {config.signature, strnlen(config.signature, sizeof config.signature)});
 }
@@ -274,7 +274,7 @@ SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
     connect(ui_->recipientCombo, &QComboBox::editTextChanged, this, [this] { RecipientChanged(); });
     connect(ui_->groupsButton, &QPushButton::clicked, this, &SendGroupPage::ShowGroups);
     // The list follows the groups and the MS Outlook switch wherever they change.
-    app::RecipientNotices& notices = program.Notices();
+    app::RecipientNotices& notices = program.Files().Notices();
     connect(&notices, &app::RecipientNotices::groupsChanged, this,
             &SendGroupPage::ReloadRecipients);
     connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this,

@@ -27,14 +27,14 @@ SettingsPage::SettingsPage(app::Program& program, QWidget* parent)
     transports->addButton(form_->modemRadio);
     transports->addButton(form_->internetRadio);
     form_->internetRadio->setChecked(true);
-    behaviour_ = std::make_unique<app::SettingsFlow>(program_, *this);
+    behaviour_ = std::make_unique<app::SettingsFlow>(program_.Exchange(), *this);
     ConnectEdits();
     behaviour_->Initialise();
-    program_.SetSettingsTransport(behaviour_.get());
+    program_.Session().SetSettingsTransport(behaviour_.get());
 }
 
 SettingsPage::~SettingsPage() {
-    program_.SetSettingsTransport(nullptr);
+    program_.Session().SetSettingsTransport(nullptr);
 }
 
 void SettingsPage::ConnectEdits() {

@@ -34,7 +34,7 @@ TEST_P(CreationTest, CreateThenActivateWithThePasswordFromThePhone) {
     }
     ScriptedForm form;
     form.choice = choice;
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     ASSERT_FALSE(form.entries.isEmpty());
     EXPECT_EQ(form.entries[form.index], QStringLiteral("France [33]"));
@@ -45,7 +45,7 @@ TEST_P(CreationTest, CreateThenActivateWithThePasswordFromThePhone) {
     dialog.OnMobileChanged();
     EXPECT_EQ(form.Field(AccountField::Mobile), QString::fromLatin1(kFlowMobile));
 
-    if (program_->ModemNames().isEmpty())
+    if (program_->Session().ModemNames().isEmpty())
         person_.Expect(ids::kNoModem);
     person_.Expect(ids::kCheckMobileFirst);
     person_.Expect(ids::kAccountCreated);
@@ -53,7 +53,7 @@ TEST_P(CreationTest, CreateThenActivateWithThePasswordFromThePhone) {
     ASSERT_TRUE(person_.AllAnswered());
     EXPECT_EQ(form.creationModeRuns, 1);
 
-    const AppConfig& config = program_->Config();
+    const AppConfig& config = program_->Files().Config();
     EXPECT_EQ(dialog.mode(), AccountMode::Activation);
     EXPECT_STREQ(config.userId, "rdupre");
     EXPECT_STREQ(config.lastName, "Dupr\xE9");
@@ -64,9 +64,9 @@ TEST_P(CreationTest, CreateThenActivateWithThePasswordFromThePhone) {
     EXPECT_STREQ(config.language, "12");
     EXPECT_EQ(config.transport, way == Way::Modem ? 2 : 1);
     EXPECT_EQ(config.proxyMode, way == Way::Http ? 1 : 0);
-    EXPECT_EQ(program_->State(), AccountState::NotActivated);
+    EXPECT_EQ(program_->Files().State(), AccountState::NotActivated);
     // Over the modem the call is held for the activation; the Internet hangs up at once.
-    EXPECT_EQ(program_->Gateway().connected(), way == Way::Modem);
+    EXPECT_EQ(program_->Session().Gateway().connected(), way == Way::Modem);
     EXPECT_EQ(dialog.holdingLine(), way == Way::Modem);
     EXPECT_EQ(form.controls, (AccountControls{false, true, false, true}));
     EXPECT_EQ(form.focus, AccountField::Password);
@@ -82,8 +82,8 @@ TEST_P(CreationTest, CreateThenActivateWithThePasswordFromThePhone) {
     EXPECT_EQ(form.closed, std::optional<bool>(true));
     EXPECT_STREQ(config.password, password.c_str());
     EXPECT_EQ(config.credits, 10);
-    EXPECT_EQ(program_->State(), AccountState::Active);
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_EQ(program_->Files().State(), AccountState::Active);
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_EQ(person_.helpPages, QStringList{QStringLiteral("Help_FR/AccountCreated.html")});
     ASSERT_FALSE(person_.pagesEnabled.empty());
     EXPECT_TRUE(person_.pagesEnabled.back());
@@ -106,7 +106,7 @@ TEST_F(FlowTest, HeldModemCallServesTheNextCreationWithoutAsking) {
     StartModem();
     ScriptedForm form;
     form.choice = CreationModeChoice{2, QString::fromLatin1(kFlowModemName), QString()};
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     FillForm(form, "premier");
     person_.Expect(ids::kCheckMobileFirst);
@@ -116,32 +116,32 @@ TEST_F(FlowTest, HeldModemCallServesTheNextCreationWithoutAsking) {
 
     // The hold-line timer ends the call after its (scaled) two minutes.
     RunEvents(200);
-    EXPECT_TRUE(program_->Gateway().connected());
+    EXPECT_TRUE(program_->Session().Gateway().connected());
     RunEvents(2500);
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_FALSE(dialog.holdingLine());
 }
 
 TEST_F(FlowTest, RefusedCreationProposesAnotherIdentifier) {
     ScriptedForm first;
     first.choice = CreationModeChoice{};
-    AccountFlow creation(*program_, first, AccountMode::Creation);
+    AccountFlow creation(program_->Exchange(), first, AccountMode::Creation);
     creation.Initialise();
     FillForm(first);
-    if (program_->ModemNames().isEmpty())
+    if (program_->Session().ModemNames().isEmpty())
         person_.Expect(ids::kNoModem);
     person_.Expect(ids::kCheckMobileFirst);
     person_.Expect(ids::kAccountCreated);
     creation.OnCreate();
-    ASSERT_STREQ(program_->Config().userId, "rdupre");
+    ASSERT_STREQ(program_->Files().Config().userId, "rdupre");
 
     ScriptedForm second;
     second.choice = CreationModeChoice{};
-    AccountFlow again(*program_, second, AccountMode::Creation);
+    AccountFlow again(program_->Exchange(), second, AccountMode::Creation);
     again.Initialise();
     FillForm(second);
     second.fields[AccountField::Mobile] = QStringLiteral("+33611223344");
-    if (program_->ModemNames().isEmpty())
+    if (program_->Session().ModemNames().isEmpty())
         person_.Expect(ids::kNoModem);
     person_.Expect(ids::kCheckMobileFirst);
     person_.Expect(ids::kCreationFailed);
@@ -162,7 +162,7 @@ TEST_F(FlowTest, RefusedCreationProposesAnotherIdentifier) {
     // The proposed identifier is filled in, the focus on it, ready for the next try.
     EXPECT_EQ(second.Field(AccountField::UserId), proposed);
     EXPECT_EQ(second.focus, AccountField::UserId);
-    EXPECT_STREQ(program_->Config().userId, "rdupre") << "the first account stays";
+    EXPECT_STREQ(program_->Files().Config().userId, "rdupre") << "the first account stays";
 }
 
 TEST_F(FlowTest, FieldChecksRefuseInOrderAndSendNothing) {
@@ -184,7 +184,7 @@ TEST_F(FlowTest, FieldChecksRefuseInOrderAndSendNothing) {
     };
     for (const Case& c : cases) {
         ScriptedForm form;
-        AccountFlow dialog(*program_, form, AccountMode::Creation);
+        AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
         dialog.Initialise();
         FillForm(form);
         form.fields[c.field] = QString::fromUtf8(c.text);
@@ -198,38 +198,38 @@ TEST_F(FlowTest, FieldChecksRefuseInOrderAndSendNothing) {
 
     // Five characters with one at sign and one dot are enough.
     ScriptedForm form;
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     FillForm(form);
     form.fields[AccountField::Email] = QStringLiteral("a@b.c");
-    if (program_->ModemNames().isEmpty())
+    if (program_->Session().ModemNames().isEmpty())
         person_.Expect(ids::kNoModem);
     person_.Expect(ids::kAccountNeeded);  // form.choice is empty: the mode dialog is cancelled
     dialog.OnCreate();
     EXPECT_EQ(form.creationModeRuns, 1);
     EXPECT_EQ(form.controls, (AccountControls{true, false, false, true}));
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_TRUE(PasswordOnThePhone().empty());
 }
 
 TEST_F(FlowTest, AnsweringCancelToTheMobileWarningConnectsNothing) {
     ScriptedForm form;
     form.choice = CreationModeChoice{};
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     FillForm(form);
-    if (program_->ModemNames().isEmpty())
+    if (program_->Session().ModemNames().isEmpty())
         person_.Expect(ids::kNoModem);
     person_.Expect(ids::kCheckMobileFirst, BoxAnswer::Cancel);
     dialog.OnCreate();
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_TRUE(PasswordOnThePhone().empty());
     EXPECT_EQ(form.controls, (AccountControls{true, false, false, true}));
 }
 
 TEST_F(FlowTest, CountryAndNumberFollowEachOther) {
     ScriptedForm form;
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     // Written as people write numbers, with blanks, dots and dashes between the digits.
     form.fields[AccountField::Mobile] = QStringLiteral("+32 470-12.34.56");
@@ -263,16 +263,16 @@ TEST_F(FlowTest, CountryAndNumberFollowEachOther) {
 TEST_F(FlowTest, CancelOfAnUnconnectedCreationResetsTheConfiguration) {
     UseAccount("ancien", "", 1);
     ScriptedForm form;
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     person_.Expect(ids::kNoAccount);
     dialog.OnCancel();
     EXPECT_EQ(form.closed, std::optional<bool>(false));
-    EXPECT_STREQ(program_->Config().userId, "");
+    EXPECT_STREQ(program_->Files().Config().userId, "");
     EXPECT_EQ(person_.boxes.back().icon, BoxIcon::Warning);
 
     ScriptedForm activation;
-    AccountFlow second(*program_, activation, AccountMode::Activation);
+    AccountFlow second(program_->Exchange(), activation, AccountMode::Activation);
     second.Initialise();
     EXPECT_EQ(activation.controls, (AccountControls{false, true, false, true}));
     second.OnActivate();  // empty password: nothing happens
@@ -284,7 +284,7 @@ TEST_F(FlowTest, CancelOfAnUnconnectedCreationResetsTheConfiguration) {
 TEST_F(FlowTest, WrongPasswordKeepsTheActivationOpen) {
     UseAccount("demo", "", 1);
     ScriptedForm form;
-    AccountFlow dialog(*program_, form, AccountMode::Activation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Activation);
     dialog.Initialise();
     EXPECT_EQ(form.Field(AccountField::UserId), QStringLiteral("demo"));
     form.fields[AccountField::Password] = QStringLiteral("faux");
@@ -293,8 +293,8 @@ TEST_F(FlowTest, WrongPasswordKeepsTheActivationOpen) {
     EXPECT_EQ(person_.boxes.back().text,
               ResultMessageText(16) + QStringLiteral("\n\n") + Text(ids::kLoginFailed));
     EXPECT_FALSE(form.closed.has_value());
-    EXPECT_FALSE(program_->Gateway().connected());
-    EXPECT_STREQ(program_->Config().password, "");
+    EXPECT_FALSE(program_->Session().Gateway().connected());
+    EXPECT_STREQ(program_->Files().Config().password, "");
     EXPECT_EQ(form.controls, (AccountControls{false, true, true, true}));
 }
 

@@ -24,7 +24,7 @@ class DirectoryTest : public RecipientsFixture {
   protected:
     // A runner that types these fields over the start and presses "OK".
     ScriptedRecipientRunner Typing(QString last, QString first, QString mobile) {
-        return ScriptedRecipientRunner(*program_, [=](ScriptedRecipientForm& form) {
+        return ScriptedRecipientRunner(program_->Records(), [=](ScriptedRecipientForm& form) {
             form.fields[F::LastName] = last;
             form.fields[F::FirstName] = first;
             form.fields[F::Mobile] = mobile;
@@ -34,15 +34,15 @@ class DirectoryTest : public RecipientsFixture {
 
     std::vector<DirectoryLine> Lines(bool withOutlook) {
         std::vector<DirectoryLine> lines;
-        EXPECT_TRUE(ReadDirectoryLines(*program_, withOutlook, &lines));
+        EXPECT_TRUE(ReadDirectoryLines(program_->Records(), withOutlook, &lines));
         return lines;
     }
 };
 
 TEST_F(DirectoryTest, CreateChangeDeleteKeepCountersUntilRecreated) {
-    QSignalSpy changed(&program_->Notices(), &RecipientNotices::directoryChanged);
+    QSignalSpy changed(&program_->Files().Notices(), &RecipientNotices::directoryChanged);
     ScriptedRecipientRunner create = Typing("Dupont", "Jean", "0612345678");
-    DirectoryCommands creating(*program_, create);
+    DirectoryCommands creating(program_->Records(), create);
     ASSERT_TRUE(creating.NewRecipient());
     EXPECT_EQ(create.starts.at(0).number, 0);
     EXPECT_EQ(changed.count(), 1);
@@ -58,7 +58,7 @@ TEST_F(DirectoryTest, CreateChangeDeleteKeepCountersUntilRecreated) {
         ASSERT_TRUE(directory.UpdateEntry());
     }
     ScriptedRecipientRunner change = Typing("Dupond", "Jeanne", "+33699999999");
-    DirectoryCommands changing(*program_, change);
+    DirectoryCommands changing(program_->Records(), change);
     ASSERT_TRUE(changing.ChangeRecipient(1));
     EXPECT_EQ(change.starts.at(0).lastName, "Dupont");
     EXPECT_EQ(change.starts.at(0).mobile, "+33612345678");
@@ -78,7 +78,7 @@ TEST_F(DirectoryTest, CreateChangeDeleteKeepCountersUntilRecreated) {
 
 TEST_F(DirectoryTest, EachButtonRunsItsCommandOnTheSelectedLine) {
     ScriptedRecipientRunner typing = Typing("Dupont", "Jean", "0612345678");
-    DirectoryCommands commands(*program_, typing);
+    DirectoryCommands commands(program_->Records(), typing);
     // No line selected: "Modifier..." and "Supprimer" neither open nor ask.
     EXPECT_FALSE(commands.Run(DirectoryCommand::Change, 0));
     EXPECT_FALSE(commands.Run(DirectoryCommand::Delete, 0));
@@ -106,7 +106,7 @@ TEST_F(DirectoryTest, DeletedEntryLeavesEveryGroupSoItsSlotJoinsNone) {
     WriteGroupFile("Collègues", {dupont});  // a file name in UTF-8
 
     ScriptedRecipientRunner create = Typing("Nouveau", "Venu", "0633333333");
-    DirectoryCommands commands(*program_, create);
+    DirectoryCommands commands(program_->Records(), create);
     person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::No);
     EXPECT_FALSE(commands.DeleteRecipient(dupont));
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{1, dupont, 3}));
@@ -134,12 +134,12 @@ TEST_F(DirectoryTest, DirectoryThatCannotBeReadIsSaidAndTouchesNoGroup) {
 
     std::vector<DirectoryLine> lines{{"Reste", "", "", "", 9}};
     QString unreadable;
-    EXPECT_FALSE(ReadDirectoryLines(*program_, false, &lines, &unreadable));
+    EXPECT_FALSE(ReadDirectoryLines(program_->Records(), false, &lines, &unreadable));
     EXPECT_TRUE(unreadable.contains(QString::fromStdString((data_ / "_Directory.sms").string())));
     EXPECT_TRUE(unreadable.contains("en version 1.7")) << unreadable.toStdString();
 
-    ScriptedRecipientRunner none(*program_, [](ScriptedRecipientForm&) { return false; });
-    DirectoryCommands commands(*program_, none);
+    ScriptedRecipientRunner none(program_->Records(), [](ScriptedRecipientForm&) { return false; });
+    DirectoryCommands commands(program_->Records(), none);
     person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     person_.Expect(0);
     EXPECT_FALSE(commands.DeleteRecipient(1));
@@ -149,7 +149,7 @@ TEST_F(DirectoryTest, DirectoryThatCannotBeReadIsSaidAndTouchesNoGroup) {
 
     // A missing directory is no fault: nothing to say, the caller keeps its lines.
     std::filesystem::remove(data_ / "_Directory.sms");
-    EXPECT_FALSE(ReadDirectoryLines(*program_, false, &lines, &unreadable));
+    EXPECT_FALSE(ReadDirectoryLines(program_->Records(), false, &lines, &unreadable));
     EXPECT_TRUE(unreadable.isEmpty());
     EXPECT_EQ(lines.size(), 1u);
 }
@@ -158,8 +158,8 @@ TEST_F(DirectoryTest, StaleLineDeletesNoOtherEntry) {
     AddEntry("Martin", "Paul", "+33611111111");
     AddEntry("Dupont", "Jean", "+33612345678");
     FreeEntry(1);  // the list still shows line 1
-    ScriptedRecipientRunner none(*program_, [](ScriptedRecipientForm&) { return false; });
-    DirectoryCommands commands(*program_, none);
+    ScriptedRecipientRunner none(program_->Records(), [](ScriptedRecipientForm&) { return false; });
+    DirectoryCommands commands(program_->Records(), none);
     person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     EXPECT_FALSE(commands.DeleteRecipient(1));
     EXPECT_EQ(Entry(2).id, 2);
@@ -212,11 +212,11 @@ TEST_F(DirectoryTest, OutlookContactsChangeAndDelete) {
     outlook_.items = {MemoryItem::Contact("Durand", "Marie", "+33622222222", "marie@durand.fr", "",
                                           "Durand SARL"),
                       MemoryItem::List("Famille", {})};
-    ScriptedRecipientRunner change(*program_, [](ScriptedRecipientForm& form) {
+    ScriptedRecipientRunner change(program_->Records(), [](ScriptedRecipientForm& form) {
         form.fields[F::Mobile] = "0699999999";
         return true;
     });
-    DirectoryCommands commands(*program_, change);
+    DirectoryCommands commands(program_->Records(), change);
     ASSERT_TRUE(commands.ChangeRecipient(-1));
     EXPECT_EQ(change.starts.at(0).company, "Durand SARL");
     EXPECT_EQ(outlook_.items[0].mobileNumber, "+33699999999");
@@ -251,18 +251,18 @@ TEST_F(DirectoryTest, OutlookContactsChangeAndDelete) {
 }
 
 TEST_F(DirectoryTest, OutlookDisplayNeedsTheFlagAndOutlook) {
-    QSignalSpy spy(&program_->Notices(), &RecipientNotices::outlookDisplayChanged);
-    EXPECT_TRUE(OutlookReachable(*program_));
-    EXPECT_FALSE(OutlookShown(*program_));
-    ASSERT_TRUE(SetOutlookShown(*program_, true));
-    EXPECT_TRUE(OutlookShown(*program_));
+    QSignalSpy spy(&program_->Files().Notices(), &RecipientNotices::outlookDisplayChanged);
+    EXPECT_TRUE(OutlookReachable(program_->Files()));
+    EXPECT_FALSE(OutlookShown(program_->Files()));
+    ASSERT_TRUE(SetOutlookShown(program_->Files(), true));
+    EXPECT_TRUE(OutlookShown(program_->Files()));
     EXPECT_EQ(spy.count(), 1);
     // Saved with the configuration.
     ConfigHolder saved;
     ASSERT_TRUE(saved.LoadConfig());
     EXPECT_EQ(saved.Config().showOutlook, 1);
     outlook_.registered = false;
-    EXPECT_FALSE(OutlookShown(*program_));
+    EXPECT_FALSE(OutlookShown(program_->Files()));
 }
 
 }  // namespace

@@ -40,21 +40,22 @@ class GroupsTest : public RecipientsFixture {
 };
 
 TEST_F(GroupsTest, NewGroupWritesMembersInListOrder) {
-    QSignalSpy changed(&program_->Notices(), &RecipientNotices::groupsChanged);
-    ScriptedGroupRunner runner(*program_, [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
-        EXPECT_EQ(form.recipients.size(), 3u);
-        EXPECT_EQ(form.recipients[0].name, "Dupont Jean");  // sorted by text
-        EXPECT_EQ(form.recipients[0].mobile, "+33612345678");
-        EXPECT_EQ(form.controls, (GroupEditorControls{false, false, false}));
-        form.name = "Amis ";  // a trailing blank would hide the group from the send page
-        editor.OnNameChanged();
-        Add(editor, form, {martin_, durand_});
-        EXPECT_EQ(form.members.size(), 2u);
-        EXPECT_EQ(form.recipients.size(), 1u);
-        EXPECT_EQ(form.controls, (GroupEditorControls{false, false, true}));
-        editor.OnOk();
-    });
-    GroupCommands commands(*program_, runner);
+    QSignalSpy changed(&program_->Files().Notices(), &RecipientNotices::groupsChanged);
+    ScriptedGroupRunner runner(
+        program_->Records(), [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
+            EXPECT_EQ(form.recipients.size(), 3u);
+            EXPECT_EQ(form.recipients[0].name, "Dupont Jean");  // sorted by text
+            EXPECT_EQ(form.recipients[0].mobile, "+33612345678");
+            EXPECT_EQ(form.controls, (GroupEditorControls{false, false, false}));
+            form.name = "Amis ";  // a trailing blank would hide the group from the send page
+            editor.OnNameChanged();
+            Add(editor, form, {martin_, durand_});
+            EXPECT_EQ(form.members.size(), 2u);
+            EXPECT_EQ(form.recipients.size(), 1u);
+            EXPECT_EQ(form.controls, (GroupEditorControls{false, false, true}));
+            editor.OnOk();
+        });
+    GroupCommands commands(program_->Records(), runner);
     EXPECT_EQ(commands.NewGroup(), QString("Amis"));
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{durand_, martin_}));
     EXPECT_EQ(changed.count(), 1);
@@ -76,7 +77,7 @@ TEST_F(GroupsTest, NameRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedGroupForm form;
-        GroupEditorFlow editor(*program_, form, QString());
+        GroupEditorFlow editor(program_->Records(), form, QString());
         editor.Initialise();
         form.name = QString::fromUtf8(c.name);
         Add(editor, form, {martin_});
@@ -92,7 +93,7 @@ TEST_F(GroupsTest, NameRefusals) {
 TEST_F(GroupsTest, EmptyGroupCannotBeSaved) {
     WriteGroupFile("Amis", {martin_});
     ScriptedGroupForm form;
-    GroupEditorFlow editor(*program_, form, "Amis");
+    GroupEditorFlow editor(program_->Records(), form, "Amis");
     editor.Initialise();
     ASSERT_EQ(form.members.size(), 1u);
     form.selectedMembers = {0};
@@ -112,7 +113,7 @@ TEST_F(GroupsTest, CreationOverExistingGroupIsRefused) {
     const std::string before = FileBytes(GroupPath("Amis"));
     for (const char* name : {"Amis", "AMIS"}) {
         ScriptedGroupForm form;
-        GroupEditorFlow editor(*program_, form, QString());
+        GroupEditorFlow editor(program_->Records(), form, QString());
         editor.Initialise();
         form.name = name;
         Add(editor, form, {dupont_});
@@ -131,7 +132,7 @@ TEST_F(GroupsTest, RenameOntoAnotherGroupLeavesBothFiles) {
     const std::string bureau = FileBytes(GroupPath("Bureau"));
     for (const char* name : {"Bureau", "bureau"}) {
         ScriptedGroupForm form;
-        GroupEditorFlow editor(*program_, form, "Amis");
+        GroupEditorFlow editor(program_->Records(), form, "Amis");
         editor.Initialise();
         form.name = name;
         person_.Expect(ids::kCannotRenameGroup);
@@ -142,9 +143,9 @@ TEST_F(GroupsTest, RenameOntoAnotherGroupLeavesBothFiles) {
     EXPECT_EQ(FileBytes(GroupPath("Bureau")), bureau);
 
     // A free name: renamed, then written anew.
-    QSignalSpy changed(&program_->Notices(), &RecipientNotices::groupsChanged);
+    QSignalSpy changed(&program_->Files().Notices(), &RecipientNotices::groupsChanged);
     ScriptedGroupForm form;
-    GroupEditorFlow editor(*program_, form, "Amis");
+    GroupEditorFlow editor(program_->Records(), form, "Amis");
     editor.Initialise();
     form.name = "Copains";
     Add(editor, form, {durand_});
@@ -160,7 +161,7 @@ TEST_F(GroupsTest, StaleMemberOpensWithoutItAndIsDroppedOnSave) {
     FreeEntry(dupont_);
     WriteGroupFile("Amis", {dupont_, 99, -1, martin_, 0});
     ScriptedGroupForm form;
-    GroupEditorFlow editor(*program_, form, "Amis");
+    GroupEditorFlow editor(program_->Records(), form, "Amis");
     editor.Initialise();
     ASSERT_EQ(form.members.size(), 1u);
     EXPECT_EQ(form.members[0].number, martin_);
@@ -174,7 +175,7 @@ TEST_F(GroupsTest, UnreadableGroupOpensEmptyAndSaysSoAndIsNotReplaced) {
     std::filesystem::create_directories(data_ / "groups");
     std::ofstream(GroupPath("Amis")) << "not a group";
     ScriptedGroupForm form;
-    GroupEditorFlow editor(*program_, form, "Amis");
+    GroupEditorFlow editor(program_->Records(), form, "Amis");
     person_.Expect(ids::kCannotOpenGroup);
     editor.Initialise();
     EXPECT_TRUE(form.members.empty());
@@ -212,7 +213,7 @@ TEST_F(GroupsTest, GroupFileThatCannotBeReadHidesNoGroupAndKeepsItsName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedGroupForm form;
-        GroupEditorFlow editor(*program_, form, c.start);
+        GroupEditorFlow editor(program_->Records(), form, c.start);
         editor.Initialise();
         form.name = c.name;
         Add(editor, form, {durand_});
@@ -236,7 +237,7 @@ TEST_F(GroupsTest, DirectoryThatCannotBeReadRewritesNoGroup) {
     std::ofstream(data_ / "_Directory.sms", std::ios::binary) << directory;
 
     ScriptedGroupForm form;
-    GroupEditorFlow editor(*program_, form, "Amis");
+    GroupEditorFlow editor(program_->Records(), form, "Amis");
     person_.Expect(0);
     editor.Initialise();
     const QString told = person_.boxes.back().text;
@@ -258,22 +259,24 @@ TEST_F(GroupsTest, OctetNamedGroupsOfAnOlderInstallationListChangeAndDeleteNewOn
     ASSERT_TRUE(std::filesystem::exists(octets));
     EXPECT_EQ(GroupNames(), QStringList{QStringLiteral("Collègues")});
 
-    ScriptedGroupRunner rename(*program_, [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
-        EXPECT_EQ(form.members.size(), 2u);
-        form.name = QStringLiteral("Équipe");
-        editor.OnOk();
-    });
-    GroupCommands renaming(*program_, rename);
+    ScriptedGroupRunner rename(program_->Records(),
+                               [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
+                                   EXPECT_EQ(form.members.size(), 2u);
+                                   form.name = QStringLiteral("Équipe");
+                                   editor.OnOk();
+                               });
+    GroupCommands renaming(program_->Records(), rename);
     EXPECT_EQ(renaming.ChangeGroup(QStringLiteral("COLLÈGUES")), QStringLiteral("Équipe"));
     EXPECT_FALSE(std::filesystem::exists(octets));
     EXPECT_EQ(GroupFileMembers("\xC3\x89quipe"), (std::vector<std::int32_t>{dupont_, martin_}));
 
-    ScriptedGroupRunner create(*program_, [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
-        form.name = QStringLiteral("Été");
-        Add(editor, form, {durand_});
-        editor.OnOk();
-    });
-    GroupCommands creating(*program_, create);
+    ScriptedGroupRunner create(program_->Records(),
+                               [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
+                                   form.name = QStringLiteral("Été");
+                                   Add(editor, form, {durand_});
+                                   editor.OnOk();
+                               });
+    GroupCommands creating(program_->Records(), create);
     EXPECT_EQ(creating.NewGroup(), QStringLiteral("Été"));
     EXPECT_EQ(GroupFileMembers("\xC3\x89t\xC3\xA9"), (std::vector<std::int32_t>{durand_}));
     EXPECT_EQ(GroupNames(), (QStringList{QStringLiteral("Équipe"), QStringLiteral("Été")}));
@@ -294,34 +297,38 @@ TEST_F(GroupsTest, MenuEnablingAndCommands) {
 
     WriteGroupFile("Amis", {martin_});
     WriteGroupFile("Bureau", {dupont_});
-    ScriptedGroupRunner runner(*program_, [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
-        if (form.name.isEmpty())
-            form.name = "Voisins";
-        Add(editor, form, {durand_});
-        editor.OnOk();
-    });
+    ScriptedGroupRunner runner(program_->Records(),
+                               [&](GroupEditorFlow& editor, ScriptedGroupForm& form) {
+                                   if (form.name.isEmpty())
+                                       form.name = "Voisins";
+                                   Add(editor, form, {durand_});
+                                   editor.OnOk();
+                               });
     // The field typed in capitals still names the group.
-    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::ChangeGroup, "AMIS"),
-              QString("Amis"));
+    EXPECT_EQ(
+        RunGroupMenuCommand(program_->Records(), runner, GroupMenuCommand::ChangeGroup, "AMIS"),
+        QString("Amis"));
     EXPECT_EQ(runner.starts.back(), "Amis");
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{durand_, martin_}));
-    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::NewGroup, all),
+    EXPECT_EQ(RunGroupMenuCommand(program_->Records(), runner, GroupMenuCommand::NewGroup, all),
               QString("Voisins"));
     EXPECT_EQ(runner.starts.back(), "");
     // Disabled commands do nothing.
-    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, all),
+    EXPECT_EQ(RunGroupMenuCommand(program_->Records(), runner, GroupMenuCommand::DeleteGroup, all),
               std::nullopt);
     person_.Expect(ids::kNoSuchGroup);
-    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::ChangeGroup, "Inconnu"),
-              std::nullopt);
+    EXPECT_EQ(
+        RunGroupMenuCommand(program_->Records(), runner, GroupMenuCommand::ChangeGroup, "Inconnu"),
+        std::nullopt);
 
-    QSignalSpy changed(&program_->Notices(), &RecipientNotices::groupsChanged);
+    QSignalSpy changed(&program_->Files().Notices(), &RecipientNotices::groupsChanged);
     person_.Expect(ids::kDeleteGroupQuestion, BoxAnswer::No);
-    RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, "Bureau");
+    RunGroupMenuCommand(program_->Records(), runner, GroupMenuCommand::DeleteGroup, "Bureau");
     EXPECT_TRUE(std::filesystem::exists(GroupPath("Bureau")));
     person_.Expect(ids::kDeleteGroupQuestion, BoxAnswer::Yes);
-    EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, "Bureau"),
-              std::nullopt);
+    EXPECT_EQ(
+        RunGroupMenuCommand(program_->Records(), runner, GroupMenuCommand::DeleteGroup, "Bureau"),
+        std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(GroupPath("Bureau")));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(GroupNames(), (QStringList{"Amis", "Voisins"}));

@@ -54,7 +54,7 @@ TEST_F(RecipientDialogTest, ChecksInOrderWithTheirMessages) {
         SCOPED_TRACE(std::string(c.lastName) + " / " + c.mobile + " / " + c.fax);
         std::filesystem::remove(data_ / "_Directory.sms");
         ScriptedRecipientForm form;
-        RecipientFlow dialog(*program_, form, RecipientData{});
+        RecipientFlow dialog(program_->Records(), form, RecipientData{});
         dialog.Initialise();
         form.fields[F::LastName] = QString::fromUtf8(c.lastName);
         form.fields[F::FirstName] = QString::fromUtf8(c.firstName);
@@ -79,7 +79,7 @@ TEST_F(RecipientDialogTest, ChecksInOrderWithTheirMessages) {
 
 TEST_F(RecipientDialogTest, NewEntryStoresInternationalNumbersAndZeroCounters) {
     ScriptedRecipientForm form;
-    RecipientFlow dialog(*program_, form, RecipientData{});
+    RecipientFlow dialog(program_->Records(), form, RecipientData{});
     dialog.Initialise();
     form.fields = {{F::LastName, "  Dupont  "},
                    {F::FirstName, QString::fromUtf8("\xc3\x89lodie")},
@@ -110,7 +110,7 @@ TEST_F(RecipientDialogTest, NumbersWrittenWithSpacesDotsOrDashesAreStoredWhole) 
         SCOPED_TRACE(c.mobile);
         std::filesystem::remove(data_ / "_Directory.sms");
         ScriptedRecipientForm form;
-        RecipientFlow dialog(*program_, form, RecipientData{});
+        RecipientFlow dialog(program_->Records(), form, RecipientData{});
         form.fields = {{F::LastName, "Dupont"},
                        {F::FirstName, "Jean"},
                        {F::Mobile, c.mobile},
@@ -123,7 +123,7 @@ TEST_F(RecipientDialogTest, NumbersWrittenWithSpacesDotsOrDashesAreStoredWhole) 
 
 TEST_F(RecipientDialogTest, NationalFaxStoredInInternationalFormBesideValidMobile) {
     ScriptedRecipientForm form;
-    RecipientFlow dialog(*program_, form, RecipientData{});
+    RecipientFlow dialog(program_->Records(), form, RecipientData{});
     form.fields = {{F::LastName, "Dupont"},
                    {F::FirstName, "Jean"},
                    {F::Mobile, "+32470123456"},
@@ -141,7 +141,7 @@ TEST_F(RecipientDialogTest, UnreadableDirectoryIsNeverReplacedByAnEmptyOne) {
     std::ofstream(data_ / "_Directory.sms", std::ios::binary) << bytes;
 
     ScriptedRecipientForm form;
-    RecipientFlow dialog(*program_, form, RecipientData{});
+    RecipientFlow dialog(program_->Records(), form, RecipientData{});
     form.fields = {{F::LastName, "Dupont"}, {F::FirstName, "Jean"}, {F::Mobile, "0612345678"}};
     person_.Expect(0);
     EXPECT_FALSE(dialog.OnOk());
@@ -159,7 +159,7 @@ TEST_F(RecipientDialogTest, ChangingAnEntryThatLeftTheDirectoryWritesNoOtherSlot
     RecipientData start;
     start.number = 1;
     ScriptedRecipientForm form;
-    RecipientFlow dialog(*program_, form, start);
+    RecipientFlow dialog(program_->Records(), form, start);
     form.fields = {{F::LastName, "Dupont"}, {F::FirstName, "Jean"}, {F::Mobile, "0612345678"}};
     FreeEntry(1);  // meanwhile, elsewhere
     person_.Expect(0);

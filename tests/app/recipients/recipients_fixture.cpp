@@ -30,8 +30,8 @@ void RecipientsFixture::SetUp() {
     files.master = (folder_ / "MasterFile.sms").string();
     program_ = std::make_unique<Program>(person_, files);
     ASSERT_TRUE(program_->Create());
-    program_->Configuration().ResetConfig(0);
-    program_->SetAutomation(&outlook_);
+    program_->Files().Configuration().ResetConfig(0);
+    program_->Files().SetAutomation(&outlook_);
 }
 
 void RecipientsFixture::TearDown() {

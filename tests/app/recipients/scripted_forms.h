@@ -32,7 +32,7 @@ class ScriptedRecipientForm : public RecipientForm {
 class ScriptedRecipientRunner : public RecipientFormRunner {
   public:
     using Script = std::function<bool(ScriptedRecipientForm&)>;
-    ScriptedRecipientRunner(Program& program, Script script)
+    ScriptedRecipientRunner(PersonAndFiles program, Script script)
         : program_(program), script_(std::move(script)) {}
 
     bool RunRecipientDialog(const RecipientData& start) override {
@@ -51,7 +51,7 @@ class ScriptedRecipientRunner : public RecipientFormRunner {
     std::vector<RecipientData> starts;
 
   private:
-    Program& program_;
+    PersonAndFiles program_;
     Script script_;
 };
 
@@ -97,7 +97,7 @@ class ScriptedGroupForm : public GroupEditorForm {
 class ScriptedGroupRunner : public GroupEditorFormRunner {
   public:
     using Script = std::function<void(GroupEditorFlow&, ScriptedGroupForm&)>;
-    ScriptedGroupRunner(Program& program, Script script)
+    ScriptedGroupRunner(PersonAndFiles program, Script script)
         : program_(program), script_(std::move(script)) {}
 
     std::optional<QString> RunGroupEditor(const QString& startName) override {
@@ -115,7 +115,7 @@ class ScriptedGroupRunner : public GroupEditorFormRunner {
     std::vector<QString> starts;
 
   private:
-    Program& program_;
+    PersonAndFiles program_;
     Script script_;
 };
 

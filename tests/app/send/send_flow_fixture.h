@@ -40,9 +40,9 @@ class SendFlowTest : public FlowTest {
     void SetUp() override {
         FlowTest::SetUp();
         ASSERT_FALSE(CreateDataFolder().empty());
-        send_ = std::make_unique<SendService>(*program_);
+        send_ = std::make_unique<SendService>(program_->Exchange());
         send_->SetPagesChanged([this] { ++pageReloads_; });
-        program_->SetSettingsTransport(&settings_);
+        program_->Session().SetSettingsTransport(&settings_);
     }
 
     // Appends a directory entry; its number.
@@ -109,7 +109,7 @@ class SendFlowTest : public FlowTest {
     void RefreshLater() {
         RunEvents(150);
         UpdateJournalStates(
-            *program_, [](bool) {}, [] {});
+            program_->Exchange(), [](bool) {}, [] {});
     }
 
     // The run's own refresh may already have seen the failure on a slow machine: the entry

@@ -35,13 +35,13 @@ TEST_P(SendOverTransport, MixedListReachesEveryoneAndIsFollowedToDelivery) {
     if (way == 2)
         StartModem();
     UseAccount("demo", "demo", way == 2 ? 2 : 1);
-    program_->Config().proxyMode = way == 1 ? 1 : 0;
+    program_->Files().Config().proxyMode = way == 1 ? 1 : 0;
     MakeFriends();
 
     person_.Expect(ids::kGroupSendDone);
     EXPECT_EQ(Send("AMIS ; 06 55 55 55 55 ,MARTIN", "Bonjour à tous", true), std::nullopt);
     EXPECT_TRUE(person_.boxes.back().text.startsWith(QStringLiteral("5/5 ")));
-    EXPECT_EQ(program_->Gateway().useHttp(), way == 1);
+    EXPECT_EQ(program_->Session().Gateway().useHttp(), way == 1);
 
     const std::vector<SendReportEntry> journal = Journal();
     ASSERT_EQ(journal.size(), 5U);
@@ -66,13 +66,13 @@ TEST_P(SendOverTransport, MixedListReachesEveryoneAndIsFollowedToDelivery) {
     EXPECT_EQ(Person(1).sentCount, 1);
     EXPECT_EQ(Person(1).acceptedCount, 1);
     EXPECT_EQ(Person(4).sentCount, 0);
-    EXPECT_EQ(program_->Config().sentTotal, 5);
-    EXPECT_EQ(program_->Config().acceptedTotal, 5);
+    EXPECT_EQ(program_->Files().Config().sentTotal, 5);
+    EXPECT_EQ(program_->Files().Config().acceptedTotal, 5);
     if (way != 2) {
-        EXPECT_EQ(program_->Config().credits, 100 - 5);
+        EXPECT_EQ(program_->Files().Config().credits, 100 - 5);
     }
     EXPECT_EQ(pageReloads_, 1);
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_TRUE(person_.statuses.contains(Text(ids::kSending) + QStringLiteral(" 5/5")));
     EXPECT_EQ(person_.statuses.back(), QStringLiteral(" "));
     EXPECT_EQ(person_.progress.back(), std::make_pair(-1, false));
@@ -184,10 +184,11 @@ TEST_F(SendFlowTest, RefusalsComeBeforeAnyContact) {
     EXPECT_EQ(person_.boxes.back().text, TooManyRecipientsText(21, 20));
     EXPECT_TRUE(person_.boxes.back().text.contains(QStringLiteral("20")));
 
-    std::snprintf(program_->Config().password, sizeof program_->Config().password, "%s", "");
+    std::snprintf(program_->Files().Config().password, sizeof program_->Files().Config().password,
+                  "%s", "");
     person_.Expect(ids::kNotActivated);
     EXPECT_EQ(Send("0611111111", "m", false), SendField::Recipient);
-    program_->Config().userId[0] = '\0';
+    program_->Files().Config().userId[0] = '\0';
     person_.Expect(ids::kNoAccount);
     EXPECT_EQ(Send("0611111111", "m", false), SendField::Recipient);
 
@@ -227,13 +228,13 @@ TEST_F(SendFlowTest, CreditEqualToTheCostSendsOneLessIsAShortage) {
     EXPECT_TRUE(text.endsWith(Text(ids::kCreditsOnAccount) + QStringLiteral(" 2")));
     EXPECT_EQ(Journal().size(), 3U) << "no attempt";
     EXPECT_EQ(person_.addresses.size(), 1) << "the account page opens";
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
 
     // With a modem the person may send over Teletel instead, where nothing is charged.
     StartModem();
     settings_.modem = true;
     person_.Expect(ids::kSendOverTeletel, BoxAnswer::Yes, [this] {
-        program_->Config().transport = 2;  // what the settings page's switch does
+        program_->Files().Config().transport = 2;  // what the settings page's switch does
     });
     person_.Expect(ids::kGroupSendDone);
     EXPECT_EQ(Send("AMIS", "Hop", true), std::nullopt);
@@ -272,12 +273,12 @@ TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
     person_.Expect(ids::kSentToGateway);
     EXPECT_EQ(Send("0612340000", "Perdu", false), std::nullopt);
     RunEvents(150);
-    ASSERT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    ASSERT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     SendReportFile file;
     ASSERT_TRUE(file.OpenSendReport(kSendReportFileName));
     StillPending(file, 5);
     int refund = -1;
-    RefreshMessageStates(file, program_->Gateway(), *program_, 5, &refund);
+    RefreshMessageStates(file, program_->Session().Gateway(), program_->Status(), 5, &refund);
     EXPECT_EQ(refund, 1);
     ASSERT_EQ(file.ReadReport(5), 5);
     EXPECT_EQ(file.Current().state, 2);
@@ -285,7 +286,7 @@ TEST_F(SendFlowTest, FailedSendsAreReportedJournaledAndRefundedForTheRunOnly) {
     EXPECT_EQ(file.Current().cost, 0);
     EXPECT_EQ(file.Current().flags, kReportFinal);
     // Asked again, it is final: nothing more to refund.
-    RefreshMessageStates(file, program_->Gateway(), *program_, 1, &refund);
+    RefreshMessageStates(file, program_->Session().Gateway(), program_->Status(), 1, &refund);
     EXPECT_EQ(refund, 0);
 }
 
@@ -294,12 +295,13 @@ TEST_F(SendFlowTest, RefreshOutsideARunRefundsNothing) {
     person_.Expect(ids::kSentToGateway);
     EXPECT_EQ(Send("0612340000", "Perdu", false), std::nullopt);
     RunEvents(150);
-    ASSERT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    ASSERT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     SendReportFile file;
     ASSERT_TRUE(file.OpenSendReport(kSendReportFileName));
     StillPending(file, 1);
     int refund = -1;
-    RefreshMessageStates(file, program_->Gateway(), *program_, kNoRunJournalNumber, &refund);
+    RefreshMessageStates(file, program_->Session().Gateway(), program_->Status(),
+                         kNoRunJournalNumber, &refund);
     EXPECT_EQ(refund, 0);
     ASSERT_EQ(file.ReadReport(1), 1);
     EXPECT_EQ(file.Current().state, 2);
@@ -311,10 +313,10 @@ TEST_F(SendFlowTest, TheDetailPaneReadsTheEntryOrSaysTheJournalCannotBeRead) {
     person_.Expect(ids::kSentToGateway);
     EXPECT_EQ(Send("0611111111", "Hello", false), std::nullopt);
     SendReportEntry entry;
-    ASSERT_TRUE(ReadJournalEntry(*program_, 1, &entry));
+    ASSERT_TRUE(ReadJournalEntry(person_, 1, &entry));
     EXPECT_STREQ(entry.messageText, "Hello");
     person_.Expect(ids::kJournalUnreadable);
-    EXPECT_FALSE(ReadJournalEntry(*program_, 2, &entry)) << "a free slot";
+    EXPECT_FALSE(ReadJournalEntry(person_, 2, &entry)) << "a free slot";
     EXPECT_TRUE(person_.AllAnswered());
 }
 
@@ -370,7 +372,7 @@ TEST_F(SendFlowTest, AJournalThatCannotBeReadIsLeftAsItIsAndNothingIsSent) {
         // "Mettre à jour" neither.
         person_.Expect(0);
         UpdateJournalStates(
-            *program_, [](bool) {}, [] {});
+            program_->Exchange(), [](bool) {}, [] {});
         EXPECT_EQ(person_.boxes.back().text, text);
         EXPECT_EQ(person_.statuses.back(), Text(ids::kStatesNotUpdated));
         EXPECT_EQ(FileBytes(path), c.bytes);
@@ -379,8 +381,8 @@ TEST_F(SendFlowTest, AJournalThatCannotBeReadIsLeftAsItIsAndNothingIsSent) {
         }
     }
     EXPECT_EQ(gateway_.state().FindAccount("demo")->credits, 100) << "nothing was charged";
-    EXPECT_EQ(program_->Config().sentTotal, 0);
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_EQ(program_->Files().Config().sentTotal, 0);
+    EXPECT_FALSE(program_->Session().Gateway().connected());
 
     // A journal that is not there is made, as at the first send.
     std::filesystem::remove(path);
@@ -436,8 +438,8 @@ TEST_F(SendFlowTest, CancelMidRunKeepsTheEntriesWritten) {
     EXPECT_TRUE(report.contains(QStringLiteral("\n\n+33611111111 : "))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\n+33622222222, +33633333333, +33644444444 : ") +
                                 NotSentText() + QStringLiteral("\n\n")));
-    EXPECT_FALSE(program_->Gateway().connected());
-    EXPECT_EQ(program_->Config().sentTotal, 1);
+    EXPECT_FALSE(program_->Session().Gateway().connected());
+    EXPECT_EQ(program_->Files().Config().sentTotal, 1);
 }
 
 // Cancelled or closed while the third of four messages waits for its answer: the two entries
@@ -472,7 +474,7 @@ TEST_P(InterruptedRun, KeepsTheEntriesAlreadyWritten) {
     EXPECT_STREQ(journal[1].recipientNumber, "+33622222222");
     EXPECT_STREQ(journal[2].recipientNumber, "+33633333333");
     EXPECT_EQ(journal[2].batchNumber, journal[0].batchNumber);
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_TRUE(person_.AllAnswered());
     if (closing) {
         EXPECT_EQ(exits_, std::vector<int>{1}) << "the process ends once the call returns";
@@ -531,8 +533,8 @@ class SendOutlookTest : public SendFlowTest {
             MemoryItem::Contact("Sans", "Portable", ""),
             MemoryItem::List("Bureau", {"Luc Petit"}),
         };
-        program_->SetAutomation(&outlook_);
-        program_->Config().showOutlook = 1;
+        program_->Files().SetAutomation(&outlook_);
+        program_->Files().Config().showOutlook = 1;
     }
     contacts::MemoryOutlook outlook_;
 };
@@ -543,9 +545,9 @@ TEST_F(SendOutlookTest, ListsJoinTheGroupPageListWhileOutlookIsShownAndReadable)
     // Lists on top, the last one first; then the groups; then everyone.
     EXPECT_EQ(send_->RecipientChoices(), QStringList({"Bureau *", "Famille *", "Amis", everyone}));
 
-    program_->Config().showOutlook = 0;
+    program_->Files().Config().showOutlook = 0;
     EXPECT_EQ(send_->RecipientChoices(), QStringList({"Amis", everyone}));
-    program_->Config().showOutlook = 1;
+    program_->Files().Config().showOutlook = 1;
     outlook_.registered = false;  // not installed: nothing to say
     EXPECT_EQ(send_->RecipientChoices(), QStringList({"Amis", everyone}));
 
@@ -583,7 +585,7 @@ TEST_F(SendOutlookTest, ListMembersAndContactsAreSentToAsBatches) {
     EXPECT_EQ(Label(journal[6]), "TOUS LES DESTINATAIRES (Moreau Anne)");
     EXPECT_EQ(Label(journal[7]), "TOUS LES DESTINATAIRES (Petit Luc)");
     EXPECT_EQ(Person(1).sentCount, 1);
-    EXPECT_EQ(program_->Config().sentTotal, 8);
+    EXPECT_EQ(program_->Files().Config().sentTotal, 8);
 
     // A contact whose mobile number the rules refuse stops the send before any contact.
     outlook_.items.push_back(contacts::MemoryItem::Contact("Faux", "Jules", "0112345678"));
@@ -593,7 +595,7 @@ TEST_F(SendOutlookTest, ListMembersAndContactsAreSentToAsBatches) {
         person_.boxes.back().text.endsWith(QStringLiteral("\r\n\r\n0112345678 (Faux Jules)")));
 
     // Hidden Outlook: its lists are no recipients.
-    program_->Config().showOutlook = 0;
+    program_->Files().Config().showOutlook = 0;
     person_.Expect(ids::kBadRecipient);
     EXPECT_EQ(Send("FAMILLE", "Coucou", true), SendField::Recipient);
     EXPECT_EQ(Journal().size(), 8U);

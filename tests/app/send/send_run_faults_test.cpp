@@ -29,7 +29,7 @@ TEST_F(SendFlowTest, AfterACreditShortageTeletelSendsOnlyWhatWasNotAccepted) {
     StartModem();
     settings_.modem = true;
     UseAccount("demo", "demo", 1);
-    program_->Config().proxyMode = 1;  // the web side, whose answers can say 36
+    program_->Files().Config().proxyMode = 1;  // the web side, whose answers can say 36
     MakeFriends();
     person_.onStatus = [this](const QString& status) {
         if (status == Text(ids::kSending) + QStringLiteral(" 3/4")) {
@@ -40,7 +40,7 @@ TEST_F(SendFlowTest, AfterACreditShortageTeletelSendsOnlyWhatWasNotAccepted) {
     };
     person_.Expect(ids::kFailureReportStart);
     person_.Expect(ids::kSendOverTeletel, BoxAnswer::Yes, [this] {
-        program_->Config().transport = 2;  // what the settings page's switch does
+        program_->Files().Config().transport = 2;  // what the settings page's switch does
     });
     person_.Expect(ids::kGroupSendDone);
     EXPECT_EQ(Send("AMIS, 0644444444", "Hop", true), std::nullopt);
@@ -65,15 +65,15 @@ TEST_F(SendFlowTest, AfterACreditShortageTeletelSendsOnlyWhatWasNotAccepted) {
     EXPECT_FALSE(gateway_.state().FindMessage(1005).has_value()) << "nothing went twice";
     EXPECT_EQ(Person(1).sentCount, 1);
     EXPECT_EQ(Person(3).sentCount, 2) << "refused, then sent over the line";
-    EXPECT_EQ(program_->Config().sentTotal, 6);
-    EXPECT_EQ(program_->Config().acceptedTotal, 4);
+    EXPECT_EQ(program_->Files().Config().sentTotal, 6);
+    EXPECT_EQ(program_->Files().Config().acceptedTotal, 4);
 }
 
 // A cancel after result 36 ends the send: no offer of Teletel, no account page.
 TEST_F(SendFlowTest, ACancelAfterACreditShortageOffersNothing) {
     settings_.modem = true;
     UseAccount("demo", "demo", 1);
-    program_->Config().proxyMode = 1;
+    program_->Files().Config().proxyMode = 1;
     gateway_.web().Inject({gateway_sim::WebFaultKind::kForceResult,
                            std::string(gateway_sim::web_command::kSend), 36, 1});
     person_.onStatus = [this](const QString& status) {
@@ -86,7 +86,7 @@ TEST_F(SendFlowTest, ACancelAfterACreditShortageOffersNothing) {
     EXPECT_TRUE(person_.AllAnswered());
     EXPECT_TRUE(person_.addresses.isEmpty()) << "no account page";
     EXPECT_TRUE(settings_.switched.empty());
-    EXPECT_FALSE(program_->Gateway().connected());
+    EXPECT_FALSE(program_->Session().Gateway().connected());
     EXPECT_EQ(person_.progress.back(), std::make_pair(-1, false));
 }
 
@@ -106,7 +106,7 @@ class FullDisk : public SendFlowTest, public ::testing::WithParamInterface<bool>
 TEST_P(FullDisk, StopsTheRunAndSaysWhatTheJournalLacks) {
     const bool configFits = GetParam();
     UseAccount("demo", "demo", 1);
-    ASSERT_TRUE(program_->SaveConfig());
+    ASSERT_TRUE(program_->Files().SaveConfig());
     std::uint64_t room = 0;
     int earlier = 0;  // messages sent before the disk fills
     if (configFits) {
@@ -163,13 +163,13 @@ TEST_P(FullDisk, StopsTheRunAndSaysWhatTheJournalLacks) {
     EXPECT_EQ(std::filesystem::file_size(UserDataPath(kSendReportFileName)),
               72U + 840U * journal.size());
 
-    EXPECT_EQ(program_->Config().sentTotal, earlier + 2);
-    EXPECT_EQ(program_->Config().acceptedTotal, earlier + 2);
-    EXPECT_EQ(program_->Config().credits, 100 - earlier - 2);
+    EXPECT_EQ(program_->Files().Config().sentTotal, earlier + 2);
+    EXPECT_EQ(program_->Files().Config().acceptedTotal, earlier + 2);
+    EXPECT_EQ(program_->Files().Config().credits, 100 - earlier - 2);
     if (configFits) {
-        ASSERT_TRUE(program_->Configuration().LoadConfig());
-        EXPECT_EQ(program_->Config().sentTotal, earlier + 2) << "saved";
-        EXPECT_EQ(program_->Config().credits, 100 - earlier - 2);
+        ASSERT_TRUE(program_->Files().Configuration().LoadConfig());
+        EXPECT_EQ(program_->Files().Config().sentTotal, earlier + 2) << "saved";
+        EXPECT_EQ(program_->Files().Config().credits, 100 - earlier - 2);
     } else {
         EXPECT_EQ(FileBytes(kConfigFileName), configBefore) << "the saved file is untouched";
     }
@@ -183,15 +183,15 @@ TEST_F(SendFlowTest, UpdateKeepsTheBalanceItsLoginGave) {
     UseAccount("demo", "demo", 1);
     person_.Expect(ids::kSentToGateway);
     EXPECT_EQ(Send("0611111111", "Solde", false), std::nullopt);
-    EXPECT_EQ(program_->Config().credits, 99);
+    EXPECT_EQ(program_->Files().Config().credits, 99);
 
     gateway_.state().SetCredits("demo", 42);  // recharged on the web site meanwhile
     int shown = settings_.creditShows;
     RefreshLater();
-    EXPECT_EQ(program_->Config().credits, 42);
+    EXPECT_EQ(program_->Files().Config().credits, 42);
     EXPECT_EQ(settings_.creditShows, shown + 1);
-    ASSERT_TRUE(program_->Configuration().LoadConfig());
-    EXPECT_EQ(program_->Config().credits, 42) << "saved";
+    ASSERT_TRUE(program_->Files().Configuration().LoadConfig());
+    EXPECT_EQ(program_->Files().Config().credits, 42) << "saved";
 
     gateway_.state().SetCredits("demo", 41);
     shown = settings_.creditShows;
@@ -205,7 +205,7 @@ TEST_F(SendFlowTest, UpdateKeepsTheBalanceItsLoginGave) {
               QString::fromUtf8("Le solde de cr\u00e9dits n'a pas pu \u00eatre enregistr\u00e9 "
                                 "dans le fichier de configuration. V\u00e9rifiez la place libre "
                                 "sur le disque."));
-    EXPECT_EQ(program_->Config().credits, 41);
+    EXPECT_EQ(program_->Files().Config().credits, 41);
     EXPECT_EQ(settings_.creditShows, shown + 1);
 }
 

@@ -26,25 +26,25 @@ class SettingsTest : public FlowTest {
     // The demo account, active, saved in the configuration file with its details.
     void SaveDemoAccount(int transport = kTransportInternet) {
         UseAccount("demo", "demo", transport);
-        AppConfig& config = program_->Config();
+        AppConfig& config = program_->Files().Config();
         std::snprintf(config.lastName, sizeof config.lastName, "Demo");
         std::snprintf(config.firstNames, sizeof config.firstNames, "Compte");
         std::snprintf(config.email, sizeof config.email, "demo@example.com");
         std::snprintf(config.mobileNumber, sizeof config.mobileNumber, "+33612345678");
         std::snprintf(config.countryCode, sizeof config.countryCode, "33");
         config.credits = 100;
-        ASSERT_TRUE(program_->SaveConfig());
+        ASSERT_TRUE(program_->Files().SaveConfig());
     }
     // A page on `form`, initialised and filled from the configuration file.
     std::unique_ptr<SettingsFlow> OpenPage(ScriptedSettingsForm& form) {
-        auto page = std::make_unique<SettingsFlow>(*program_, form);
+        auto page = std::make_unique<SettingsFlow>(program_->Exchange(), form);
         page->Initialise();
         page->Restore();
-        program_->SetSettingsTransport(page.get());
+        program_->Session().SetSettingsTransport(page.get());
         return page;
     }
     void TearDown() override {
-        program_->SetSettingsTransport(nullptr);
+        program_->Session().SetSettingsTransport(nullptr);
         FlowTest::TearDown();
     }
     // Reads the configuration file into a fresh record.
@@ -142,13 +142,13 @@ TEST_F(SettingsTest, ANewNumberClearsThePasswordAndAsksForTheNewOne) {
     EXPECT_STREQ(saved.mobileNumber, "+33611223344");
     EXPECT_STREQ(saved.password, "");
     EXPECT_EQ(gateway_.state().FindAccount("demo")->details.mobile_number, "+33611223344");
-    EXPECT_EQ(program_->State(), AccountState::NotActivated);
+    EXPECT_EQ(program_->Files().State(), AccountState::NotActivated);
 }
 
 TEST_F(SettingsTest, ARefusedModificationKeepsTheTypedValuesAndStoresTheRest) {
     SaveDemoAccount();
-    program_->Config().proxyMode = 1;
-    program_->SaveConfig();
+    program_->Files().Config().proxyMode = 1;
+    program_->Files().SaveConfig();
     ScriptedSettingsForm form;
     auto page = OpenPage(form);
     gateway_.web().Inject({gateway_sim::WebFaultKind::kForceResult,
@@ -175,7 +175,7 @@ TEST_F(SettingsTest, RestoreTakesTheNetworkFileEvenWithoutConfigurationAndShowsU
     ScriptedSettingsForm form;
     auto page = OpenPage(form);
     EXPECT_TRUE(form.fields[SettingsField::UserId].isEmpty());
-    AppConfig& config = program_->Config();
+    AppConfig& config = program_->Files().Config();
     std::snprintf(config.gatewayHost, sizeof config.gatewayHost, "elsewhere");
     config.gatewayPort = 1;
     page->Restore();
@@ -184,8 +184,8 @@ TEST_F(SettingsTest, RestoreTakesTheNetworkFileEvenWithoutConfigurationAndShowsU
     EXPECT_EQ(static_cast<std::uint16_t>(config.gatewayPort), gateway_.tcp().port());
 
     SaveDemoAccount();
-    program_->Config().credits = -1;
-    program_->SaveConfig();
+    program_->Files().Config().credits = -1;
+    program_->Files().SaveConfig();
     page->Restore();
     EXPECT_EQ(form.credits, QStringLiteral("?"));
     EXPECT_EQ(form.fields[SettingsField::UserId], QStringLiteral("demo"));
@@ -236,13 +236,13 @@ TEST_F(SettingsTest, TheOutlookBoxIsStoredAtOnceAndFollowsTheDirectoryPage) {
         EXPECT_FALSE(form.outlook);
     }
     contacts::MemoryOutlook outlook;
-    program_->SetAutomation(&outlook);
+    program_->Files().SetAutomation(&outlook);
     ScriptedSettingsForm form;
     auto page = OpenPage(form);
     EXPECT_TRUE(form.controls.outlook);
     EXPECT_FALSE(form.outlook);
 
-    QSignalSpy spy(&program_->Notices(), &RecipientNotices::outlookDisplayChanged);
+    QSignalSpy spy(&program_->Files().Notices(), &RecipientNotices::outlookDisplayChanged);
     form.outlook = true;
     page->OnOutlookToggled(true);
     EXPECT_EQ(spy.count(), 1) << "the directory views are told";
@@ -250,7 +250,7 @@ TEST_F(SettingsTest, TheOutlookBoxIsStoredAtOnceAndFollowsTheDirectoryPage) {
     EXPECT_FALSE(page->HasChanges());
 
     // The directory page clears it: the settings box follows.
-    ASSERT_TRUE(SetOutlookShown(*program_, false));
+    ASSERT_TRUE(SetOutlookShown(program_->Files(), false));
     EXPECT_FALSE(form.outlook);
     EXPECT_EQ(Saved().showOutlook, 0);
 }

@@ -82,9 +82,9 @@ void FlowTest::SetUp() {
     files.master = (folder_ / "MasterFile.sms").string();
     program_ = std::make_unique<Program>(person_, files);
     program_->SetMainWindow(&window_);
-    program_->SetExit([this](int code) { exits_.push_back(code); });
+    program_->Session().SetExit([this](int code) { exits_.push_back(code); });
     ASSERT_TRUE(program_->Create());
-    program_->Configuration().ResetConfig(0);
+    program_->Files().Configuration().ResetConfig(0);
     platform::ProgramHooks hooks;
     hooks.pump = &FlowPump;
     platform::InstallProgramHooks(hooks);
@@ -123,7 +123,7 @@ void FlowTest::FillForm(ScriptedForm& form, const char* userId) {
 }
 
 void FlowTest::UseAccount(const char* userId, const char* password, int transport) {
-    AppConfig& config = program_->Config();
+    AppConfig& config = program_->Files().Config();
     std::snprintf(config.userId, sizeof config.userId, "%s", userId);
     std::snprintf(config.password, sizeof config.password, "%s", password);
     std::snprintf(config.modemName, sizeof config.modemName, "%s", kFlowModemName);
@@ -132,7 +132,7 @@ void FlowTest::UseAccount(const char* userId, const char* password, int transpor
 
 void FlowTest::BreakInternet() {
     std::ofstream(folder_ / "Network.sms", std::ios::trunc) << NetworkFile(deadPort_);
-    program_->Configuration().ResetConfig(1);
+    program_->Files().Configuration().ResetConfig(1);
     PointWebSites("http://127.0.0.1:" + std::to_string(deadPort_));
 }
 

@@ -68,12 +68,12 @@ void UpdateFixture::SetUp() {
     files.network = (programFolder_ / "RuntimeRes/Network.sms").string();
     files.master = (programFolder_ / "RuntimeRes/MasterFile.sms").string();
     program_ = std::make_unique<Program>(person_, files);
-    program_->SetExit([this](int code) { exits_.push_back(code); });
+    program_->Session().SetExit([this](int code) { exits_.push_back(code); });
     ASSERT_TRUE(program_->Create());
-    program_->Configuration().ResetConfig(0);
-    versions_ = std::make_unique<VersionCheck>(*program_, programFolder_);
+    program_->Files().Configuration().ResetConfig(0);
+    versions_ = std::make_unique<VersionCheck>(program_->Exchange(), programFolder_);
     versions_->SetBannersReloader([this] { ++bannerReloads_; });
-    program_->SetUpdateRules(versions_.get());
+    program_->Session().SetUpdateRules(versions_.get());
     platform::ProgramHooks hooks;
     hooks.pump = &Pump;
     platform::InstallProgramHooks(hooks);
@@ -99,7 +99,7 @@ std::string UpdateFixture::ReadProgramFile(const std::string& relative) const {
 }
 
 void UpdateFixture::UseWay(Way way) {
-    AppConfig& config = program_->Config();
+    AppConfig& config = program_->Files().Config();
     std::snprintf(config.userId, sizeof config.userId, "demo");
     std::snprintf(config.password, sizeof config.password, "demo");
     std::snprintf(config.modemName, sizeof config.modemName, "%s", kUpdateModemName);

@@ -87,11 +87,11 @@ class UpdateTest : public UpdateFixture {
     // handed 50 (its downloads go over HTTP). The result of the operation.
     int MeetTheUpdate(Way way) {
         if (way != Way::Tcp)
-            return program_->ConnectAndLogin(nullptr);
-        EXPECT_EQ(program_->ConnectConfigured(), 1);
-        EXPECT_FALSE(program_->Gateway().useHttp());
-        EXPECT_TRUE(program_->AfterResultCheck(50));
-        program_->Gateway().Disconnect();
+            return program_->Session().ConnectAndLogin(nullptr);
+        EXPECT_EQ(program_->Session().ConnectConfigured(), 1);
+        EXPECT_FALSE(program_->Session().Gateway().useHttp());
+        EXPECT_TRUE(program_->Session().AfterResultCheck(50));
+        program_->Session().Gateway().Disconnect();
         return 50;
     }
     int NoticesShown() const { return person_.statuses.count(Text(ids::kUpdatingFiles)); }
@@ -114,12 +114,12 @@ TEST_P(UpdateOverEveryWay, OutdatedFilesAreReplacedAndTheOperationGoesOn) {
     ServeMasterVersion(2);
 
     int credits = -1;
-    EXPECT_EQ(program_->ConnectAndLogin(&credits), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(&credits), 1);
     EXPECT_EQ(credits, 100);
     EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front().text.toStdString();
     EXPECT_EQ(NoticesShown(), 1);
     EXPECT_NE(person_.statuses.back(), Text(ids::kUpdatingFiles));
-    EXPECT_TRUE(program_->Gateway().loggedIn());
+    EXPECT_TRUE(program_->Session().Gateway().loggedIn());
     EXPECT_EQ(Version("RuntimeRes/MasterFile.sms"), 2);
     EXPECT_EQ(Version("RuntimeRes/Banners.sms"), 2) << "\"banners.sms\" is the Banners file";
     EXPECT_FALSE(fs::exists(programFolder_ / "RuntimeRes/banners.sms"));
@@ -129,8 +129,8 @@ TEST_P(UpdateOverEveryWay, OutdatedFilesAreReplacedAndTheOperationGoesOn) {
     EXPECT_EQ(DeclaredVersion(), 2u);
     EXPECT_TRUE(exits_.empty());
 
-    program_->Gateway().Disconnect();
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    program_->Session().Gateway().Disconnect();
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_EQ(NoticesShown(), 1);
     EXPECT_EQ(bannerReloads_, 1);
 }
@@ -165,11 +165,11 @@ TEST_P(AFileThatFailsForGood, DoesNotLockTheAccountOut) {
         EXPECT_NE(entry.path().filename().string().front(), '.') << "no temporary file is left";
 
     // The next logins go through without an update, over this way and over the web.
-    program_->Gateway().Disconnect();
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
-    program_->Gateway().Disconnect();
+    program_->Session().Gateway().Disconnect();
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
+    program_->Session().Gateway().Disconnect();
     UseWay(Way::Http);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_EQ(NoticesShown(), 1);
     EXPECT_EQ(person_.boxes.size(), 1u);
     EXPECT_EQ(DeclaredVersion(), 2u);
@@ -202,7 +202,7 @@ TEST_P(AFileThatMayPass, KeepsTheOldMasterFileAndTheNextLoginAsksAgain) {
 
     person_.Expect(ids::kFileUpdateError);
     person_.Expect(0);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 50);
     ASSERT_TRUE(person_.AllAnswered());
     const QString failure = person_.boxes.back().text;
     EXPECT_EQ(failure, ResultMessageText(50) + QStringLiteral("\n\n") + FilesNotUpdatedText());
@@ -214,7 +214,7 @@ TEST_P(AFileThatMayPass, KeepsTheOldMasterFileAndTheNextLoginAsksAgain) {
 
     // The gateway asks again; this time the file comes.
     WriteServedFile("7.sms", kExtraFile);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_EQ(Version("RuntimeRes/Extra.sms"), 1);
     EXPECT_EQ(Version("RuntimeRes/MasterFile.sms"), 2);
     EXPECT_EQ(bannerReloads_, 1) << "the Banners file was current the second time";
@@ -259,7 +259,7 @@ TEST_F(UpdateTest, RefusedEntriesAreNamedInOneBoxAndSkippedForGood) {
     ServeMasterVersion(2);
 
     person_.Expect(0);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     ASSERT_TRUE(person_.AllAnswered());
     ASSERT_EQ(person_.boxes.size(), 1u) << "one box for the whole update";
     const QStringList lines = person_.boxes[0].text.split(QLatin1Char('\n'));
@@ -284,12 +284,12 @@ TEST_F(UpdateTest, RefusedEntriesAreNamedInOneBoxAndSkippedForGood) {
     EXPECT_EQ(ReadProgramFile("RuntimeRes/Operators.sms"), operators);
     EXPECT_FALSE(fs::exists(programFolder_ / "RuntimeRes/Reseau.sms"));
     EXPECT_TRUE(fs::is_directory(programFolder_ / "RuntimeRes/Folder.sms"));
-    EXPECT_FALSE(program_->CountryEntries().size() < 2) << "the countries are still there";
+    EXPECT_FALSE(program_->Files().CountryEntries().size() < 2) << "the countries are still there";
     EXPECT_EQ(Version("RuntimeRes/Banners.sms"), 2);
     // Refusals are for good: the master file is taken, so the program is not locked out.
     EXPECT_EQ(Version("RuntimeRes/MasterFile.sms"), 2);
-    program_->Gateway().Disconnect();
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    program_->Session().Gateway().Disconnect();
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_EQ(NoticesShown(), 1);
 }
 
@@ -299,7 +299,7 @@ TEST_F(UpdateTest, AFullPathInsideTheRuntimeFoldersIsTaken) {
     WriteServedFile("MasterFile.sms", Master(2, Entry(7, inside, 1)));
     WriteServedFile("7.sms", kExtraFile);
     ServeMasterVersion(2);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_EQ(Version("RuntimeImg/Extra.sms"), 1);
 }
 
@@ -308,12 +308,12 @@ TEST_F(UpdateTest, ANetworkFileUnderAnotherNameBecomesTheNetworkFile) {
     WriteServedFile("MasterFile.sms", Master(2, Entry(1, "Reseau.sms", 2)));
     WriteServedFile("Network.sms", NetworkFile(2, "gateway.example.org", 2999));
     ServeMasterVersion(2);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_EQ(Version("RuntimeRes/Network.sms"), 2);
     EXPECT_FALSE(fs::exists(programFolder_ / "RuntimeRes/Reseau.sms"));
-    EXPECT_STREQ(program_->Config().gatewayHost, "gateway.example.org");
-    EXPECT_STREQ(program_->Config().gatewayHost2, "gateway.example.org");
-    EXPECT_EQ(program_->Config().gatewayPort, 2999);
+    EXPECT_STREQ(program_->Files().Config().gatewayHost, "gateway.example.org");
+    EXPECT_STREQ(program_->Files().Config().gatewayHost2, "gateway.example.org");
+    EXPECT_EQ(program_->Files().Config().gatewayPort, 2999);
 }
 
 // The update brought the gateway's master file, yet the gateway still finds the files
@@ -326,7 +326,7 @@ TEST_F(UpdateTest, AGatewayThatStillFindsTheFilesObsoleteIsToldSo) {
     ServeMasterVersion(3);
 
     person_.Expect(0);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 50);
     ASSERT_EQ(person_.boxes.size(), 1u);
     EXPECT_EQ(person_.boxes[0].text,
               ResultMessageText(50) + QStringLiteral("\n\n") + FilesNotUpdatedText());
@@ -345,10 +345,10 @@ TEST_F(UpdateTest, ACancelDuringTheUpdateStopsItQuietly) {
     ServeMasterVersion(2);
     person_.onStatus = [this](const QString& text) {
         if (text == Text(ids::kUpdatingFiles))
-            program_->Gateway().Disconnect();
+            program_->Session().Gateway().Disconnect();
     };
     person_.Expect(0);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 50);
     person_.onStatus = nullptr;
     ASSERT_EQ(person_.boxes.size(), 1u);
     EXPECT_EQ(person_.boxes[0].text,
@@ -364,7 +364,7 @@ TEST_F(UpdateTest, NoMasterFileEndsTheProgramAfterSendingThePersonToTheSite) {
     UseWay(Way::Http);
     ServeMasterVersion(2);  // and nothing served
     person_.Expect(ids::kUpdateImpossible);
-    program_->ConnectAndLogin(nullptr);
+    program_->Session().ConnectAndLogin(nullptr);
     EXPECT_EQ(exits_, std::vector<int>{1});
     ASSERT_EQ(person_.addresses.size(), 1);
     EXPECT_EQ(person_.addresses[0], QString::fromStdString(gateway_->web().root() + "/"));
@@ -377,7 +377,7 @@ TEST_F(UpdateTest, ANewerProgramIsToldAndTheLoginGoesOn) {
     rules.newest_program_version = 131;
     gateway_->state().SetVersionRules(rules);
     person_.Expect(ids::kNewerProgram);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 3);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 3);
     ASSERT_EQ(person_.boxes.size(), 1);
     EXPECT_TRUE(person_.boxes[0].text.endsWith(QStringLiteral("\n\n") +
                                                QString::fromStdString(gateway_->web().root())));
@@ -391,7 +391,7 @@ TEST_F(UpdateTest, AnObsoleteProgramEndsAfterOpeningTheSite) {
     rules.minimum_program_version = 131;
     gateway_->state().SetVersionRules(rules);
     person_.Expect(ids::kProgramObsolete);
-    EXPECT_EQ(program_->ConnectAndLogin(nullptr), 38);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 38);
     EXPECT_EQ(exits_, std::vector<int>{1});
     EXPECT_EQ(person_.addresses, QStringList{QString::fromStdString(gateway_->web().root() + "/")});
 }
@@ -407,7 +407,7 @@ class LoginPointsTest : public UpdateTest {
         ServeMasterVersion(2);
     }
     void TearDown() override {
-        program_->SetSettingsTransport(nullptr);
+        program_->Session().SetSettingsTransport(nullptr);
         UpdateTest::TearDown();
     }
     void ExpectUpdatedOnce() {
@@ -420,16 +420,17 @@ class LoginPointsTest : public UpdateTest {
 
 TEST_F(LoginPointsTest, TheActivationGoesOn) {
     UseWay(Way::Http);
-    std::snprintf(program_->Config().password, sizeof program_->Config().password, "%s", "");
+    std::snprintf(program_->Files().Config().password, sizeof program_->Files().Config().password,
+                  "%s", "");
     ScriptedForm form;
-    AccountFlow dialog(*program_, form, AccountMode::Activation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Activation);
     dialog.Initialise();
     form.fields[AccountField::Password] = QStringLiteral("demo");
     dialog.OnPasswordChanged();
     person_.Expect(ids::kAccountActivated);
     dialog.OnActivate();
     ASSERT_TRUE(person_.AllAnswered());
-    EXPECT_STREQ(program_->Config().password, "demo");
+    EXPECT_STREQ(program_->Files().Config().password, "demo");
     EXPECT_EQ(form.closed, true);
     ExpectUpdatedOnce();
 }
@@ -441,7 +442,7 @@ TEST_F(LoginPointsTest, TheAccountCreationGoesOn) {
     gateway_->web().ForceResult(gateway_sim::web_command::kLogin, 50);
     ScriptedForm form;
     form.choice = CreationModeChoice{};
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     form.fields[AccountField::UserId] = QStringLiteral("rdupre");
     form.fields[AccountField::LastName] = QStringLiteral("Dupre");
@@ -449,7 +450,7 @@ TEST_F(LoginPointsTest, TheAccountCreationGoesOn) {
     form.fields[AccountField::Email] = QStringLiteral("rene@example.fr");
     form.fields[AccountField::Mobile] = QStringLiteral("0698765432");
     dialog.OnMobileChanged();
-    if (program_->ModemNames().isEmpty())
+    if (program_->Session().ModemNames().isEmpty())
         person_.Expect(ids::kNoModem);
     person_.Expect(ids::kCheckMobileFirst);
     person_.Expect(ids::kAccountCreated);
@@ -471,13 +472,13 @@ TEST_P(TheDemosFirstAccount, IsCreatedThenActivatedWhateverTheWay) {
         UseWay(Way::Modem);  // starts the modem
         choice.transport = kTransportTeletel;
         choice.modemName = QString::fromLatin1(kUpdateModemName);
-        program_->Configuration().ResetConfig(0);
+        program_->Files().Configuration().ResetConfig(0);
     } else if (way == Way::Http) {
         WriteProgramFile("RuntimeRes/Network.sms", NetworkFile(1, "127.0.0.1", DeadPort()));
     }
     ScriptedForm form;
     form.choice = choice;
-    AccountFlow dialog(*program_, form, AccountMode::Creation);
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
     dialog.Initialise();
     form.fields[AccountField::UserId] = QStringLiteral("rdupre");
     form.fields[AccountField::LastName] = QStringLiteral("Dupre");
@@ -485,7 +486,7 @@ TEST_P(TheDemosFirstAccount, IsCreatedThenActivatedWhateverTheWay) {
     form.fields[AccountField::Email] = QStringLiteral("rene@example.fr");
     form.fields[AccountField::Mobile] = QStringLiteral("0698765432");
     dialog.OnMobileChanged();
-    if (program_->ModemNames().isEmpty())
+    if (program_->Session().ModemNames().isEmpty())
         person_.Expect(ids::kNoModem);
     person_.Expect(ids::kCheckMobileFirst);
     person_.Expect(ids::kAccountCreated);
@@ -502,7 +503,7 @@ TEST_P(TheDemosFirstAccount, IsCreatedThenActivatedWhateverTheWay) {
     person_.Expect(ids::kAccountActivated);
     dialog.OnActivate();
     ASSERT_TRUE(person_.AllAnswered());
-    EXPECT_EQ(program_->State(), AccountState::Active);
+    EXPECT_EQ(program_->Files().State(), AccountState::Active);
     EXPECT_EQ(NoticesShown(), way == Way::Tcp ? 0 : 1);
     EXPECT_EQ(Version("RuntimeRes/Banners.sms"), way == Way::Tcp ? 1 : 2);
     EXPECT_TRUE(exits_.empty());
@@ -516,18 +517,18 @@ INSTANTIATE_TEST_SUITE_P(Ways, TheDemosFirstAccount,
 
 TEST_F(LoginPointsTest, TheSettingsSaveGoesOn) {
     UseWay(Way::Http);
-    AppConfig& config = program_->Config();
+    AppConfig& config = program_->Files().Config();
     std::snprintf(config.lastName, sizeof config.lastName, "Demo");
     std::snprintf(config.firstNames, sizeof config.firstNames, "Compte");
     std::snprintf(config.email, sizeof config.email, "demo@example.com");
     std::snprintf(config.mobileNumber, sizeof config.mobileNumber, "+33612345678");
     std::snprintf(config.countryCode, sizeof config.countryCode, "33");
-    ASSERT_TRUE(program_->SaveConfig());
+    ASSERT_TRUE(program_->Files().SaveConfig());
     ScriptedSettingsForm form;
-    SettingsFlow page(*program_, form);
+    SettingsFlow page(program_->Exchange(), form);
     page.Initialise();
     page.Restore();
-    program_->SetSettingsTransport(&page);
+    program_->Session().SetSettingsTransport(&page);
     form.fields[SettingsField::LastName] = QStringLiteral("Martin");
     page.OnAccountFieldEdited();
     EXPECT_TRUE(page.Save());
@@ -539,17 +540,17 @@ TEST_F(LoginPointsTest, TheSettingsSaveGoesOn) {
 
 TEST_F(LoginPointsTest, TheIdentificationGoesOn) {
     UseWay(Way::Modem);
-    ASSERT_TRUE(program_->SaveConfig());
+    ASSERT_TRUE(program_->Files().SaveConfig());
     ScriptedSettingsForm form;
-    SettingsFlow page(*program_, form);
+    SettingsFlow page(program_->Exchange(), form);
     page.Initialise();
     page.Restore();
-    program_->SetSettingsTransport(&page);
+    program_->Session().SetSettingsTransport(&page);
     form.identification = Identification{QStringLiteral("demo"), QStringLiteral("demo")};
     page.OnIdentify();
     EXPECT_TRUE(person_.boxes.empty());
     EXPECT_EQ(form.credits, QStringLiteral("100"));
-    EXPECT_STREQ(program_->Config().userId, "demo");
+    EXPECT_STREQ(program_->Files().Config().userId, "demo");
     ExpectUpdatedOnce();
 }
 

@@ -41,7 +41,7 @@ class AccountDialogTest : public ::testing::Test {
 
     // Opens the dialog in `mode` with its flow, as the main window does, without a modal loop.
     void Open(AccountMode mode) {
-        flow = std::make_unique<app::AccountFlow>(program, form, mode);
+        flow = std::make_unique<app::AccountFlow>(program.Exchange(), form, mode);
         ConnectAccountFlow(form, *flow);
         flow->Initialise();
         form.show();
@@ -85,8 +85,8 @@ TEST_F(AccountDialogTest, CreationModeEnablesTheIdentityFields) {
 }
 
 TEST_F(AccountDialogTest, ActivationModeWaitsForThePassword) {
-    std::strcpy(program.Config().userId, "jdupont");
-    std::strcpy(program.Config().lastName, "Dupont");
+    std::strcpy(program.Files().Config().userId, "jdupont");
+    std::strcpy(program.Files().Config().lastName, "Dupont");
     Open(AccountMode::Activation);
     for (AccountField field : kIdentityFields) {
         EXPECT_FALSE(form.Control(field)->isEnabled()) << static_cast<int>(field);

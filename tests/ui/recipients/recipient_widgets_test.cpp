@@ -89,7 +89,7 @@ TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
 
     // Ticking the box stores the flag and lists the contacts with a mobile number.
     page.outlookBox()->click();
-    EXPECT_EQ(program_->Config().showOutlook, 1);
+    EXPECT_EQ(program_->Files().Config().showOutlook, 1);
     ASSERT_EQ(page.model()->rowCount(), 3);
     EXPECT_EQ(page.model()->data(page.model()->index(1, DirectoryModel::kFirstNameColumn),
                                  Qt::DisplayRole),
@@ -150,7 +150,7 @@ TEST_F(RecipientWidgetsTest, DirectoryModelsKeepQtModelRulesThroughReloadsASortA
         std::snprintf(directory.Current().lastName, sizeof directory.Current().lastName, "Aubert");
         ASSERT_TRUE(directory.UpdateEntry());
     }
-    program_->Notices().NotifyDirectoryChanged();
+    program_->Files().Notices().NotifyDirectoryChanged();
     for (const DirectoryModel* model : {page.model(), dialog.model()}) {
         ASSERT_EQ(model->rowCount(), 2);
         EXPECT_EQ(model->index(0, DirectoryModel::kLastNameColumn).data(), "Aubert");
@@ -176,7 +176,7 @@ TEST_F(RecipientWidgetsTest, DirectoryModelsKeepQtModelRulesThroughReloadsASortA
 }
 
 TEST_F(RecipientWidgetsTest, SelectionDialogReturnsOutlookContactWithItsMark) {
-    program_->Config().showOutlook = 1;
+    program_->Files().Config().showOutlook = 1;
     RecipientSelectionDialog dialog(*program_, nullptr);
     ASSERT_EQ(dialog.model()->rowCount(), 3);
     EXPECT_EQ(dialog.model()->columnCount(), 3);

@@ -62,15 +62,17 @@ class SendPagesTest : public ::testing::Test {
             return answer;
         });
         EXPECT_TRUE(program.Create());
-        std::snprintf(program.Config().signature, sizeof program.Config().signature, "Jean");
-        std::snprintf(program.Config().email, sizeof program.Config().email, "jean@example.fr");
+        std::snprintf(program.Files().Config().signature, sizeof program.Files().Config().signature,
+                      "Jean");
+        std::snprintf(program.Files().Config().email, sizeof program.Files().Config().email,
+                      "jean@example.fr");
         EXPECT_FALSE(CreateDataFolder().empty());
     }
     ~SendPagesTest() override { std::filesystem::remove(UserDataPath(kSendReportFileName)); }
 
     WidgetPerson person;
     app::Program program{person, SourceRuntimeFiles()};
-    app::SendService service{program};
+    app::SendService service{program.Exchange()};
     SendPageHooks hooks;
     std::vector<QString> boxes;
     app::BoxAnswer answer = app::BoxAnswer::Ok;
@@ -159,7 +161,7 @@ TEST_F(SendPagesTest, GroupListFollowsTheGroupsAndOutlookAndTheButtonsFillTheFie
     };
     contacts::MemoryOutlook outlook;
     outlook.items = {contacts::MemoryItem::List("Famille", {})};
-    program.SetAutomation(&outlook);
+    program.Files().SetAutomation(&outlook);
     SendSheet sheet(program, service, hooks, nullptr);
     QComboBox* combo = sheet.groupPage()->recipientCombo();
     ASSERT_EQ(combo->count(), 1);
@@ -170,11 +172,11 @@ TEST_F(SendPagesTest, GroupListFollowsTheGroupsAndOutlookAndTheButtonsFillTheFie
         GroupFile group;
         ASSERT_TRUE(group.OpenGroup("Amis", true));
     }
-    program.Notices().NotifyGroupsChanged();
+    program.Files().Notices().NotifyGroupsChanged();
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Amis"));
-    program.Config().showOutlook = 1;
-    program.Notices().NotifyOutlookDisplayChanged();
+    program.Files().Config().showOutlook = 1;
+    program.Files().Notices().NotifyOutlookDisplayChanged();
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Famille *"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("0611"));
@@ -198,7 +200,7 @@ TEST_F(SendPagesTest, GroupListFollowsTheGroupsAndOutlookAndTheButtonsFillTheFie
     // Typing over the number forgets the name.
     QTest::keyClicks(single->recipientEdit(), QStringLiteral("2"));
     EXPECT_TRUE(single->recipientNameLabel()->text().isEmpty());
-    program.SetAutomation(nullptr);
+    program.Files().SetAutomation(nullptr);
 }
 
 TEST_F(SendPagesTest, MessageFieldStopsAtItsLimitWithoutCuttingWhatIsThere) {
@@ -413,7 +415,7 @@ void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, co
 
 TEST_F(SendPagesTest, OptionsAddressFieldShowsAWholeAddressInEitherLanguage) {
     const QString address = QStringLiteral("jean-francois.dupont@orange.fr");
-    std::snprintf(program.Config().email, sizeof program.Config().email, "%s",
+    std::snprintf(program.Files().Config().email, sizeof program.Files().Config().email, "%s",
                   address.toLatin1().constData());
     for (const int language : {12, 9}) {
         app::ResetLanguageForTesting();

@@ -61,7 +61,7 @@ class SettingsWidgetTest : public ::testing::Test {
             return app::BoxAnswer::Yes;
         });
         EXPECT_TRUE(program.Create());
-        AppConfig& config = program.Config();
+        AppConfig& config = program.Files().Config();
         std::snprintf(config.userId, sizeof config.userId, "demo");
         std::snprintf(config.password, sizeof config.password, "demo");
         std::snprintf(config.lastName, sizeof config.lastName, "Dupr\xE9");
@@ -69,7 +69,7 @@ class SettingsWidgetTest : public ::testing::Test {
         std::snprintf(config.countryCode, sizeof config.countryCode, "33");
         config.transport = 2;  // Teletel, though no modem exists here
         config.credits = 12;
-        EXPECT_TRUE(program.SaveConfig());
+        EXPECT_TRUE(program.Files().SaveConfig());
     }
 
     WidgetPerson person;
