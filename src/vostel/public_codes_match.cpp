@@ -1,7 +1,6 @@
 // The public header spells the result codes as C macros; the code inside uses the program's
 // own constants. They must never drift apart.
 #include "protocol/result_codes.h"
-
 #include "vostel.h"
 
 namespace ondapost::vostel {

@@ -66,9 +66,9 @@ QPushButton* RecipientSelectionDialog::deleteButton() const {
 }
 
 void RecipientSelectionDialog::Refill() {
-    std::vector<app::DirectoryLine> lines;
+    app::DirectoryLineList lines;
     if (!app::ReadDirectoryLines(program_, app::OutlookShown(program_), &lines)) {
-        lines.clear();
+        lines.Clear();
     }
     model_->SetLines(std::move(lines));
     ApplyWidths(form_->recipientList);
@@ -76,8 +76,7 @@ void RecipientSelectionDialog::Refill() {
 }
 
 int RecipientSelectionDialog::SelectedNumber() const {
-    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
-    return line != nullptr ? line->number : 0;
+    return model_->Number(SelectedRow(form_->recipientList));
 }
 
 void RecipientSelectionDialog::ApplyEnabling() {
@@ -88,8 +87,8 @@ void RecipientSelectionDialog::ApplyEnabling() {
 }
 
 void RecipientSelectionDialog::OnOk() {
-    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
-    if (line == nullptr) {
+    const std::optional<app::DirectoryLine> line = model_->Line(SelectedRow(form_->recipientList));
+    if (!line) {
         return;
     }
     choice_ = RecipientChoice{line->lastName, line->firstName, line->mobile};
