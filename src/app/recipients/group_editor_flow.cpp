@@ -69,6 +69,8 @@ void MoveGroupLines(std::vector<GroupLine>& from, std::vector<GroupLine>& to,
     }
     std::vector<GroupLine> kept;
     std::vector<GroupLine> moved;
+    kept.reserve(from.size());
+    moved.reserve(std::min(rows.size(), from.size()));
     for (std::size_t i = 0; i < from.size(); ++i) {
         (moving[i] ? moved : kept).push_back(std::move(from[i]));
     }

@@ -90,13 +90,13 @@ QString ListSortKey(const QString& text) {
 void ListOrder::Reserve(std::size_t names) {
     keys_.reserve(names);
     spans_.reserve(names);
-    units_.reserve(names * 16);
+    MakeRoom(names * 16);
 }
 
 void ListOrder::Start() {
     if (!open_) {
         keys_.push_back({0, static_cast<std::uint32_t>(keys_.size())});
-        spans_.push_back({static_cast<std::uint32_t>(units_.size()), 0});
+        spans_.push_back({static_cast<std::uint32_t>(used_), 0});
         open_ = true;
     }
 }
@@ -104,15 +104,27 @@ void ListOrder::Start() {
 void ListOrder::EndName() {
     Start();
     Span& span = spans_.back();
-    span.length = static_cast<std::uint32_t>(units_.size() - span.offset);
-    keys_.back().prefix = PrefixOf(std::u16string_view(units_).substr(span.offset, span.length));
+    span.length = static_cast<std::uint32_t>(used_ - span.offset);
+    keys_.back().prefix = PrefixOf(std::u16string_view(units_.data() + span.offset, span.length));
     open_ = false;
+}
+
+void ListOrder::MakeRoom(std::size_t count) {
+    if (units_.size() - used_ < count) {
+        units_.resize(std::max(units_.size() * 2, used_ + count));
+    }
+}
+
+void ListOrder::AppendUnits(const char16_t* units, std::size_t count) {
+    MakeRoom(count);
+    std::copy_n(units, count, units_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ += count;
 }
 
 void ListOrder::AppendKeyOf(char16_t character) {
     const CharacterKey* key = Keys().KeyOf(character);
     if (key != nullptr) {
-        units_.append(key->units.data(), key->length);
+        AppendUnits(key->units.data(), key->length);
     }
 }
 
@@ -131,8 +143,8 @@ void ListOrder::Add(const QString& text) {
         }
     } else {
         const QString key = ListSortKey(text);
-        units_.append(reinterpret_cast<const char16_t*>(key.utf16()),
-                      static_cast<std::size_t>(key.size()));
+        AppendUnits(reinterpret_cast<const char16_t*>(key.utf16()),
+                    static_cast<std::size_t>(key.size()));
     }
     EndName();
 }
@@ -145,16 +157,13 @@ void ListOrder::Add(std::string_view windows1252) {
 void ListOrder::AddPart(std::string_view windows1252) {
     Start();
     const CharacterKeys& keys = Keys();
-    // Room for the longest keys, cut back to what was written.
-    std::size_t end = units_.size();
-    units_.resize(end + windows1252.size() * CharacterKey{}.units.size());
+    MakeRoom(windows1252.size() * CharacterKey{}.units.size());
+    char16_t* out = units_.data() + used_;
     for (const char byte : windows1252) {
         const CharacterKey& key = keys.windowsKeys[static_cast<unsigned char>(byte)];
-        std::copy_n(key.units.data(), key.length,
-                    units_.begin() + static_cast<std::ptrdiff_t>(end));
-        end += key.length;
+        out = std::copy_n(key.units.data(), key.length, out);
     }
-    units_.resize(end);
+    used_ = static_cast<std::size_t>(out - units_.data());
 }
 
 void ListOrder::AddPart(char16_t character) {
@@ -163,7 +172,7 @@ void ListOrder::AddPart(char16_t character) {
 }
 
 std::vector<std::uint32_t> ListOrder::Sorted() {
-    const std::u16string_view units(units_);
+    const std::u16string_view units(units_.data(), used_);
     const auto whole = [this, units](std::uint32_t position) {
         const Span& span = spans_[position];
         return units.substr(span.offset, span.length);

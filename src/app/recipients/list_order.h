@@ -39,8 +39,13 @@ class ListOrder {
     };
     void Start();
     void AppendKeyOf(char16_t character);
+    void AppendUnits(const char16_t* units, std::size_t count);
+    // Room for `count` more units past `used_`.
+    void MakeRoom(std::size_t count);
 
-    std::u16string units_;
+    // The keys' units, end to end; `units_` is grown ahead and `used_` of it are written.
+    std::vector<char16_t> units_;
+    std::size_t used_ = 0;
     std::vector<Key> keys_;
     std::vector<Span> spans_;  // by position
     bool open_ = false;
