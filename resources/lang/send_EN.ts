@@ -56,19 +56,7 @@
     </message>
 </context>
 <context>
-    <name>SendGroupPage</name>
-    <message>
-        <source>Envoi groupé</source>
-        <translation>Group send</translation>
-    </message>
-    <message>
-        <source>Liste des destinataires :</source>
-        <translation>Recipient list:</translation>
-    </message>
-    <message>
-        <source>Groupes...</source>
-        <translation>Groups...</translation>
-    </message>
+    <name>ComposerBlock</name>
     <message>
         <source>Message :</source>
         <translation>Message:</translation>
@@ -96,6 +84,21 @@
     <message>
         <source>Envoyer</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>SendGroupPage</name>
+    <message>
+        <source>Envoi groupé</source>
+        <translation>Group send</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires :</source>
+        <translation>Recipient list:</translation>
+    </message>
+    <message>
+        <source>Groupes...</source>
+        <translation>Groups...</translation>
     </message>
 </context>
 <context>
@@ -181,34 +184,6 @@
     <message>
         <source>Choisir un destinataire dans l&apos;annuaire</source>
         <translation>Choose a recipient from the directory</translation>
-    </message>
-    <message>
-        <source>Message :</source>
-        <translation>Message:</translation>
-    </message>
-    <message>
-        <source>Nombre de SMS :   0</source>
-        <translation>Number of SMS:   0</translation>
-    </message>
-    <message>
-        <source>Ajouter la signature</source>
-        <translation>Add the signature</translation>
-    </message>
-    <message>
-        <source>Caractères restants : 160</source>
-        <translation>Characters left: 160</translation>
-    </message>
-    <message>
-        <source>Effacer tout</source>
-        <translation>Clear all</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Envoyer</source>
-        <translation>Send</translation>
     </message>
 </context>
 <context>

@@ -56,19 +56,7 @@
     </message>
 </context>
 <context>
-    <name>SendGroupPage</name>
-    <message>
-        <source>Envoi groupé</source>
-        <translation>Envoi groupé</translation>
-    </message>
-    <message>
-        <source>Liste des destinataires :</source>
-        <translation>Liste des destinataires :</translation>
-    </message>
-    <message>
-        <source>Groupes...</source>
-        <translation>Groupes...</translation>
-    </message>
+    <name>ComposerBlock</name>
     <message>
         <source>Message :</source>
         <translation>Message :</translation>
@@ -96,6 +84,21 @@
     <message>
         <source>Envoyer</source>
         <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>SendGroupPage</name>
+    <message>
+        <source>Envoi groupé</source>
+        <translation>Envoi groupé</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires :</source>
+        <translation>Liste des destinataires :</translation>
+    </message>
+    <message>
+        <source>Groupes...</source>
+        <translation>Groupes...</translation>
     </message>
 </context>
 <context>
@@ -181,34 +184,6 @@
     <message>
         <source>Choisir un destinataire dans l&apos;annuaire</source>
         <translation>Choisir un destinataire dans l&apos;annuaire</translation>
-    </message>
-    <message>
-        <source>Message :</source>
-        <translation>Message :</translation>
-    </message>
-    <message>
-        <source>Nombre de SMS :   0</source>
-        <translation>Nombre de SMS :   0</translation>
-    </message>
-    <message>
-        <source>Ajouter la signature</source>
-        <translation>Ajouter la signature</translation>
-    </message>
-    <message>
-        <source>Caractères restants : 160</source>
-        <translation>Caractères restants : 160</translation>
-    </message>
-    <message>
-        <source>Effacer tout</source>
-        <translation>Effacer tout</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Envoyer</source>
-        <translation>Envoyer</translation>
     </message>
 </context>
 <context>

@@ -5,18 +5,23 @@
 
 namespace ondapost::ui {
 
-void SetUpRecipientList(QTableView* view, std::initializer_list<int> widths, bool stretchLast) {
+void SetUpReportView(QTableView* view, int rowHeight) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setShowGrid(true);
     view->setWordWrap(false);
-    view->setTabKeyNavigation(false);
     view->verticalHeader()->setVisible(false);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
     QHeaderView* header = view->horizontalHeader();
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
+}
+
+void SetUpRecipientList(QTableView* view, std::initializer_list<int> widths, bool stretchLast) {
+    SetUpReportView(view, view->fontMetrics().height() + 6);
+    view->setTabKeyNavigation(false);
+    QHeaderView* header = view->horizontalHeader();
     int column = 0;
     for (const int width : widths) {
         header->resizeSection(column++, width);

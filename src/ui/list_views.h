@@ -1,5 +1,6 @@
-// The look the recipient lists share: full-row single or multiple selection, grid lines, fixed
-// row heights (so that thousands of rows cost nothing until shown) and set column widths.
+// The look the report lists share (the journal's and the recipients'): full-row selection, grid
+// lines, fixed row heights (so that thousands of rows cost nothing until shown) and set column
+// widths.
 #pragma once
 
 #include <QTableView>
@@ -7,8 +8,13 @@
 
 namespace ondapost::ui {
 
-// Sets the columns' widths in pixels; the last one stretches to the list's width when
-// `stretchLast`.
+// Full rows selected, nothing edited in place, a grid, no wrapping, no row header, every row
+// `rowHeight` pixels high, column headers that neither light up nor take clicks. Call once the
+// model is set.
+void SetUpReportView(QTableView* view, int rowHeight);
+
+// A recipient list: the report look, rows as high as the font needs, Tab leaving the list, and
+// the columns' widths in pixels; the last one stretches to the list's width when `stretchLast`.
 void SetUpRecipientList(QTableView* view, std::initializer_list<int> widths, bool stretchLast);
 
 // The row of the current selection's first row; -1 when nothing is selected.

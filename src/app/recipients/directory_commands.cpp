@@ -38,6 +38,18 @@ void DirectoryCommands::WarnCannotOpen(const OpenOutcome& outcome) {
     }
 }
 
+bool DirectoryCommands::Run(DirectoryCommand command, std::int32_t number) {
+    switch (command) {
+        case DirectoryCommand::New:
+            return NewRecipient();
+        case DirectoryCommand::Change:
+            return ChangeRecipient(number);
+        case DirectoryCommand::Delete:
+            return DeleteRecipient(number);
+    }
+    return false;
+}
+
 bool DirectoryCommands::NewRecipient() {
     if (!dialog_.RunRecipientDialog(RecipientData{})) {
         return false;

@@ -10,9 +10,16 @@
 
 namespace ondapost::app {
 
+// The buttons of a directory list.
+enum class DirectoryCommand { New, Change, Delete };
+
 class DirectoryCommands {
   public:
     DirectoryCommands(Program& program, RecipientFormRunner& dialog);
+
+    // Runs `command` on the line's recipient `number` (0 when no line is selected: only
+    // "Nouveau..." does anything then); true when it changed the directory.
+    bool Run(DirectoryCommand command, std::int32_t number);
 
     // Runs the recipient dialog for a new entry; true when one was stored.
     bool NewRecipient();

@@ -34,8 +34,9 @@ BatchDetailDialog::BatchDetailDialog(app::Program& program, std::int32_t batchNu
     // its longest text, so that no number is cut off, beside the other columns as the font
     // made them.
     const QAbstractItemView* list = ui_->batchList;
-    int width = std::max(kDestinationWidth, list->sizeHintForColumn(0)) + 24;
-    for (int column = 1; column < 4; ++column)
+    int width =
+        std::max(kDestinationWidth, list->sizeHintForColumn(JournalModel::kDestinationColumn)) + 24;
+    for (int column = JournalModel::kDateTimeColumn; column < JournalModel::kColumnCount; ++column)
         width += ui_->batchList->columnWidth(column);
     ui_->batchList->setMinimumWidth(width);
     connect(ui_->batchList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

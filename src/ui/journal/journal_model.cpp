@@ -6,6 +6,7 @@
 
 #include "app/send/send_ids.h"
 #include "app/strings.h"
+#include "ui/list_views.h"
 
 static void InitSendResources() {
     Q_INIT_RESOURCE(journal_resources);
@@ -18,6 +19,13 @@ namespace {
 
 constexpr int kHeaderIds[] = {app::ids::kDestinationHeader, app::ids::kDateTimeHeader,
                               app::ids::kCostHeader, app::ids::kSmsSentHeader};
+static_assert(std::size(kHeaderIds) == JournalModel::kColumnCount);
+
+// The cost and the message count line up on the right.
+QVariant ColumnAlignment(int column) {
+    return column >= JournalModel::kCostColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                               : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+}
 
 }  // namespace
 
@@ -42,7 +50,7 @@ int JournalModel::rowCount(const QModelIndex& parent) const {
 }
 
 int JournalModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 4;
+    return parent.isValid() ? 0 : kColumnCount;
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
@@ -53,37 +61,35 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             switch (column) {
-                case 0:
+                case kDestinationColumn:
                     return line->destination;
-                case 1:
+                case kDateTimeColumn:
                     return line->DateText();
-                case 2:
+                case kCostColumn:
                     return QString::number(line->cost);
-                case 3:
+                case kSmsSentColumn:
                     return line->SmsText();
                 default:
                     return {};
             }
         case Qt::DecorationRole:
-            if (column == 0 && line->image != app::StateImage::None)
+            if (column == kDestinationColumn && line->image != app::StateImage::None)
                 return StateIcon(line->image);
             return {};
         case Qt::TextAlignmentRole:
-            return column >= 2 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                               : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+            return ColumnAlignment(column);
         default:
             return {};
     }
 }
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= 4)
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
         return {};
     if (role == Qt::DisplayRole)
         return app::Text(kHeaderIds[section]);
     if (role == Qt::TextAlignmentRole)
-        return section >= 2 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return ColumnAlignment(section);
     return {};
 }
 
@@ -104,32 +110,25 @@ QIcon JournalModel::StateIcon(app::StateImage image) const {
     return icon;
 }
 
-void SetUpJournalView(QTableView* view, const std::array<int, 4>& widths) {
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+void SetUpJournalView(QTableView* view, const std::array<int, JournalModel::kColumnCount>& widths) {
+    SetUpReportView(view, 20);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setShowGrid(true);
     view->setSortingEnabled(false);
-    view->setWordWrap(false);
     view->setIconSize(QSize(16, 16));
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(20);
     QHeaderView* header = view->horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
     // The given widths, widened where the font needs more for a header or a full date; the
     // destination takes what the list has to spare.
     const int dateWidth =
         view->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 12;
-    for (int i = 0; i < 4; ++i) {
-        int width = std::max(widths[static_cast<std::size_t>(i)], header->sectionSizeHint(i));
-        if (i == 1)
+    for (int column = 0; column < JournalModel::kColumnCount; ++column) {
+        int width =
+            std::max(widths[static_cast<std::size_t>(column)], header->sectionSizeHint(column));
+        if (column == JournalModel::kDateTimeColumn)
             width = std::max(width, dateWidth);
-        view->setColumnWidth(i, width);
+        view->setColumnWidth(column, width);
     }
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(JournalModel::kDestinationColumn, QHeaderView::Stretch);
     header->setMinimumSectionSize(40);
 }
 

@@ -17,6 +17,8 @@ class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
+    enum Column { kDestinationColumn, kDateTimeColumn, kCostColumn, kSmsSentColumn, kColumnCount };
+
     explicit JournalModel(QObject* parent = nullptr);
 
     void SetLines(std::vector<app::JournalLine> lines);
@@ -40,6 +42,6 @@ class JournalModel : public QAbstractTableModel {
 
 // Report view styles of both journal lists: single full-row selection, grid, no sorting, the
 // given column widths at least (the destination column stretches). Call once the model is set.
-void SetUpJournalView(QTableView* view, const std::array<int, 4>& widths);
+void SetUpJournalView(QTableView* view, const std::array<int, JournalModel::kColumnCount>& widths);
 
 }  // namespace ondapost::ui

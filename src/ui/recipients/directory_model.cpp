@@ -39,7 +39,7 @@ int DirectoryModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DirectoryModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : (withCounts_ ? 4 : 3);
+    return parent.isValid() ? 0 : (withCounts_ ? kColumnCount : kSentColumn);
 }
 
 QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
@@ -51,20 +51,20 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
             // Only the lines shown are converted, when they are drawn.
             const std::optional<app::DirectoryLine> line = Line(index.row());
             switch (index.column()) {
-                case 0:
+                case kLastNameColumn:
                     return line->lastName;
-                case 1:
+                case kFirstNameColumn:
                     return line->firstName;
-                case 2:
+                case kMobileColumn:
                     return line->mobile;
-                case 3:
+                case kSentColumn:
                     return line->sent;
                 default:
                     return {};
             }
         }
         case Qt::TextAlignmentRole:
-            if (index.column() == 3) {
+            if (index.column() == kSentColumn) {
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             }
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
@@ -83,7 +83,7 @@ QVariant DirectoryModel::headerData(int section, Qt::Orientation orientation, in
         return app::Text(kHeaderIds[section]);
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue((section == 3 ? Qt::AlignRight : Qt::AlignLeft) |
+        return QVariant::fromValue((section == kSentColumn ? Qt::AlignRight : Qt::AlignLeft) |
                                    Qt::AlignVCenter);
     }
     return {};

@@ -14,10 +14,12 @@ class DirectoryModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
+    // The last column, kSentColumn, is the directory page's alone.
+    enum Column { kLastNameColumn, kFirstNameColumn, kMobileColumn, kSentColumn, kColumnCount };
     // The recipient's signed number (slot, or -i for MS Outlook), under this role of any cell.
     static constexpr int kNumberRole = Qt::UserRole + 1;
 
-    // `withCounts`: the fourth column, "SMS envoyés" (the directory page's).
+    // `withCounts`: kSentColumn, "SMS envoyés" (the directory page's).
     DirectoryModel(bool withCounts, QObject* parent);
 
     // Shows these lines, sorted as the lists are.

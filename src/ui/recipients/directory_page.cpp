@@ -3,18 +3,14 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "app/recipients/directory_commands.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/outlook_display.h"
 #include "ui/list_views.h"
 #include "ui/recipients/directory_model.h"
-#include "ui/recipients/recipient_dialog.h"
 #include "ui_directory_page.h"
 
 namespace ondapost::ui {
 namespace {
-
-enum Command { kNew, kChange, kDelete };
 
 void ApplyWidths(QTableView* view) {
     // "Nom", "Prénom", "N° de portable", "SMS envoyés".
@@ -37,12 +33,10 @@ DirectoryPage::DirectoryPage(app::Program& program, QWidget* parent)
             &DirectoryPage::ApplyEnabling);
     connect(form_->recipientList, &QAbstractItemView::doubleClicked, this, [this] {
         if (form_->changeButton->isEnabled()) {
-            RunCommand(kChange);
+            RunCommand(app::DirectoryCommand::Change);
         }
     });
-    connect(form_->newButton, &QPushButton::clicked, this, [this] { RunCommand(kNew); });
-    connect(form_->changeButton, &QPushButton::clicked, this, [this] { RunCommand(kChange); });
-    connect(form_->deleteButton, &QPushButton::clicked, this, [this] { RunCommand(kDelete); });
+    commandButtons().Connect(this, [this](app::DirectoryCommand command) { RunCommand(command); });
     connect(form_->outlookBox, &QCheckBox::clicked, this, &DirectoryPage::OnOutlookClicked);
 
     app::RecipientNotices& notices = program_.Notices();
@@ -116,35 +110,21 @@ void DirectoryPage::SetPageEnabled(bool enabled) {
 }
 
 void DirectoryPage::ApplyEnabling() {
-    const bool active = pageEnabled_ && !busy_;
-    const bool selected = SelectedNumber() != 0;
-    form_->newButton->setEnabled(active);
-    form_->changeButton->setEnabled(active && selected);
-    form_->deleteButton->setEnabled(active && selected);
+    commandButtons().Enable(pageEnabled_ && !busy_, SelectedNumber() != 0);
 }
 
-void DirectoryPage::RunCommand(int command) {
+DirectoryCommandButtons DirectoryPage::commandButtons() const {
+    return {form_->newButton, form_->changeButton, form_->deleteButton};
+}
+
+void DirectoryPage::RunCommand(app::DirectoryCommand command) {
     if (busy_) {
         return;
     }
     const int number = SelectedNumber();
     busy_ = true;
     ApplyEnabling();
-    RecipientDialogRunner dialog(program_, this);
-    app::DirectoryCommands commands(program_, dialog);
-    switch (command) {
-        case kNew:
-            commands.NewRecipient();
-            break;
-        case kChange:
-            commands.ChangeRecipient(number);
-            break;
-        case kDelete:
-            commands.DeleteRecipient(number);
-            break;
-        default:
-            break;
-    }
+    RunDirectoryCommand(program_, this, command, number);
     busy_ = false;
     ApplyEnabling();
 }

@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "ui/page_panel.h"
+#include "ui/recipients/directory_command_buttons.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,7 +47,8 @@ class DirectoryPage : public PagePanel {
 
   private:
     void ApplyEnabling();
-    void RunCommand(int command);
+    DirectoryCommandButtons commandButtons() const;
+    void RunCommand(app::DirectoryCommand command);
     void OnOutlookClicked(bool checked);
 
     app::Program& program_;

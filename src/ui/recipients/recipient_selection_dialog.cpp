@@ -2,18 +2,14 @@
 
 #include <QPushButton>
 
-#include "app/recipients/directory_commands.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/outlook_display.h"
 #include "ui/list_views.h"
 #include "ui/recipients/directory_model.h"
-#include "ui/recipients/recipient_dialog.h"
 #include "ui_recipient_selection_dialog.h"
 
 namespace ondapost::ui {
 namespace {
-
-enum Command { kNew, kChange, kDelete };
 
 void ApplyWidths(QTableView* view) {
     // "Nom", "Prénom", "N° de portable".
@@ -39,9 +35,7 @@ RecipientSelectionDialog::RecipientSelectionDialog(app::Program& program, QWidge
     });
     connect(form_->okButton, &QPushButton::clicked, this, &RecipientSelectionDialog::OnOk);
     connect(form_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(form_->newButton, &QPushButton::clicked, this, [this] { RunCommand(kNew); });
-    connect(form_->changeButton, &QPushButton::clicked, this, [this] { RunCommand(kChange); });
-    connect(form_->deleteButton, &QPushButton::clicked, this, [this] { RunCommand(kDelete); });
+    commandButtons().Connect(this, [this](app::DirectoryCommand command) { RunCommand(command); });
     connect(&program_.Notices(), &app::RecipientNotices::directoryChanged, this,
             &RecipientSelectionDialog::Refill);
     Refill();
@@ -82,8 +76,11 @@ int RecipientSelectionDialog::SelectedNumber() const {
 void RecipientSelectionDialog::ApplyEnabling() {
     const bool selected = SelectedNumber() != 0;
     form_->okButton->setEnabled(selected);
-    form_->changeButton->setEnabled(selected);
-    form_->deleteButton->setEnabled(selected);
+    commandButtons().Enable(true, selected);
+}
+
+DirectoryCommandButtons RecipientSelectionDialog::commandButtons() const {
+    return {form_->newButton, form_->changeButton, form_->deleteButton};
 }
 
 void RecipientSelectionDialog::OnOk() {
@@ -95,23 +92,8 @@ void RecipientSelectionDialog::OnOk() {
     accept();
 }
 
-void RecipientSelectionDialog::RunCommand(int command) {
-    const int number = SelectedNumber();
-    RecipientDialogRunner dialog(program_, this);
-    app::DirectoryCommands commands(program_, dialog);
-    switch (command) {
-        case kNew:
-            commands.NewRecipient();
-            break;
-        case kChange:
-            commands.ChangeRecipient(number);
-            break;
-        case kDelete:
-            commands.DeleteRecipient(number);
-            break;
-        default:
-            break;
-    }
+void RecipientSelectionDialog::RunCommand(app::DirectoryCommand command) {
+    RunDirectoryCommand(program_, this, command, SelectedNumber());
     ApplyEnabling();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/program.h"
+#include "ui/recipients/directory_command_buttons.h"
 
 class QPushButton;
 class QTableView;
@@ -51,7 +52,8 @@ class RecipientSelectionDialog : public QDialog {
     void ApplyEnabling();
     int SelectedNumber() const;
     void OnOk();
-    void RunCommand(int command);
+    DirectoryCommandButtons commandButtons() const;
+    void RunCommand(app::DirectoryCommand command);
 
     app::Program& program_;
     std::unique_ptr<Ui::RecipientSelectionDialog> form_;

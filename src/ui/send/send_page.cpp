@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,26 +44,15 @@ SendPage::SendPage(app::Program& program, app::SendService& service, const SendP
       hooks_(hooks),
       options_(app::FreshSendOptions(std::time(nullptr))) {}
 
-void SendPage::InitComposer(const Composer& composer) {
-    message_ = composer.message;
-    signature_ = composer.signature;
-    remaining_ = composer.remaining;
-    smsCount_ = composer.smsCount;
-    clear_ = composer.clear;
-    optionsButton_ = composer.options;
-    optionsInForce_ = composer.optionsInForce;
-    send_ = composer.send;
-
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(app::kMessageFontHeight);
-    font.setBold(true);
-    message_->setFont(font);
-
-    connect(message_, &QPlainTextEdit::textChanged, this, &SendPage::MessageChanged);
-    connect(signature_, &QCheckBox::clicked, this, &SendPage::SignatureClicked);
-    connect(clear_, &QPushButton::clicked, this, &SendPage::ClearAll);
-    connect(optionsButton_, &QPushButton::clicked, this, &SendPage::EditOptions);
-    connect(send_, &QPushButton::clicked, this, &SendPage::Send);
+void SendPage::InitComposer(ComposerBlock* composer, QGridLayout* pageLayout) {
+    composer_ = composer;
+    // The recipient row sits on the composer's grid, as the pages have always shown it.
+    composer_->TakeRecipientRow(pageLayout, 0);
+    connect(messageEdit(), &QPlainTextEdit::textChanged, this, &SendPage::MessageChanged);
+    connect(signatureCheck(), &QCheckBox::clicked, this, &SendPage::SignatureClicked);
+    connect(clearButton(), &QPushButton::clicked, this, &SendPage::ClearAll);
+    connect(optionsButton(), &QPushButton::clicked, this, &SendPage::EditOptions);
+    connect(sendButton(), &QPushButton::clicked, this, &SendPage::Send);
     Recount();
     ShowOptionsInForce();
     UpdateEnabling(true);
@@ -77,16 +67,17 @@ QString SendPage::Signature() const {
 void SendPage::MessageChanged() {
     // Within the field's input limit and Windows-1252: what cannot go in is refused or left
     // out, and the field says so.
-    const app::FieldEdit edit = app::ReviewFieldEdit(
-        lastMessage_, message_->toPlainText(), message_->textCursor().position(), {inputLimit_});
+    const app::FieldEdit edit =
+        app::ReviewFieldEdit(lastMessage_, messageEdit()->toPlainText(),
+                             messageEdit()->textCursor().position(), {inputLimit_});
     if (!edit.notice.isEmpty())
-        ShowFieldNotice(message_, edit.notice);
+        ShowFieldNotice(messageEdit(), edit.notice);
     if (edit.outcome != app::FieldEdit::Outcome::Whole) {
-        const QSignalBlocker blocker(message_);
-        message_->setPlainText(edit.text);
-        QTextCursor cursor = message_->textCursor();
+        const QSignalBlocker blocker(messageEdit());
+        messageEdit()->setPlainText(edit.text);
+        QTextCursor cursor = messageEdit()->textCursor();
         cursor.setPosition(std::clamp(edit.cursor, 0, static_cast<int>(edit.text.size())));
-        message_->setTextCursor(cursor);
+        messageEdit()->setTextCursor(cursor);
     }
     lastMessage_ = edit.text;
     Recount();
@@ -94,7 +85,7 @@ void SendPage::MessageChanged() {
 }
 
 void SendPage::SignatureClicked() {
-    inputLimit_ = app::MessageInputLimit(signature_->isChecked(),
+    inputLimit_ = app::MessageInputLimit(signatureCheck()->isChecked(),
                                          static_cast<std::size_t>(Signature().size()));
     Recount();
     UpdateEnabling(enabledFlag_);
@@ -103,26 +94,26 @@ void SendPage::SignatureClicked() {
 void SendPage::Recount() {
     std::string message;
     std::string signature;
-    app::ToWindows1252(message_->toPlainText(), &message);
+    app::ToWindows1252(messageEdit()->toPlainText(), &message);
     app::ToWindows1252(Signature(), &signature);
     const app::ComposerCounters counters =
-        app::CountersFor(app::ComposedText(message, signature, signature_->isChecked()));
-    remaining_->setText(counters.remaining);
-    smsCount_->setText(counters.smsCount);
+        app::CountersFor(app::ComposedText(message, signature, signatureCheck()->isChecked()));
+    remainingLabel()->setText(counters.remaining);
+    smsCountLabel()->setText(counters.smsCount);
 }
 
 void SendPage::UpdateEnabling(bool enabled) {
     enabledFlag_ = enabled;
     const app::ComposerEnabling state = app::ComposerEnabledState(
-        enabled, static_cast<std::size_t>(message_->toPlainText().size()),
+        enabled, static_cast<std::size_t>(messageEdit()->toPlainText().size()),
         RecipientText().isEmpty(), static_cast<std::size_t>(Signature().size()));
     RecipientField()->setEnabled(state.page);
     RecipientButton()->setEnabled(state.page);
-    message_->setEnabled(state.page);
-    optionsButton_->setEnabled(state.page);
-    clear_->setEnabled(state.clearAll);
-    send_->setEnabled(state.send);
-    signature_->setEnabled(state.signatureCheck);
+    messageEdit()->setEnabled(state.page);
+    optionsButton()->setEnabled(state.page);
+    clearButton()->setEnabled(state.clearAll);
+    sendButton()->setEnabled(state.send);
+    signatureCheck()->setEnabled(state.signatureCheck);
 }
 
 void SendPage::ClearAll() {
@@ -130,7 +121,7 @@ void SendPage::ClearAll() {
                                      app::BoxButtons::YesNo) != app::BoxAnswer::Yes)
         return;
     ClearRecipient();
-    message_->clear();
+    messageEdit()->clear();
     UpdateEnabling(enabledFlag_);
 }
 
@@ -140,14 +131,14 @@ void SendPage::EditOptions() {
 }
 
 void SendPage::ShowOptionsInForce() {
-    optionsInForce_->setText(app::OptionsInForceText(options_));
+    optionsInForceLabel()->setText(app::OptionsInForceText(options_));
 }
 
 void SendPage::Send() {
     app::SendRunRequest request;
     request.recipient = RecipientText();
-    request.message = message_->toPlainText();
-    request.withSignature = signature_->isChecked();
+    request.message = messageEdit()->toPlainText();
+    request.withSignature = signatureCheck()->isChecked();
     request.groupPage = IsGroupPage();
     SetSending(true);
     const auto focus = service_.SendFromPage(request, DestinationName(), options_);
@@ -157,10 +148,10 @@ void SendPage::Send() {
         return;
     switch (*focus) {
         case app::SendField::Message:
-            message_->setFocus();
+            messageEdit()->setFocus();
             break;
         case app::SendField::Options:
-            optionsButton_->setFocus();
+            optionsButton()->setFocus();
             break;
         case app::SendField::Recipient:
             RecipientField()->setFocus();
@@ -172,8 +163,8 @@ app::SendPageDraft SendPage::Draft() const {
     app::SendPageDraft draft;
     draft.recipient = RecipientText();
     draft.recipientName = DestinationName();
-    draft.message = message_->toPlainText();
-    draft.withSignature = signature_->isChecked();
+    draft.message = messageEdit()->toPlainText();
+    draft.withSignature = signatureCheck()->isChecked();
     draft.options = options_;
     return draft;
 }
@@ -181,9 +172,9 @@ app::SendPageDraft SendPage::Draft() const {
 void SendPage::RestoreDraft(const app::SendPageDraft& draft) {
     SetRecipient(draft.recipient, draft.recipientName);
     // The message first: it was typed within the limit the signature box now sets again.
-    message_->setPlainText(draft.message);
-    message_->moveCursor(QTextCursor::End);
-    signature_->setChecked(draft.withSignature);
+    messageEdit()->setPlainText(draft.message);
+    messageEdit()->moveCursor(QTextCursor::End);
+    signatureCheck()->setChecked(draft.withSignature);
     SignatureClicked();
     options_ = draft.options;
     ShowOptionsInForce();
@@ -204,8 +195,7 @@ SendUniquePage::SendUniquePage(app::Program& program, app::SendService& service,
         RecipientChanged();
     });
     connect(ui_->directoryButton, &QToolButton::clicked, this, &SendUniquePage::PickRecipient);
-    InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
-                  ui_->clearButton, ui_->optionsButton, ui_->optionsInForceLabel, ui_->sendButton});
+    InitComposer(ui_->composerBlock, ui_->pageLayout);
 }
 
 SendUniquePage::~SendUniquePage() = default;
@@ -289,8 +279,7 @@ SendGroupPage::SendGroupPage(app::Program& program, app::SendService& service,
             &SendGroupPage::ReloadRecipients);
     connect(&notices, &app::RecipientNotices::outlookDisplayChanged, this,
             &SendGroupPage::ReloadRecipients);
-    InitComposer({ui_->messageEdit, ui_->signatureCheck, ui_->remainingLabel, ui_->smsCountLabel,
-                  ui_->clearButton, ui_->optionsButton, ui_->optionsInForceLabel, ui_->sendButton});
+    InitComposer(ui_->composerBlock, ui_->pageLayout);
     ReloadRecipients();
 }
 

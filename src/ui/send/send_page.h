@@ -10,10 +10,12 @@
 #include "app/send/send_draft.h"
 #include "app/send/send_run.h"
 #include "transport/gateway/send_options.h"
+#include "ui/send/composer_block.h"
 #include "ui/send/send_hooks.h"
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,15 +42,15 @@ class SendPage : public QWidget {
     void UpdateEnabling(bool enabled);
     const transport::SendOptions& options() const { return options_; }
     transport::SendOptions& options() { return options_; }
-    QPlainTextEdit* messageEdit() const { return message_; }
-    QCheckBox* signatureCheck() const { return signature_; }
-    QLabel* remainingLabel() const { return remaining_; }
-    QLabel* smsCountLabel() const { return smsCount_; }
-    QPushButton* sendButton() const { return send_; }
-    QPushButton* clearButton() const { return clear_; }
-    QPushButton* optionsButton() const { return optionsButton_; }
+    QPlainTextEdit* messageEdit() const { return composer_->messageEdit(); }
+    QCheckBox* signatureCheck() const { return composer_->signatureCheck(); }
+    QLabel* remainingLabel() const { return composer_->remainingLabel(); }
+    QLabel* smsCountLabel() const { return composer_->smsCountLabel(); }
+    QPushButton* sendButton() const { return composer_->sendButton(); }
+    QPushButton* clearButton() const { return composer_->clearButton(); }
+    QPushButton* optionsButton() const { return composer_->optionsButton(); }
     // Beside "Options...": the options in force, empty when none is on.
-    QLabel* optionsInForceLabel() const { return optionsInForce_; }
+    QLabel* optionsInForceLabel() const { return composer_->optionsInForceLabel(); }
     // Reads the recipients' choices again (the group page's list).
     virtual void ReloadRecipients() {}
     // Presses "Envoyer".
@@ -58,18 +60,9 @@ class SendPage : public QWidget {
     void RestoreDraft(const app::SendPageDraft& draft);
 
   protected:
-    struct Composer {
-        QPlainTextEdit* message;
-        QCheckBox* signature;
-        QLabel* remaining;
-        QLabel* smsCount;
-        QPushButton* clear;
-        QPushButton* options;
-        QLabel* optionsInForce;
-        QPushButton* send;
-    };
-    // Wires the composer once the form is set up.
-    void InitComposer(const Composer& composer);
+    // Wires the page's composer once the form is set up; the recipient row is `pageLayout`'s
+    // first.
+    void InitComposer(ComposerBlock* composer, QGridLayout* pageLayout);
 
     virtual bool IsGroupPage() const = 0;
     virtual QString RecipientText() const = 0;
@@ -95,14 +88,7 @@ class SendPage : public QWidget {
     void EditOptions();
     void ShowOptionsInForce();
 
-    QPlainTextEdit* message_ = nullptr;
-    QCheckBox* signature_ = nullptr;
-    QLabel* remaining_ = nullptr;
-    QLabel* smsCount_ = nullptr;
-    QPushButton* clear_ = nullptr;
-    QPushButton* optionsButton_ = nullptr;
-    QLabel* optionsInForce_ = nullptr;
-    QPushButton* send_ = nullptr;
+    ComposerBlock* composer_ = nullptr;
     transport::SendOptions options_;
     QString lastMessage_;
     int inputLimit_ = 500;

@@ -75,6 +75,26 @@ TEST_F(DirectoryTest, CreateChangeDeleteKeepCountersUntilRecreated) {
     EXPECT_EQ(changed.count(), 4);
 }
 
+TEST_F(DirectoryTest, EachButtonRunsItsCommandOnTheSelectedLine) {
+    ScriptedRecipientRunner typing = Typing("Dupont", "Jean", "0612345678");
+    DirectoryCommands commands(*program_, typing);
+    // No line selected: "Modifier..." and "Supprimer" neither open nor ask.
+    EXPECT_FALSE(commands.Run(DirectoryCommand::Change, 0));
+    EXPECT_FALSE(commands.Run(DirectoryCommand::Delete, 0));
+    EXPECT_TRUE(typing.starts.empty());
+    EXPECT_TRUE(person_.boxes.empty());
+
+    ASSERT_TRUE(commands.Run(DirectoryCommand::New, 0));
+    ASSERT_TRUE(commands.Run(DirectoryCommand::Change, 1));
+    ASSERT_EQ(typing.starts.size(), 2u);
+    EXPECT_EQ(typing.starts[0].number, 0);
+    EXPECT_EQ(typing.starts[1].number, 1);
+    EXPECT_EQ(typing.starts[1].lastName, "Dupont");
+    person_.Expect(61246, BoxAnswer::Yes);
+    ASSERT_TRUE(commands.Run(DirectoryCommand::Delete, 1));
+    EXPECT_EQ(Entry(1).id, 0);
+}
+
 TEST_F(DirectoryTest, DeletedEntryLeavesEveryGroupSoItsSlotJoinsNone) {
     AddEntry("Martin", "Paul", "+33611111111");
     const std::int32_t dupont = AddEntry("Dupont", "Jean", "+33612345678");

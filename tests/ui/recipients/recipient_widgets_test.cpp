@@ -1,5 +1,6 @@
 // The recipient pages and dialogs on the offscreen platform: their enabling, what they list
 // and what they return. The modal dialogs are driven from a timer while they run.
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/language.h"
 #include "app/recipients/recipient_flow.h"
 #include "app/recipients/recipients_fixture.h"
 #include "ui/list_views.h"
@@ -66,7 +68,9 @@ TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
     DirectoryPage page(*program_, nullptr);
     page.Reload();
     EXPECT_EQ(page.model()->rowCount(), 2);
-    EXPECT_EQ(page.model()->data(page.model()->index(1, 3), Qt::DisplayRole), "2/3");
+    EXPECT_EQ(
+        page.model()->data(page.model()->index(1, DirectoryModel::kSentColumn), Qt::DisplayRole),
+        "2/3");
     EXPECT_TRUE(page.newButton()->isEnabled());
     EXPECT_FALSE(page.changeButton()->isEnabled());
     EXPECT_FALSE(page.deleteButton()->isEnabled());
@@ -86,8 +90,12 @@ TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
     page.outlookBox()->click();
     EXPECT_EQ(program_->Config().showOutlook, 1);
     ASSERT_EQ(page.model()->rowCount(), 3);
-    EXPECT_EQ(page.model()->data(page.model()->index(1, 1), Qt::DisplayRole), "Marie *");
-    EXPECT_EQ(page.model()->data(page.model()->index(1, 3), Qt::DisplayRole), "-");
+    EXPECT_EQ(page.model()->data(page.model()->index(1, DirectoryModel::kFirstNameColumn),
+                                 Qt::DisplayRole),
+              "Marie *");
+    EXPECT_EQ(
+        page.model()->data(page.model()->index(1, DirectoryModel::kSentColumn), Qt::DisplayRole),
+        "-");
     EXPECT_EQ(page.SelectedNumber(), 2);  // the selection survived the reload
 
     // Without MS Outlook the box is greyed and the contacts go.
@@ -116,6 +124,54 @@ TEST_F(RecipientWidgetsTest, DirectoryPageSaysWhyADirectoryThereCannotBeRead) {
     EXPECT_EQ(page.model()->rowCount(), 0);
     EXPECT_FALSE(page.changeButton()->isEnabled());
     EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST_F(RecipientWidgetsTest, DirectoryModelsKeepQtModelRulesThroughReloadsASortAndALanguageSwitch) {
+    DirectoryPage page(*program_, nullptr);
+    RecipientSelectionDialog dialog(*program_, nullptr);
+    // Each stops the test at the first breach, on every change its model reports.
+    using Tester = QAbstractItemModelTester;
+    Tester pageTester(page.model(), Tester::FailureReportingMode::Fatal);
+    Tester dialogTester(dialog.model(), Tester::FailureReportingMode::Fatal);
+    page.Reload();
+    ASSERT_EQ(page.model()->rowCount(), 2);
+    EXPECT_EQ(page.model()->columnCount(), DirectoryModel::kColumnCount);
+    EXPECT_EQ(dialog.model()->columnCount(), DirectoryModel::kSentColumn);
+    EXPECT_FALSE(dialog.model()
+                     ->headerData(DirectoryModel::kSentColumn, Qt::Horizontal, Qt::DisplayRole)
+                     .isValid());
+
+    // A renamed entry moves to its place in the sorted lists, in both.
+    {
+        DirectoryFile directory;
+        ASSERT_TRUE(directory.OpenDirectory("_Directory.sms"));
+        ASSERT_EQ(directory.ReadEntry(1), 1);
+        std::snprintf(directory.Current().lastName, sizeof directory.Current().lastName, "Aubert");
+        ASSERT_TRUE(directory.UpdateEntry());
+    }
+    program_->Notices().NotifyDirectoryChanged();
+    for (const DirectoryModel* model : {page.model(), dialog.model()}) {
+        ASSERT_EQ(model->rowCount(), 2);
+        EXPECT_EQ(model->index(0, DirectoryModel::kLastNameColumn).data(), "Aubert");
+        EXPECT_EQ(model->index(0, DirectoryModel::kMobileColumn).data(DirectoryModel::kNumberRole),
+                  1);
+    }
+    // The MS Outlook contacts join the page's list.
+    page.outlookBox()->click();
+    EXPECT_EQ(page.model()->rowCount(), 3);
+
+    app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+    ASSERT_TRUE(app::SwitchLanguage(app::kLanguageEnglish));
+    EXPECT_EQ(
+        page.model()->headerData(DirectoryModel::kLastNameColumn, Qt::Horizontal, Qt::DisplayRole),
+        "Last name");
+    EXPECT_EQ(
+        page.model()->headerData(DirectoryModel::kSentColumn, Qt::Horizontal, Qt::DisplayRole),
+        "SMS sent");
+    page.Reload();
+    EXPECT_EQ(page.model()->rowCount(), 3);
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
 }
 
 TEST_F(RecipientWidgetsTest, SelectionDialogReturnsOutlookContactWithItsMark) {

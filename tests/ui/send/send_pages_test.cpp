@@ -3,6 +3,7 @@
 // dialog's enabling and its address check, and the journal list with its pictures and buttons.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 
 #include "app/language.h"
@@ -115,6 +117,26 @@ TEST_F(SendPagesTest, CountersFollowTheTypingAndSendNeedsARecipient) {
     EXPECT_TRUE(page->messageEdit()->toPlainText().isEmpty());
     EXPECT_TRUE(qobject_cast<QLineEdit*>(page->recipientEdit())->text().isEmpty());
     EXPECT_FALSE(page->sendButton()->isEnabled());
+}
+
+TEST_F(SendPagesTest, ComposerOfBothPagesSpeaksEnglish) {
+    app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+    ASSERT_TRUE(app::SwitchLanguage(app::kLanguageEnglish));
+    SendSheet sheet(program, service, hooks, nullptr);
+    for (const SendPage* page :
+         std::initializer_list<const SendPage*>{sheet.uniquePage(), sheet.groupPage()}) {
+        const auto* label = page->findChild<QLabel*>(QStringLiteral("messageLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Message:"));
+        EXPECT_EQ(page->signatureCheck()->text(), QStringLiteral("Add the signature"));
+        EXPECT_EQ(page->clearButton()->text(), QStringLiteral("Clear all"));
+        EXPECT_EQ(page->optionsButton()->text(), QStringLiteral("Options..."));
+        EXPECT_EQ(page->sendButton()->text(), QStringLiteral("Send"));
+    }
+    EXPECT_EQ(sheet.groupPage()->findChild<QPushButton*>(QStringLiteral("groupsButton"))->text(),
+              QStringLiteral("Groups..."));
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
 }
 
 TEST_F(SendPagesTest, GroupPageTypesCapitalsAndListsEveryone) {
@@ -423,9 +445,15 @@ TEST_F(SendPagesTest, JournalPageShowsLinesPicturesAndDetails) {
     page.show();
     Ui::JournalPage& form = page.form();
     ASSERT_EQ(page.model()->rowCount(), 2);
-    EXPECT_EQ(page.model()->index(0, 0).data().toString(), QStringLiteral("AMIS (A B)"));
-    EXPECT_EQ(page.model()->index(0, 3).data().toString(), QStringLiteral("1/2"));
-    EXPECT_FALSE(page.model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(page.model()->index(0, JournalModel::kDestinationColumn).data().toString(),
+              QStringLiteral("AMIS (A B)"));
+    EXPECT_EQ(page.model()->index(0, JournalModel::kSmsSentColumn).data().toString(),
+              QStringLiteral("1/2"));
+    EXPECT_FALSE(page.model()
+                     ->index(0, JournalModel::kDestinationColumn)
+                     .data(Qt::DecorationRole)
+                     .value<QIcon>()
+                     .isNull());
     EXPECT_FALSE(form.updateButton->isEnabled()) << "nothing pending";
     EXPECT_TRUE(form.plusButton->isHidden());
 
@@ -481,6 +509,55 @@ TEST_F(SendPagesTest, JournalPageSaysWhyAJournalThereCannotBeRead) {
     EXPECT_EQ(page.model()->rowCount(), 1);
 }
 
+TEST_F(SendPagesTest, JournalModelKeepsQtModelRulesThroughReloadsASortAndALanguageSwitch) {
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.CreateSendReport(kSendReportFileName));
+        AddEntry(report, 0, 1, "Dupont");
+    }
+    JournalPage page(program, {}, nullptr);
+    JournalModel* model = page.model();
+    // Stops the test at the first breach, on every change the model reports.
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->columnCount(), JournalModel::kColumnCount);
+    EXPECT_FALSE(
+        model->headerData(JournalModel::kColumnCount, Qt::Horizontal, Qt::DisplayRole).isValid());
+
+    {
+        SendReportFile report;
+        ASSERT_TRUE(report.OpenSendReport(kSendReportFileName));
+        AddEntry(report, 0, 12, "Martin");
+        AddEntry(report, 1, 1, "AMIS (A B)");
+    }
+    page.Reload();
+    ASSERT_EQ(model->rowCount(), 3);
+    // The journal keeps its own order, newest first, whatever sort is asked.
+    model->sort(JournalModel::kDestinationColumn, Qt::AscendingOrder);
+    EXPECT_EQ(model->index(0, JournalModel::kDestinationColumn).data().toString(),
+              QStringLiteral("AMIS (A B)"));
+    EXPECT_EQ(model->index(2, JournalModel::kDestinationColumn).data().toString(),
+              QStringLiteral("Dupont (+33611111111)"));
+
+    app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
+    ASSERT_TRUE(app::SwitchLanguage(app::kLanguageEnglish));
+    EXPECT_EQ(model->headerData(JournalModel::kDateTimeColumn, Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
+              QStringLiteral("Date/Time"));
+    EXPECT_EQ(
+        model->headerData(JournalModel::kCostColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Cost (credits)"));
+    page.Reload();
+    EXPECT_EQ(model->rowCount(), 3);
+    app::ResetLanguageForTesting();
+    app::SetLanguageModuleFolder(QString());
+
+    // A journal that cannot be read empties the list.
+    std::ofstream(UserDataPath(kSendReportFileName), std::ios::binary | std::ios::trunc) << "x";
+    page.Reload();
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
 TEST_F(SendPagesTest, BatchDetailShowsEveryDestinationWithItsNumber) {
     {
         SendReportFile report;
@@ -493,11 +570,13 @@ TEST_F(SendPagesTest, BatchDetailShowsEveryDestinationWithItsNumber) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTableView* list = dialog.form().batchList;
     ASSERT_EQ(dialog.model()->rowCount(), 2);
-    EXPECT_EQ(dialog.model()->index(1, 0).data().toString(),
+    EXPECT_EQ(dialog.model()->index(1, JournalModel::kDestinationColumn).data().toString(),
               QStringLiteral("TOUS LES DESTINATAIRES (Durand Marie-Christine) [+33611111111]"));
     // Each line's destination, picture and number included, fits its column whole.
-    EXPECT_GE(list->columnWidth(0), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0));
-    EXPECT_GE(list->columnWidth(0), 230);
+    EXPECT_GE(
+        list->columnWidth(JournalModel::kDestinationColumn),
+        static_cast<QAbstractItemView*>(list)->sizeHintForColumn(JournalModel::kDestinationColumn));
+    EXPECT_GE(list->columnWidth(JournalModel::kDestinationColumn), 230);
 }
 
 }  // namespace
