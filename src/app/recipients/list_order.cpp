@@ -70,7 +70,8 @@ std::uint64_t PrefixOf(std::u16string_view key) {
             break;
         }
     }
-    return prefix << (8 * (kPrefixUnits - i));
+    // An empty key is all zeros (a shift by the whole width would be undefined).
+    return i == 0 ? 0 : prefix << (8 * (kPrefixUnits - i));
 }
 
 }  // namespace
