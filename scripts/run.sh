@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The one run command: installs what is missing, builds, starts the local gateway (TCP, HTTP and
-# a Hayes modem on a pseudo-terminal) and opens the desktop program against it, in a demo
-# profile of its own under build/default/demo: settings store, documents (data) folder and
-# program folder, never the person's own. Each run starts from a fresh profile and a fresh
-# gateway; "scripts/run.sh --keep" starts again from the last run's profile and the gateway's
-# accounts, messages and phones (kept in the profile's gateway-state). Without a display it
-# runs the C example instead (scripts/run-example.sh).
+# The one run command: installs what is missing, builds what it runs (the program, the local
+# gateway, the C example and the files they read; not the tests and the benchmarks), starts the
+# local gateway (TCP, HTTP and a Hayes modem on a pseudo-terminal) and opens the desktop program
+# against it, in a demo profile of its own under build/default/demo: settings store, documents
+# (data) folder and program folder, never the person's own. Each run starts from a fresh profile
+# and a fresh gateway; "scripts/run.sh --keep" starts again from the last run's profile and the
+# gateway's accounts, messages and phones (kept in the profile's gateway-state). Without a
+# display it runs the C example instead (scripts/run-example.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 keep=0
@@ -17,7 +18,7 @@ scripts/bootstrap.sh
 # The configure step reports its errors on standard error; the build's own output stays visible,
 # since Ninja prints the compiler's errors on standard output.
 cmake --preset default >/dev/null
-cmake --build --preset default
+cmake --build --preset default --target ondapost_run
 
 build=build/default
 program=$build/src/ui/ondapost
@@ -25,11 +26,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): the desktop program"
     echo "run: cannot open its window. Running the C example against the local gateway instead"
     echo "run: (scripts/run-example.sh)."
-    exec scripts/run-example.sh "$@"
-fi
-if [ ! -x "$program" ]; then
-    echo "run: the desktop program ($program) is not part of this build yet."
-    echo "run: Running the C example against the local gateway instead (scripts/run-example.sh)."
     exec scripts/run-example.sh "$@"
 fi
 
@@ -45,42 +41,24 @@ if [ "$keep" = 1 ] && [ -d "$demo" ]; then
 else
     rm -rf "$demo"
 fi
-mkdir -p "$demo/registry" "$demo/documents" "$demo/program/RuntimeRes" "$demo/gateway-files"
-cp resources/RuntimeRes/*.sms "$demo/gateway-files/"
+
+source scripts/program_profile.sh
+# Read by the program and by the gateway's modem, which lists itself among the modems there.
+make_program_profile "$demo"
 # The gateway's newer runtime files (a newer advert banner): a login over HTTP ("Mode compatible
 # proxy") or over Télétel hears of them (50) and brings them over; the account's creation
 # does not, and the TCP login, which carries no master file version, never does.
-cp tools/gateway-sim/runtime-update/*.sms "$demo/gateway-files/"
-
-# Read by the program and by the gateway's modem, which lists itself among the modems there.
-export ORVEL_REGISTRY_ROOT=$demo/registry
-# The program folder (RuntimeRes/, help pages, language modules), filled at the program's start.
-export ORVEL_PROGRAM_ROOT=$demo/program
-
-source scripts/local-gateway.sh
+stage_gateway_files "$demo/gateway-files"
 log=$build/gateway-sim.log
 start_local_gateway "$log" --tcp-port 0 --http-port 0 --modem --runtime-dir "$demo/gateway-files" \
     --files-update --state "$demo/gateway-state"
 web=http://127.0.0.1:$gateway_http
 
 # Network.sms names the local gateway's TCP port, in the program folder and among the gateway's
-# own downloads (so a runtime file update keeps it). Its FILEVERSION stays the shipped one, so
-# the program keeps this copy when it fills its folder.
-sed -e "s#<IPADDRESS>.*</IPADDRESS>#<IPADDRESS>127.0.0.1</IPADDRESS>#" \
-    -e "s#<IPPORT>.*</IPPORT>#<IPPORT>$gateway_tcp</IPPORT>#" \
-    resources/RuntimeRes/Network.sms >"$demo/gateway-files/Network.sms"
+# own downloads (so a runtime file update keeps it).
+write_network_file "$demo/gateway-files/Network.sms" "$gateway_tcp"
 cp "$demo/gateway-files/Network.sms" "$demo/program/RuntimeRes/Network.sms"
-
-# A string value of the settings store: one file per value, one folder per key part.
-set_registry_value() {
-    local folder="$ORVEL_REGISTRY_ROOT/$1/${2//\\//}"
-    mkdir -p "$folder"
-    printf '%s' "$4" >"$folder/$3"
-}
-set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteFR "$web"
-set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' WebSiteINT "$web"
-set_registry_value HKEY_CURRENT_USER \
-    'Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Personal "$demo/documents"
+point_profile_at_web "$web"
 
 cat <<INFO
 The local gateway: TCP 127.0.0.1:$gateway_tcp, web site $web, modem $gateway_modem

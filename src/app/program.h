@@ -158,7 +158,7 @@ class Program {
     // operation's result. False when the check ended the program: the caller stops.
     bool RunWithCurrentFiles(const std::function<int(unsigned masterFileVersion)>& operation,
                              int* result);
-    // The warning after a failed identification: the result's message, then 61240 ("wrong
+    // The warning after a failed identification: the result's message, then kLoginFailed ("wrong
     // account or password"), or, for 50, that the runtime files could not be brought up to
     // date.
     static QString IdentificationFailureText(int result);

@@ -34,4 +34,9 @@ inline constexpr int kResultTooManyMessages = 1002;
 inline constexpr int kResultSendingNotAllowed = 1004;
 inline constexpr int kResultNotEnoughCredits = 1006;
 
+// A login (or an operation that begins with one) that opened the session.
+constexpr bool IsLoggedIn(int result) {
+    return result == kResultOk || result == kResultLoginSecondKind;
+}
+
 }  // namespace ondapost::protocol

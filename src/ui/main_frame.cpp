@@ -32,7 +32,9 @@ namespace {
 constexpr qsizetype kCancelTextMaxLength = 30;
 
 // String ids of the tree items' texts, in page order.
-constexpr int kPageTitleIds[kPageCount] = {61218, 61219, 61220, 61333, 61221};
+constexpr int kPageTitleIds[kPageCount] = {app::ids::kSendPageTitle, app::ids::kJournalPageTitle,
+                                           app::ids::kDirectoryPageTitle, app::ids::kGroupsTitle,
+                                           app::ids::kSettingsPageTitle};
 
 QString CancelText() {
     return app::Text(app::ids::kCancelButton).left(kCancelTextMaxLength);

@@ -46,23 +46,23 @@ TEST_F(LanguageTest, RegistryValueKeepsItsPrimaryLanguage) {
     ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "1036"));
     EXPECT_EQ(StartupLanguage(), 12);
     EXPECT_STREQ(CurrentCode(), "FR");
-    EXPECT_EQ(Text(61218), QString::fromUtf8("Envoi de SMS"));
+    EXPECT_EQ(Text(ids::kSendPageTitle), QString::fromUtf8("Envoi de SMS"));
 
     ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "2057"));
     EXPECT_EQ(StartupLanguage(), 9);
-    EXPECT_EQ(Text(61218), QStringLiteral("Send SMS"));
+    EXPECT_EQ(Text(ids::kSendPageTitle), QStringLiteral("Send SMS"));
 }
 
 TEST_F(LanguageTest, MissingOrZeroValueTakesTheSystemLanguage) {
     ::setenv("LANG", "de_DE.UTF-8", 1);
     EXPECT_EQ(StartupLanguage(), 7);
     EXPECT_STREQ(CurrentCode(), "EN");
-    EXPECT_EQ(Text(61221), QStringLiteral("Settings"));
+    EXPECT_EQ(Text(ids::kSettingsPageTitle), QStringLiteral("Settings"));
 
     ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "0"));
     ::setenv("LC_MESSAGES", "fr_CA.UTF-8", 1);
     EXPECT_EQ(StartupLanguage(), 12);
-    EXPECT_EQ(Text(61221), QString::fromUtf8("Param\u00e8tres"));
+    EXPECT_EQ(Text(ids::kSettingsPageTitle), QString::fromUtf8("Param\u00e8tres"));
 }
 
 TEST_F(LanguageTest, MissingModuleAtStartKeepsFrenchTextsButTheCodeFollowsTheId) {
@@ -71,7 +71,7 @@ TEST_F(LanguageTest, MissingModuleAtStartKeepsFrenchTextsButTheCodeFollowsTheId)
     ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kLanguageValue, "9"));
     EXPECT_EQ(StartupLanguage(), 9);
     EXPECT_STREQ(CurrentCode(), "EN");
-    EXPECT_EQ(Text(61327), QStringLiteral("Annuler"));
+    EXPECT_EQ(Text(ids::kCancelButton), QStringLiteral("Annuler"));
 }
 
 TEST_F(LanguageTest, SwitchWritesTheRegistryAndChangesTheTexts) {
@@ -79,11 +79,11 @@ TEST_F(LanguageTest, SwitchWritesTheRegistryAndChangesTheTexts) {
     ASSERT_EQ(CurrentLanguage(), 12);
     EXPECT_TRUE(SwitchLanguage(9));
     EXPECT_EQ(CurrentLanguage(), 9);
-    EXPECT_EQ(Text(61327), QStringLiteral("Cancel"));
+    EXPECT_EQ(Text(ids::kCancelButton), QStringLiteral("Cancel"));
     EXPECT_EQ(ReadRegistryLanguage(), 9);
 
     EXPECT_TRUE(SwitchLanguage(12));
-    EXPECT_EQ(Text(61327), QStringLiteral("Annuler"));
+    EXPECT_EQ(Text(ids::kCancelButton), QStringLiteral("Annuler"));
     EXPECT_EQ(ReadRegistryLanguage(), 12);
 }
 

@@ -1,11 +1,17 @@
-// The string table: every id the program names is there, the French texts are exact, the
-// English module translates every one, and the result codes' messages agree with it.
+// The string table: it holds every id of the catalogs, the French texts are exact, the English
+// module translates every one with the same arguments, and the result codes' messages agree
+// with it.
 #include "app/strings.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
-#include <set>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "app/fields/text_boundary.h"
 #include "app/language.h"
@@ -17,33 +23,55 @@ using namespace ondapost::transport;
 namespace ondapost::app {
 namespace {
 
-// Every string id the program's messages, labels and result codes use.
-constexpr int kNamedIds[] = {
-    130,   131,   132,   133,   134,   135,   136,   137,   138,   139,   140,   141,   142,
-    144,   57344, 61216, 61217, 61218, 61219, 61220, 61221, 61223, 61224, 61225, 61226, 61227,
-    61228, 61231, 61232, 61233, 61234, 61235, 61236, 61237, 61238, 61239, 61240, 61241, 61242,
-    61243, 61244, 61245, 61246, 61247, 61251, 61252, 61253, 61254, 61257, 61258, 61259, 61260,
-    61261, 61262, 61263, 61264, 61266, 61267, 61268, 61269, 61270, 61271, 61272, 61273, 61274,
-    61275, 61277, 61278, 61279, 61280, 61281, 61282, 61283, 61284, 61285, 61286, 61287, 61288,
-    61289, 61290, 61291, 61292, 61293, 61294, 61295, 61296, 61297, 61298, 61299, 61300, 61302,
-    61303, 61304, 61305, 61306, 61307, 61308, 61309, 61310, 61311, 61312, 61315, 61317, 61318,
-    61319, 61320, 61321, 61322, 61323, 61324, 61325, 61326, 61327, 61328, 61329, 61330, 61331,
-    61332, 61333, 61334, 61335, 61336, 61338, 61339, 61340, 61341, 61342, 61343, 61344, 61345,
-    61346, 61347, 61348, 61349, 61351, 61352, 61353, 61354, 61355, 61356, 61357, 61358, 61359,
-    61360, 61361, 61362, 61363, 61364, 61365, 61366, 61367, 61368, 61369, 61370, 61371, 61372,
-    61373};
+// The ids of a catalog's string table messages (context kStringContext, the id as comment),
+// each with its French source text.
+std::map<int, QString> CatalogIds(const QString& path) {
+    std::map<int, QString> ids;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment") && context == kStringContext) {
+            bool number = false;
+            const int id = xml.readElementText().toInt(&number);
+            EXPECT_TRUE(number) << path.toStdString();
+            EXPECT_TRUE(ids.emplace(id, source).second) << id;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return ids;
+}
 
-TEST(StringTable, HoldsEveryNamedIdInIncreasingOrder) {
-    std::set<int> ids;
+TEST(StringTable, HoldsEveryIdInIncreasingOrder) {
     int previous = 0;
     for (const StringEntry& entry : StringTable()) {
         EXPECT_LT(previous, entry.id);
         previous = entry.id;
-        ids.insert(entry.id);
         EXPECT_NE(std::string(entry.french), "") << entry.id;
     }
-    for (const int id : kNamedIds)
-        EXPECT_TRUE(ids.count(id)) << id;
+}
+
+// The catalogs were written from the table: a message whose id the table lost (or renumbered)
+// would never be shown, and one the table gained would have no translation.
+TEST(StringTable, HoldsEveryIdOfTheCatalogsWithTheirFrenchText) {
+    for (const char* catalog : {"strings_FR.ts", "strings_EN.ts"}) {
+        const std::map<int, QString> ids =
+            CatalogIds(QStringLiteral(LANGUAGE_CATALOG_DIR "/") + QLatin1String(catalog));
+        EXPECT_EQ(ids.size(), StringTable().size()) << catalog;
+        for (const auto& [id, source] : ids) {
+            const char* french = FrenchText(id);
+            ASSERT_NE(french, nullptr) << catalog << " " << id;
+            EXPECT_EQ(QString::fromUtf8(french), source) << catalog << " " << id;
+        }
+    }
 }
 
 TEST(StringTable, FrenchTextsAreExact) {
@@ -52,27 +80,27 @@ TEST(StringTable, FrenchTextsAreExact) {
         const char* text;
     };
     const Sample samples[] = {
-        {57344, "Ondapost-PC"},
-        {61227,
+        {ids::kAppTitle, "Ondapost-PC"},
+        {ids::kFirstStartNotice,
          "Pour terminer la configuration de votre programme, nous allons vous demander, "
          "\r\ndans la fen\u00eatre suivante, quelques informations indispensables \u00e0 "
          "l'envoi de SMS."},
-        {61231,
+        {ids::kNotActivated,
          "Vous devez activer votre compte avant de pouvoir envoyer des SMS.\r\nPour activer "
          "votre compte, allez dans le menu \"Compte |  Activer le compte\"."},
-        {61235, "Compte utitlisateur incorrect."},
-        {61262, "TOUS LES DESTINATAIRES"},
-        {61309,
+        {ids::kBadUserId, "Compte utitlisateur incorrect."},
+        {ids::kEveryone, "TOUS LES DESTINATAIRES"},
+        {ids::kQuitDuringExchange,
          "Attention !\n\nUne communication est actuelllement ouverte avec le serveur de "
          "SMS.\nSi vous quittez maintenant, cette communication sera interrompue et l'action "
          "en cours ne pourra pas aboutir.\n\nVoulez-vous quitter maintenant ?"},
-        {61318,
+        {ids::kServiceSelecting,
          "Connect\u00e9 \u00e0 la passerelle T\u00e9l\u00e9tel  : s\u00e9lection du "
          "service en cours..."},
-        {61330, "Nombre de cr\u00e9dits n\u00e9cessaires pour cet envoi : au moins "},
-        {61344, "<Autre pays>"},
-        {61373, "Si vous le souhaitez, le nom de compte suivant est disponible :"},
-        {144,
+        {ids::kCreditsNeeded, "Nombre de cr\u00e9dits n\u00e9cessaires pour cet envoi : au moins "},
+        {ids::kOtherCountry, "<Autre pays>"},
+        {ids::kProposedUserId, "Si vous le souhaitez, le nom de compte suivant est disponible :"},
+        {ids::kUnlockMobileQuestion,
          "ATTENTION !\n\nSi vous modifiez votre num\u00e9ro de portable (ou le pays "
          "correspondant), votre mot de passe actuel sera d\u00e9sactiv\u00e9.\nUn nouveau mot "
          "de passe vous sera attribu\u00e9 et envoy\u00e9 sur votre nouveau num\u00e9ro.\n\nVous "
@@ -85,8 +113,10 @@ TEST(StringTable, FrenchTextsAreExact) {
         ASSERT_NE(FrenchText(sample.id), nullptr) << sample.id;
         EXPECT_STREQ(FrenchText(sample.id), sample.text) << sample.id;
     }
-    EXPECT_EQ(FrenchText(61222), nullptr);
-    EXPECT_TRUE(Text(61222).isEmpty());
+    // Between two ids of the table, none of its own.
+    constexpr int kNotAnId = 61222;
+    EXPECT_EQ(FrenchText(kNotAnId), nullptr);
+    EXPECT_TRUE(Text(kNotAnId).isEmpty());
 }
 
 TEST(StringTable, ResultCodeMessagesAgreeWithTheTable) {
@@ -95,14 +125,25 @@ TEST(StringTable, ResultCodeMessagesAgreeWithTheTable) {
         ASSERT_NE(french, nullptr) << message.code;
         EXPECT_EQ(QString::fromUtf8(french), FromWindows1252(message.text)) << message.code;
     }
-    EXPECT_EQ(ResultText(12345), 61280);
-    EXPECT_EQ(ResultText(40), 61299);
-    EXPECT_EQ(ResultText(52), 61365);
+    EXPECT_EQ(ResultText(12345), ids::kGenericError);
+    EXPECT_EQ(ResultText(40), ids::kAccountExists);
+    EXPECT_EQ(ResultText(52), ids::kMobileInUse);
+}
+
+// The "%1"-style markers of a text, in order of appearance sorted: what QString::arg fills.
+std::vector<QString> ArgumentMarkers(const QString& text) {
+    std::vector<QString> markers;
+    static const QRegularExpression kMarker(QStringLiteral("%L?[0-9]+"));
+    for (const QRegularExpressionMatch& match : kMarker.globalMatch(text))
+        markers.push_back(match.captured());
+    std::sort(markers.begin(), markers.end());
+    return markers;
 }
 
 // Ids whose text is the same in both languages.
 bool SameInEnglish(int id) {
-    return id == 57344 || id == 61216 || id == 61223 || id == 61278;
+    return id == ids::kAppTitle || id == ids::kVersionLabel || id == ids::kDestinationHeader ||
+           id == ids::kStateUnknown;
 }
 
 TEST(LanguageModules, EnglishTranslatesEveryIdAndFrenchKeepsEveryText) {
@@ -118,6 +159,8 @@ TEST(LanguageModules, EnglishTranslatesEveryIdAndFrenchKeepsEveryText) {
         if (!SameInEnglish(entry.id)) {
             EXPECT_NE(translated, QString::fromUtf8(entry.french)) << entry.id;
         }
+        EXPECT_EQ(ArgumentMarkers(translated), ArgumentMarkers(QString::fromUtf8(entry.french)))
+            << entry.id;
         EXPECT_EQ(french.translate(kStringContext, entry.french, key.constData()),
                   QString::fromUtf8(entry.french))
             << entry.id;

@@ -234,7 +234,7 @@ TEST_F(HttpSessionTest, CreateAccountLogsInAsTheCompanyAndOutAgain) {
                 "<SMSRESULT>40</SMSRESULT><PROPOSEDUSERID>rdupre7</PROPOSEDUSERID>");
     NewAccount account;
     account.userId = "rdupre";
-    account.lastName = "Dupr\xE9";
+    account.holder.lastName = "Dupr\xE9";
     CreatedAccount created;
     EXPECT_EQ(client_.CreateAccount(account, &created), 40);
     EXPECT_STREQ(created.proposedUserId, "rdupre7");

@@ -94,12 +94,12 @@ TEST_F(TcpClientTest, ModifyKeepsTheRestOfTheRecord) {
     ASSERT_TRUE(before.has_value());
     AccountChanges changes;
     changes.identity = Demo();
-    changes.lastName = "Lef\xE8vre";
-    changes.firstName = "Z\xE9lie";
-    changes.mobileNumber = "+33699887766";
-    changes.email = "zelie@example.fr";
-    changes.countryPrefix = "33";
-    changes.language = 9;
+    changes.holder.lastName = "Lef\xE8vre";
+    changes.holder.firstName = "Z\xE9lie";
+    changes.holder.mobileNumber = "+33699887766";
+    changes.holder.email = "zelie@example.fr";
+    changes.holder.countryPrefix = "33";
+    changes.holder.language = 9;
     EXPECT_EQ(client_.ModifyAccount(changes), 1);
     const auto after = gateway_.state().FindAccount("demo");
     ASSERT_TRUE(after.has_value());
@@ -151,7 +151,7 @@ TEST_F(TcpClientTest, CreateAccountWhileLoggedInSendsNothing) {
     ASSERT_EQ(client_.Login(Demo(), nullptr), 1);
     NewAccount account;
     account.userId = "newone";
-    account.mobileNumber = "+33655443322";
+    account.holder.mobileNumber = "+33655443322";
     EXPECT_EQ(client_.CreateAccount(account, nullptr), 2);
     EXPECT_FALSE(gateway_.state().FindAccount("newone").has_value());
 }

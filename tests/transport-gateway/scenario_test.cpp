@@ -153,12 +153,12 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
 
     NewAccount account;
     account.userId = "rdupre";
-    account.lastName = "Dupr\xE9";
-    account.firstName = "Ren\xE9";
-    account.mobileNumber = kMobile;
-    account.email = "rene@example.fr";
-    account.countryPrefix = "33";
-    account.language = 12;
+    account.holder.lastName = "Dupr\xE9";
+    account.holder.firstName = "Ren\xE9";
+    account.holder.mobileNumber = kMobile;
+    account.holder.email = "rene@example.fr";
+    account.holder.countryPrefix = "33";
+    account.holder.language = 12;
     CreatedAccount created;
     ASSERT_EQ(client_.CreateAccount(account, &created), 1);
     EXPECT_FALSE(client_.loggedIn());
@@ -226,12 +226,12 @@ TEST_P(ScenarioTest, CreateActivateSendReadModifyDownload) {
 
     AccountChanges changes;
     changes.identity = identity;
-    changes.lastName = "Martin";
-    changes.firstName = "Luc";
-    changes.mobileNumber = kMobile;
-    changes.email = "luc@example.fr";
-    changes.countryPrefix = "33";
-    changes.language = 9;
+    changes.holder.lastName = "Martin";
+    changes.holder.firstName = "Luc";
+    changes.holder.mobileNumber = kMobile;
+    changes.holder.email = "luc@example.fr";
+    changes.holder.countryPrefix = "33";
+    changes.holder.language = 9;
     EXPECT_EQ(client_.ModifyAccount(changes), 1);
     EXPECT_EQ(client_.Logout(), 1);
 

@@ -159,7 +159,7 @@ TEST_F(HttpGatewayTest, CommandAnswersAreCutToTheReplyBuffer) {
 TEST_F(HttpGatewayTest, LoginKeepsTheSessionForTheNextRequests) {
     server_.AnswerAll(200, ScriptAnswer("<SMSRESULT>3</SMSRESULT><SESSIONID>K7</SESSIONID>"
                                         "<CREDITS>12</CREDITS>"));
-    LoginQueryArgs login;
+    AccountIdentity login;
     login.companyId = "ETUJFAOJBCL";
     login.companyPassword = "Kq4mR2x";
     login.userId = "demo";

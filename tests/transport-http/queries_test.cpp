@@ -61,7 +61,7 @@ TEST(RandomArgument, NineDigitsOrLettersDrawnAfreshEachTime) {
 TEST(Queries, ProbeLoginLogout) {
     EXPECT_EQ(ProbeQuery(kScript, kRandom), "http://gw/cgi-bin/sendsms.cgi?RandomArg=a1B2c3D4e");
 
-    LoginQueryArgs login;
+    AccountIdentity login;
     login.companyId = "ETUJFAOJBCL";
     login.companyPassword = "Kq4mR2x";
     login.userId = "jean.dupont";
@@ -139,17 +139,17 @@ TEST(Queries, ReadStatusAndAccountRequests) {
               "http://gw/cgi-bin/sendsms.cgi?command=ReadStatus2&Version=1.0&SessionId=S-42"
               "&MsgRef=1001&RandomArg=a1B2c3D4e");
 
-    CreateAccountQueryArgs create;
+    NewAccount create;
     create.programVersion = 130;
     create.companyId = "ETUJFAOJBCL";
     create.companyPassword = "Kq4mR2x";
     create.userId = "rdupre";
-    create.firstName = "Ren\xE9";
-    create.lastName = "Dupr\xE9 Martin";
-    create.mobileNumber = "+33612345678";
-    create.email = "rene@example.fr";
-    create.countryPrefix = "33";
-    create.language = 12;
+    create.holder.firstName = "Ren\xE9";
+    create.holder.lastName = "Dupr\xE9 Martin";
+    create.holder.mobileNumber = "+33612345678";
+    create.holder.email = "rene@example.fr";
+    create.holder.countryPrefix = "33";
+    create.holder.language = 12;
     create.referrerCode = "REF-1";
     create.promotionCode = "";
     EXPECT_EQ(CreateAccountQuery(kScript, create, kRandom),
@@ -163,13 +163,13 @@ TEST(Queries, ReadStatusAndAccountRequests) {
               "http://gw/cgi-bin/sendsms.cgi?command=GetAccountInfo&Version=1.0&SessionId=S-42"
               "&RandomArg=a1B2c3D4e");
 
-    ModifyAccountQueryArgs modify;
-    modify.firstName = "Ren\xE9";
-    modify.lastName = "Dupr\xE9";
-    modify.mobileNumber = "+32470123456";
-    modify.email = "r@e.be";
-    modify.countryPrefix = "+32";
-    modify.language = 9;
+    AccountChanges modify;
+    modify.holder.firstName = "Ren\xE9";
+    modify.holder.lastName = "Dupr\xE9";
+    modify.holder.mobileNumber = "+32470123456";
+    modify.holder.email = "r@e.be";
+    modify.holder.countryPrefix = "+32";
+    modify.holder.language = 9;
     EXPECT_EQ(ModifyAccountQuery(kScript, "S-42", modify, kRandom),
               "http://gw/cgi-bin/sendsms.cgi?command=ModifyAccount&Version=1.0&SessionId=S-42"
               "&FirstName=Ren%E9&LastName=Dupr%E9&MobileNumber=%2B32470123456"

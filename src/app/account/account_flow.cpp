@@ -5,13 +5,12 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
-#include "app/fields/typed_number.h"
 #include "app/language.h"
 #include "app/strings.h"
 #include "app/update/runtime_update.h"
-#include "data/numbers/numbers.h"
 #include "data/numbers/text_checks.h"
 #include "platform/bounded_text.h"
 #include "platform/registry.h"
@@ -28,14 +27,9 @@ using namespace ondapost::protocol;
 namespace ondapost::app {
 namespace {
 
-constexpr char kDefaultCountryCode[] = "33";
 constexpr char kResendPasswordPath[] = "/websms/resendpwd.html";
 constexpr char kAccountCreatedPage[] = "Help_%1/AccountCreated.html";
 constexpr std::size_t kReferrerCodeSize = 21;
-
-bool IsLoggedIn(int result) {
-    return result == kResultOk || result == kResultLoginSecondKind;
-}
 
 std::string ReferrerCode() {
     char code[kReferrerCodeSize] = "";
@@ -70,12 +64,8 @@ AccountFlow::~AccountFlow() {
 
 void AccountFlow::Initialise() {
     syncGuard_ = true;
-    const QStringList entries = program_.CountryEntries();
-    form_.SetCountryEntries(entries);
-    int index = 0;
-    Program::SelectCountry(entries, QLatin1String(kDefaultCountryCode), &index);
-    form_.SetCountryIndex(index);
-    form_.SetField(AccountField::CountryCode, QLatin1String(kDefaultCountryCode));
+    form_.SetCountryEntries(program_.CountryEntries());
+    countryNumber_.ShowCountry(QLatin1String(kDefaultCountryCode));
     if (mode_ == AccountMode::Activation) {
         const AppConfig& config = program_.Config();
         form_.SetField(AccountField::LastName, FromWindows1252(config.lastName));
@@ -124,30 +114,21 @@ void AccountFlow::EndExchange() {
 void AccountFlow::OnMobileChanged() {
     if (syncGuard_)
         return;
-    std::string number;
-    std::string code;
-    if (ToWindows1252(form_.Field(AccountField::Mobile), &number) &&
-        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
-            kNumberValid) {
-        syncGuard_ = true;
-        form_.SetField(AccountField::CountryCode, FromWindows1252(code));
-        syncGuard_ = false;
-        SelectCountryCode(FromWindows1252(code), false);
-    }
+    countryNumber_.MobileChanged();
     ApplyEnabling();
 }
 
 void AccountFlow::OnCountryCodeChanged() {
     if (syncGuard_)
         return;
-    SelectCountryCode(form_.Field(AccountField::CountryCode), false);
+    countryNumber_.CountryCodeChanged();
     ApplyEnabling();
 }
 
 void AccountFlow::OnCountrySelected() {
     if (syncGuard_)
         return;
-    ReexpressMobile(true);
+    countryNumber_.CountrySelected();
     ApplyEnabling();
 }
 
@@ -155,79 +136,23 @@ void AccountFlow::OnPasswordChanged() {
     ApplyEnabling();
 }
 
-void AccountFlow::SelectCountryCode(const QString& code, bool setCodeField) {
-    const QStringList entries = program_.CountryEntries();
-    int index = 0;
-    Program::SelectCountry(entries, code, &index);
-    syncGuard_ = true;
-    form_.SetCountryIndex(index);
-    syncGuard_ = false;
-    ReexpressMobile(setCodeField);
-}
-
-void AccountFlow::ReexpressMobile(bool setCodeField) {
-    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
-    syncGuard_ = true;
-    if (setCodeField)
-        form_.SetField(AccountField::CountryCode, selected);
-    if (const auto national =
-            MobileInCountry(form_.Field(AccountField::Mobile), selected, program_.Countries()))
-        form_.SetField(AccountField::Mobile, *national);
-    syncGuard_ = false;
-}
-
 // --- Field checks.
 
 bool AccountFlow::ReadField(AccountField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                 BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(program_.person(), form_, field, out);
 }
 
 bool AccountFlow::CheckFields(NewAccountFields* fields) {
-    const auto refuse = [this](AccountField field, int message) {
-        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
-        form_.Focus(field);
+    if (!ReadPersonalFields(personalFields_, program_.person(), program_.Countries(),
+                            &fields->personal))
         return false;
-    };
-    if (!ReadField(AccountField::UserId, &fields->userId))
-        return false;
-    if (!CheckUserName(fields->userId))
-        return refuse(AccountField::UserId, ids::kBadUserId);
-    if (!ReadField(AccountField::LastName, &fields->lastName))
-        return false;
-    if (!CheckPersonName(fields->lastName))
-        return refuse(AccountField::LastName, ids::kBadLastName);
-    if (!ReadField(AccountField::FirstNames, &fields->firstNames))
-        return false;
-    if (!CheckPersonName(fields->firstNames))
-        return refuse(AccountField::FirstNames, ids::kBadFirstNames);
-    if (!ReadField(AccountField::Email, &fields->email))
-        return false;
-    if (!CheckEmail(fields->email))
-        return refuse(AccountField::Email, ids::kBadEmail);
-    if (!ReadField(AccountField::Mobile, &fields->mobile))
-        return false;
-    const int number = NormalizeTypedNumber(&fields->mobile, &fields->countryCode,
-                                            &program_.Countries(), kDefaultCountryCode, false);
-    if (number == kNumberNoCountry)
-        return refuse(AccountField::Mobile, ids::kUnknownCountry);
-    if (number != kNumberValid)
-        return refuse(AccountField::Mobile, ids::kBadMobile);
     if (!ReadField(AccountField::PromotionCode, &fields->promotionCode))
         return false;
 
     // The cleaned values replace the typed ones.
     syncGuard_ = true;
-    form_.SetField(AccountField::UserId, FromWindows1252(fields->userId));
-    form_.SetField(AccountField::LastName, FromWindows1252(fields->lastName));
-    form_.SetField(AccountField::FirstNames, FromWindows1252(fields->firstNames));
-    form_.SetField(AccountField::Email, FromWindows1252(fields->email));
-    form_.SetField(AccountField::Mobile, FromWindows1252(fields->mobile));
+    form_.SetField(AccountField::UserId, FromWindows1252(fields->personal.userId));
+    ShowPersonalFields(personalFields_, fields->personal);
     syncGuard_ = false;
     return true;
 }
@@ -314,14 +239,10 @@ void AccountFlow::OnCreate() {
         }
     }
 
+    const PersonalFields& personal = fields.personal;
     NewAccount account;
-    account.userId = fields.userId.c_str();
-    account.lastName = fields.lastName.c_str();
-    account.firstName = fields.firstNames.c_str();
-    account.mobileNumber = fields.mobile.c_str();
-    account.email = fields.email.c_str();
-    account.countryPrefix = fields.countryCode.c_str();
-    account.language = CurrentLanguage();
+    account.userId = personal.userId.c_str();
+    account.holder = RequestHolder(personal, CurrentLanguage());
     const std::string referrer = ReferrerCode();
     account.referrerCode = referrer.c_str();
     account.promotionCode = fields.promotionCode.c_str();
@@ -343,14 +264,14 @@ void AccountFlow::OnCreate() {
     }
 
     if (result == kResultOk) {
-        platform::CopyBounded(config.lastName, fields.lastName);
-        platform::CopyBounded(config.firstNames, fields.firstNames);
-        platform::CopyBounded(config.userId, fields.userId);
+        platform::CopyBounded(config.lastName, personal.lastName);
+        platform::CopyBounded(config.firstNames, personal.firstNames);
+        platform::CopyBounded(config.userId, personal.userId);
         platform::CopyBounded(config.creationReply, created.password);
         platform::CopyBounded(config.password, std::string());
-        platform::CopyBounded(config.email, fields.email);
-        platform::CopyBounded(config.mobileNumber, fields.mobile);
-        platform::CopyBounded(config.countryCode, fields.countryCode);
+        platform::CopyBounded(config.email, personal.email);
+        platform::CopyBounded(config.mobileNumber, personal.mobile);
+        platform::CopyBounded(config.countryCode, personal.countryCode);
         platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
         program_.SaveConfig();
         createdMessage_ = FromWindows1252(created.message);

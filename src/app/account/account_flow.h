@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/account/account_form.h"
+#include "app/account/country_number.h"
+#include "app/account/personal_fields.h"
 #include "app/program.h"
 #include "app/seams.h"
 
@@ -50,12 +52,7 @@ class AccountFlow {
   private:
     // The checked and cleaned fields of a creation, in Windows-1252.
     struct NewAccountFields {
-        std::string userId;
-        std::string lastName;
-        std::string firstNames;
-        std::string email;
-        std::string mobile;  // international form
-        std::string countryCode;
+        PersonalFields personal;
         std::string promotionCode;
     };
 
@@ -69,17 +66,14 @@ class AccountFlow {
     int ConnectWithFallback(bool* stopped);
     void StartHoldLine();
     void OnHoldLineTimeout();
-    // Rule of a changed country code: selects its country, then re-expresses the number.
-    void SelectCountryCode(const QString& code, bool setCodeField);
-    // Rule of a selected country: its code (into the code field when asked) and the mobile
-    // number's national digits read again in that country.
-    void ReexpressMobile(bool setCodeField);
 
     Program& program_;
     AccountForm& form_;
+    PersonalFieldsOf<AccountForm, AccountField> personalFields_{form_};
     AccountMode mode_;
     QTimer holdLine_;
     bool syncGuard_ = false;
+    CountryNumberPair countryNumber_{program_, personalFields_, &syncGuard_};
     bool exchangeRunning_ = false;
     QString createdMessage_;  // the page CreateAccount named, opened after activation
 };

@@ -6,8 +6,8 @@
 namespace ondapost::app {
 
 enum class AccountState {
-    NoAccount,     // no user id: sending is refused (61237)
-    NotActivated,  // a user id without a password: sending is refused (61231)
+    NoAccount,     // no user id: sending is refused (kNoAccount)
+    NotActivated,  // a user id without a password: sending is refused (kNotActivated)
     Active,        // user id and password
 };
 

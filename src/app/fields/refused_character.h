@@ -10,7 +10,8 @@ namespace ondapost::app {
 // `character` (one character, possibly two UTF-16 units) as a message may quote it.
 QString ShownCharacter(const QString& character);
 
-// 61400, the refusal of a field holding `character`, which has no Windows-1252 form.
+// kUnsupportedCharacter, the refusal of a field holding `character`, which has no Windows-1252
+// form.
 QString UnsupportedCharacterText(const QString& character);
 
 }  // namespace ondapost::app

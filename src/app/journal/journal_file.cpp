@@ -1,6 +1,5 @@
 #include "app/journal/journal_file.h"
 
-#include "app/send/send_ids.h"
 #include "app/strings.h"
 #include "app/unreadable_file.h"
 #include "data/userdata/user_data_path.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "app/fields/text_boundary.h"
-#include "app/send/send_ids.h"
 #include "app/send/sms_parts.h"
 #include "app/strings.h"
 #include "platform/text_1252.h"

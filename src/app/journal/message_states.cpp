@@ -3,7 +3,6 @@
 #include "app/journal/journal_file.h"
 #include "app/program.h"
 #include "app/quitting.h"
-#include "app/send/send_ids.h"
 #include "app/send/send_notices.h"
 #include "app/strings.h"
 #include "data/userdata/user_data_path.h"

@@ -39,7 +39,7 @@ void UpdateJournalStates(Program& program, const std::function<void(bool)>& setE
                          const std::function<void()>& reload);
 
 // The journal lists' detail pane: reads entry `journalNumber` of the journal into *entry. When
-// the journal cannot be read, tells the person (61253) and returns false.
+// the journal cannot be read, tells the person (kJournalUnreadable) and returns false.
 bool ReadJournalEntry(Program& program, std::int32_t journalNumber, data::SendReportEntry* entry);
 
 }  // namespace ondapost::app

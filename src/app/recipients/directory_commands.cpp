@@ -13,15 +13,6 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-constexpr int kCannotOpenDirectory = 61242;
-constexpr int kDeleteQuestion = 61246;
-constexpr int kOutlookAccessError = 61368;
-constexpr int kOutlookDeleteError = 61370;
-
-}  // namespace
-
 DirectoryCommands::DirectoryCommands(Program& program, RecipientFormRunner& dialog)
     : program_(program), dialog_(dialog) {}
 
@@ -32,7 +23,7 @@ void DirectoryCommands::Warn(int messageId) {
 void DirectoryCommands::WarnCannotOpen(const OpenOutcome& outcome) {
     const QString unreadable = UnreadableDirectoryText(outcome);
     if (unreadable.isEmpty()) {
-        Warn(kCannotOpenDirectory);
+        Warn(ids::kDirectoryUnavailable);
     } else {
         program_.person().MessageBox(unreadable, BoxIcon::Warning, BoxButtons::Ok);
     }
@@ -65,7 +56,7 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
         contacts::OutlookContacts contacts(program_.Automation());
         contacts::OutlookContact contact;
         if (!contacts.ReadContact(-number, &contact)) {
-            Warn(kOutlookAccessError);
+            Warn(ids::kOutlookUnreadable);
             return false;
         }
         start.lastName = FromWindows1252(contact.lastName);
@@ -103,18 +94,19 @@ bool DirectoryCommands::ChangeRecipient(std::int32_t number) {
 }
 
 bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
-    if (number == 0 || program_.person().MessageBox(Text(kDeleteQuestion), BoxIcon::Question,
-                                                    BoxButtons::YesNo) != BoxAnswer::Yes) {
+    if (number == 0 ||
+        program_.person().MessageBox(Text(ids::kDeleteRecipientQuestion), BoxIcon::Question,
+                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
         return false;
     }
     if (number < 0) {
         contacts::OutlookContacts contacts(program_.Automation());
         if (!contacts.Open()) {
-            Warn(kOutlookAccessError);
+            Warn(ids::kOutlookUnreadable);
             return false;
         }
         if (!contacts.DeleteContact(-number)) {
-            Warn(kOutlookDeleteError);
+            Warn(ids::kOutlookDeleteError);
             return false;
         }
         program_.Notices().NotifyDirectoryChanged();
@@ -130,7 +122,7 @@ bool DirectoryCommands::DeleteRecipient(std::int32_t number) {
     bool deleted = false;
     if (directory.ReadEntry(number) == number) {
         if (!directory.DeleteEntry()) {
-            Warn(kCannotOpenDirectory);
+            Warn(ids::kDirectoryUnavailable);
             return false;
         }
         deleted = true;

@@ -32,7 +32,7 @@ class DirectoryCommands {
 
   private:
     void Warn(int messageId);
-    // 61242, or why a directory that is there cannot be read.
+    // kDirectoryUnavailable, or why a directory that is there cannot be read.
     void WarnCannotOpen(const data::OpenOutcome& outcome);
 
     Program& program_;

@@ -18,8 +18,6 @@ using namespace ondapost::data;
 namespace ondapost::app {
 namespace {
 
-constexpr int kOutlookAccessError = 61368;
-
 // "accepted/sent" of a directory entry.
 QString SentText(std::uint16_t accepted, std::uint16_t sent) {
     return QStringLiteral("%1/%2").arg(accepted).arg(sent);
@@ -120,7 +118,7 @@ bool ReadDirectoryLines(Program& program, bool withOutlook, DirectoryLineList* l
         contacts::OutlookContacts contacts(program.Automation());
         const int count = contacts.Count();
         if (count < 0) {
-            program.person().MessageBox(Text(kOutlookAccessError), BoxIcon::Warning,
+            program.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
                                         BoxButtons::Ok);
             return true;
         }

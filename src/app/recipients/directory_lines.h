@@ -74,7 +74,7 @@ QString UnreadableDirectoryText(const data::OpenOutcome& outcome);
 // Reads the lines, in slot order then MS Outlook order. False when the directory cannot be
 // opened: the caller keeps the lines it shows, unless the directory is there but cannot be
 // read, which `unreadable` (when given) then says. With `withOutlook`, a contacts folder that
-// cannot be read is reported (61368) and the lines hold the directory entries only.
+// cannot be read is reported (kOutlookUnreadable) and the lines hold the directory entries only.
 bool ReadDirectoryLines(Program& program, bool withOutlook, std::vector<DirectoryLine>* lines,
                         QString* unreadable = nullptr);
 

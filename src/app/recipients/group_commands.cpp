@@ -8,14 +8,6 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-constexpr int kNoSuchGroup = 61261;
-constexpr int kDeleteFailed = 61263;
-constexpr int kDeleteQuestion = 61264;
-
-}  // namespace
-
 GroupCommands::GroupCommands(Program& program, GroupEditorFormRunner& editor)
     : program_(program), editor_(editor) {}
 
@@ -27,7 +19,7 @@ std::optional<QString> GroupCommands::FindGroup(const QString& name) {
         stored.clear();
     }
     if (stored.empty()) {
-        program_.person().MessageBox(Text(kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kNoSuchGroup), BoxIcon::Warning, BoxButtons::Ok);
         return std::nullopt;
     }
     return FromWindows1252(stored);
@@ -50,14 +42,15 @@ bool GroupCommands::DeleteGroup(const QString& name) {
     if (!stored) {
         return false;
     }
-    if (program_.person().MessageBox(Text(kDeleteQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
-        BoxAnswer::Yes) {
+    if (program_.person().MessageBox(Text(ids::kDeleteGroupQuestion), BoxIcon::Question,
+                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
         return false;
     }
     std::string file;
     GroupFile groups;
     if (!ToWindows1252(*stored, &file) || !groups.DeleteGroup(file)) {
-        program_.person().MessageBox(Text(kDeleteFailed), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kGroupDeleteFailed), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     program_.Notices().NotifyGroupsChanged();

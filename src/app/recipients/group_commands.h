@@ -18,13 +18,13 @@ class GroupCommands {
     // Runs the editor for a new group; its name when one was created.
     std::optional<QString> NewGroup();
     // Runs the editor on the group called `name` (without regard to case); its name after the
-    // change. A name no group has is explained (61261).
+    // change. A name no group has is explained (kNoSuchGroup).
     std::optional<QString> ChangeGroup(const QString& name);
     // Asks, then deletes the group called `name`; true when deleted.
     bool DeleteGroup(const QString& name);
 
   private:
-    // The stored name of the group called `name`; shows 61261 when there is none.
+    // The stored name of the group called `name`; shows kNoSuchGroup when there is none.
     std::optional<QString> FindGroup(const QString& name);
 
     Program& program_;

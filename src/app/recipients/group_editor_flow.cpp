@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/fields/field_refusal.h"
 #include "app/fields/text_boundary.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/group_names.h"
@@ -18,12 +19,6 @@ using namespace ondapost::data;
 
 namespace ondapost::app {
 namespace {
-
-constexpr int kBadGroupName = 61257;
-constexpr int kEmptyGroup = 61258;
-constexpr int kCannotRename = 61259;
-constexpr int kCannotOpenGroup = 61260;
-constexpr int kGroupExists = 61273;
 
 // A text of a directory entry as the file holds it (Windows-1252).
 struct StoredField {
@@ -145,7 +140,8 @@ void GroupEditorFlow::Initialise() {
         std::string stored;
         RecipientGroup group;
         if (!ToWindows1252(start_, &stored) || !ReadRecipientGroup(stored, &group)) {
-            program_.person().MessageBox(Text(kCannotOpenGroup), BoxIcon::Warning, BoxButtons::Ok);
+            program_.person().MessageBox(Text(ids::kCannotOpenGroup), BoxIcon::Warning,
+                                         BoxButtons::Ok);
             // The members it holds are unknown: saving would replace them.
             if (unreadable_.isEmpty() && GroupFileExists(stored)) {
                 unreadable_ = UnreadableGroupText(stored);
@@ -226,26 +222,23 @@ void GroupEditorFlow::OnCancel() {
     form_.Close(false);
 }
 
-bool GroupEditorFlow::Refuse(GroupEditorField field, const QString& message) {
-    program_.person().MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
-}
-
 bool GroupEditorFlow::ReadName(std::string* name) {
-    if (!ReadPersonText(program_.person(), form_.Name(), name)) {
-        form_.Focus(GroupEditorField::Name);
-        return false;
+    QString refused;
+    if (!ToWindows1252(form_.Name(), name, &refused)) {
+        return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                           UnsupportedCharacterText(refused));
     }
     // The name becomes a file name: it must also be usable as one.
     if (CheckUserName(*name)) {
         DropTrailingBlanks(*name);
     }
     if (!CheckUserName(*name) || !IsUsableGroupName(*name)) {
-        return Refuse(GroupEditorField::Name, Text(kBadGroupName));
+        return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                           Text(ids::kBadGroupName));
     }
     if (name->size() > kNameLimit) {
-        return Refuse(GroupEditorField::Name, TooLongText(kBadGroupName, name->size(), kNameLimit));
+        return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                           TooLongText(ids::kBadGroupName, name->size(), kNameLimit));
     }
     return true;
 }
@@ -270,8 +263,8 @@ bool GroupEditorFlow::CheckNoUnreadableFile(const std::string& name, const std::
     if (taken.empty()) {
         return true;
     }
-    return Refuse(GroupEditorField::Name,
-                  UnreadableGroupText(taken) + QStringLiteral("\n\n") + Text(messageId));
+    return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                       UnreadableGroupText(taken) + QStringLiteral("\n\n") + Text(messageId));
 }
 
 bool GroupEditorFlow::OnOk() {
@@ -284,7 +277,8 @@ bool GroupEditorFlow::OnOk() {
         return false;
     }
     if (members_.empty()) {
-        return Refuse(GroupEditorField::Recipients, Text(kEmptyGroup));
+        return RefuseField(program_.person(), form_, GroupEditorField::Recipients,
+                           Text(ids::kEmptyGroup));
     }
     std::string start;
     ToWindows1252(start_, &start);
@@ -292,28 +286,32 @@ bool GroupEditorFlow::OnOk() {
         // A group of that name, whatever the case of its letters, is not replaced; nor is a
         // file of that name that cannot be read.
         if (!ExistingGroupName(name).empty()) {
-            return Refuse(GroupEditorField::Name, Text(kGroupExists));
+            return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                               Text(ids::kGroupExists));
         }
-        if (!CheckNoUnreadableFile(name, {}, kGroupExists)) {
+        if (!CheckNoUnreadableFile(name, {}, ids::kGroupExists)) {
             return false;
         }
     } else if (name != start) {
         GroupFile groups;
         if (!ExistingGroupName(name, start).empty()) {
-            return Refuse(GroupEditorField::Name, Text(kCannotRename));
+            return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                               Text(ids::kCannotRenameGroup));
         }
-        if (!CheckNoUnreadableFile(name, start, kCannotRename)) {
+        if (!CheckNoUnreadableFile(name, start, ids::kCannotRenameGroup)) {
             return false;
         }
         if (!groups.RenameGroup(start, name)) {
-            return Refuse(GroupEditorField::Name, Text(kCannotRename));
+            return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                               Text(ids::kCannotRenameGroup));
         }
         // Renamed: a later attempt starts from the new name.
         start_ = FromWindows1252(name);
         program_.Notices().NotifyGroupsChanged();
     }
     if (!WriteMembers(name)) {
-        return Refuse(GroupEditorField::Name, Text(kCannotOpenGroup));
+        return RefuseField(program_.person(), form_, GroupEditorField::Name,
+                           Text(ids::kCannotOpenGroup));
     }
     name_ = FromWindows1252(name);
     program_.Notices().NotifyGroupsChanged();

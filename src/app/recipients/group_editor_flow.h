@@ -40,7 +40,6 @@ class GroupEditorFlow {
     const std::vector<GroupLine>& recipients() const { return recipients_; }
 
   private:
-    bool Refuse(GroupEditorField field, const QString& message);
     void Show();
     void ApplyEnabling();
     bool ReadName(std::string* name);

@@ -4,16 +4,10 @@
 #include "app/strings.h"
 
 namespace ondapost::app {
-namespace {
-
-constexpr int kAllRecipients = 61262;
-
-}  // namespace
-
 GroupMenuEnabling GroupMenuState(const QString& recipientField) {
     GroupMenuEnabling enabling;
     const bool namesGroup =
-        !recipientField.isEmpty() && recipientField != Text(kAllRecipients).toUpper();
+        !recipientField.isEmpty() && recipientField != Text(ids::kEveryone).toUpper();
     enabling.changeGroup = namesGroup;
     enabling.deleteGroup = namesGroup;
     return enabling;

@@ -21,7 +21,7 @@ struct GroupMenuEnabling {
 };
 
 // Changing and deleting need a recipient field that is neither empty nor exactly "TOUS LES
-// DESTINATAIRES" (string 61262 in capitals).
+// DESTINATAIRES" (kEveryone in capitals).
 GroupMenuEnabling GroupMenuState(const QString& recipientField);
 
 // Runs one command of the menu. Returns the text the recipient field shows afterwards: the

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/fields/field_refusal.h"
 #include "app/fields/typed_number.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/recipient_text.h"
@@ -15,16 +16,6 @@
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-constexpr int kBadFax = 61247;
-constexpr int kCannotCreateDirectory = 61241;
-constexpr int kCannotOpenDirectory = 61242;
-constexpr int kOutlookAccessError = 61368;
-constexpr int kOutlookChangeError = 61369;
-
-}  // namespace
-
 RecipientFlow::RecipientFlow(Program& program, RecipientForm& form, RecipientData start)
     : program_(program), form_(form), start_(std::move(start)) {}
 
@@ -56,46 +47,42 @@ void RecipientFlow::OnCancel() {
     form_.Close(false);
 }
 
-bool RecipientFlow::Refuse(RecipientField field, const QString& message) {
-    program_.person().MessageBox(message, BoxIcon::Warning, BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
-}
-
 bool RecipientFlow::ReadName(RecipientField field, int messageId, std::string* out) {
-    if (!ReadPersonText(program_.person(), form_.Field(field), out)) {
-        form_.Focus(field);
+    Person& person = program_.person();
+    if (!ReadFieldText(person, form_, field, out)) {
         return false;
     }
     if (!CheckUserName(*out)) {
-        return Refuse(field, Text(messageId));
+        return RefuseField(person, form_, field, Text(messageId));
     }
     DropTrailingBlanks(*out);
     // A directory entry keeps the whole name or nothing; MS Outlook has no such bound.
     if (start_.number >= 0 && out->size() > FieldLimit(field)) {
-        return Refuse(field, TooLongText(messageId, out->size(), FieldLimit(field)));
+        return RefuseField(person, form_, field,
+                           TooLongText(messageId, out->size(), FieldLimit(field)));
     }
     return true;
 }
 
 bool RecipientFlow::ReadNumber(RecipientField field, bool mobile, std::string* out) {
-    if (!ReadPersonText(program_.person(), form_.Field(field), out)) {
-        form_.Focus(field);
+    Person& person = program_.person();
+    if (!ReadFieldText(person, form_, field, out)) {
         return false;
     }
-    const int wrong = mobile ? ids::kBadMobile : kBadFax;
+    const int wrong = mobile ? ids::kBadMobile : ids::kBadFax;
     std::string code;
     const std::string defaultCountry = FieldString(program_.Config().countryCode);
     const int result =
         NormalizeTypedNumber(out, &code, &program_.Countries(), defaultCountry.c_str(), mobile);
     if (result == kNumberNoCountry) {
-        return Refuse(field, Text(ids::kUnknownCountry));
+        return RefuseField(person, form_, field, Text(ids::kUnknownCountry));
     }
     if (result != kNumberValid) {
-        return Refuse(field, Text(wrong));
+        return RefuseField(person, form_, field, Text(wrong));
     }
     if (start_.number >= 0 && out->size() > FieldLimit(field)) {
-        return Refuse(field, TooLongText(wrong, out->size(), FieldLimit(field)));
+        return RefuseField(person, form_, field,
+                           TooLongText(wrong, out->size(), FieldLimit(field)));
     }
     return true;
 }
@@ -107,18 +94,17 @@ bool RecipientFlow::CheckFields(Checked* fields) {
         return false;
     }
     if (!form_.Field(RecipientField::Email).isEmpty()) {
-        if (!ReadPersonText(program_.person(), form_.Field(RecipientField::Email),
-                            &fields->email)) {
-            form_.Focus(RecipientField::Email);
+        Person& person = program_.person();
+        if (!ReadFieldText(person, form_, RecipientField::Email, &fields->email)) {
             return false;
         }
         if (!CheckEmail(fields->email)) {
-            return Refuse(RecipientField::Email, Text(ids::kBadEmail));
+            return RefuseField(person, form_, RecipientField::Email, Text(ids::kBadEmail));
         }
         const std::size_t limit = FieldLimit(RecipientField::Email);
         if (start_.number >= 0 && fields->email.size() > limit) {
-            return Refuse(RecipientField::Email,
-                          TooLongText(ids::kBadEmail, fields->email.size(), limit));
+            return RefuseField(person, form_, RecipientField::Email,
+                               TooLongText(ids::kBadEmail, fields->email.size(), limit));
         }
     }
     if (!form_.Field(RecipientField::Fax).isEmpty() &&
@@ -145,7 +131,8 @@ bool RecipientFlow::OnOk() {
 bool RecipientFlow::StoreContact(const Checked& fields) {
     contacts::OutlookContacts contacts(program_.Automation());
     if (!contacts.Open()) {
-        program_.person().MessageBox(Text(kOutlookAccessError), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     std::string company;
@@ -154,7 +141,8 @@ bool RecipientFlow::StoreContact(const Checked& fields) {
     const contacts::OutlookContact contact{fields.lastName, fields.firstName, fields.mobile,
                                            fields.email,    fields.fax,       company};
     if (!contacts.ChangeContact(-start_.number, contact)) {
-        program_.person().MessageBox(Text(kOutlookChangeError), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kOutlookChangeError), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     return true;
@@ -185,7 +173,7 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
             return false;
         }
         if (!directory.CreateDirectoryFile(kDirectoryFileName)) {
-            program_.person().MessageBox(Text(kCannotCreateDirectory), BoxIcon::Warning,
+            program_.person().MessageBox(Text(ids::kCannotCreateDirectory), BoxIcon::Warning,
                                          BoxButtons::Ok);
             return false;
         }
@@ -194,7 +182,8 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
     entry = DirectoryEntry{};
     FillEntry(&entry, fields.lastName, fields.firstName, fields.mobile, fields.email, fields.fax);
     if (!directory.AppendEntry()) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     return true;
@@ -203,7 +192,8 @@ bool RecipientFlow::StoreNewEntry(const Checked& fields) {
 bool RecipientFlow::StoreEntry(const Checked& fields) {
     DirectoryFile directory;
     if (!OpenUserDirectory(program_, directory)) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     // The entry must still be the one the dialog opened: another slot is never overwritten.
@@ -218,7 +208,8 @@ bool RecipientFlow::StoreEntry(const Checked& fields) {
     FillEntry(&directory.Current(), fields.lastName, fields.firstName, fields.mobile, fields.email,
               fields.fax);
     if (!directory.UpdateEntry()) {
-        program_.person().MessageBox(Text(kCannotOpenDirectory), BoxIcon::Warning, BoxButtons::Ok);
+        program_.person().MessageBox(Text(ids::kDirectoryUnavailable), BoxIcon::Warning,
+                                     BoxButtons::Ok);
         return false;
     }
     return true;

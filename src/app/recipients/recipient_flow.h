@@ -35,7 +35,6 @@ class RecipientFlow {
         std::string fax;
     };
 
-    bool Refuse(RecipientField field, const QString& message);
     bool ReadName(RecipientField field, int messageId, std::string* out);
     bool ReadNumber(RecipientField field, bool mobile, std::string* out);
     bool CheckFields(Checked* fields);

@@ -13,7 +13,7 @@
 namespace ondapost::app {
 
 // The person's text in Windows-1252. A character it cannot hold is refused: the person is told
-// which one (61400) and the result is false.
+// which one (kUnsupportedCharacter) and the result is false.
 bool ReadPersonText(Person& person, const QString& text, std::string* out);
 
 // Drops the blanks and tabs that end a text: a name is found again by what the person types,

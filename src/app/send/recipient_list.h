@@ -41,12 +41,12 @@ struct RecipientNumber {
 // Why an entry cannot be sent to.
 enum class RecipientError {
     None,
-    BadNumber,             // 61236
-    UnknownCountry,        // 61254
-    UnknownName,           // 61266 on the group page, 61236 on the single page
-    DirectoryUnavailable,  // 61242
-    BadOutlookNumber,      // 61236 or 61254 with the contact, see `contact`
-    OutlookUnreadable,     // 61368: the walk of the Outlook items ended
+    BadNumber,             // kBadMobile
+    UnknownCountry,        // kUnknownCountry
+    UnknownName,           // kBadRecipient on the group page, kBadMobile on the single page
+    DirectoryUnavailable,  // kDirectoryUnavailable
+    BadOutlookNumber,      // kBadMobile or kUnknownCountry with the contact, see `contact`
+    OutlookUnreadable,     // kOutlookUnreadable: the walk of the Outlook items ended
 };
 
 struct ResolvedEntry {

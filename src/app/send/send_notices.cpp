@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "app/fields/text_boundary.h"
-#include "app/send/send_ids.h"
 #include "app/strings.h"
 #include "protocol/result_codes.h"
 

@@ -12,9 +12,9 @@ namespace ondapost::app {
 // with a generic failure (the Teletel error line carries its reason there), else the result.
 int RefusalReason(int result, int errorCode);
 
-// The failure report: its first text (61251), the entries that could not be resolved, then
-// the failed numbers, those of one reason on one line followed by that reason. It stays
-// within 2000 characters; a number that no longer fits is still counted.
+// The failure report: its first text (kFailureReportStart), the entries that could not be resolved,
+// then the failed numbers, those of one reason on one line followed by that reason. It stays within
+// 2000 characters; a number that no longer fits is still counted.
 class FailureReport {
   public:
     FailureReport();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/fields/field_refusal.h"
 #include "app/fields/text_boundary.h"
 #include "app/person.h"
 #include "app/strings.h"
@@ -61,16 +62,15 @@ SendOptionsRefusal AcceptSendOptions(const SendOptionsValues& values, const QDat
     if (values.emailOnSuccess || values.emailOnFailure) {
         std::string address;
         if (!ToWindows1252(values.email, &address) || !CheckEmail(address)) {
-            person.MessageBox(Text(ids::kBadEmail), BoxIcon::Warning, BoxButtons::Ok);
-            return SendOptionsRefusal::Email;
+            return RefuseField(person, SendOptionsRefusal::Email, Text(ids::kBadEmail));
         }
     }
     if (values.deferred) {
         SendOptions picked;
         StoreSendOptions(values, &picked);
         if (DeferredTimePassed(picked, static_cast<std::time_t>(now.toSecsSinceEpoch()))) {
-            person.MessageBox(DeferredTimePassedText(picked), BoxIcon::Warning, BoxButtons::Ok);
-            return SendOptionsRefusal::DeferredTime;
+            return RefuseField(person, SendOptionsRefusal::DeferredTime,
+                               DeferredTimePassedText(picked));
         }
     }
     return SendOptionsRefusal::None;

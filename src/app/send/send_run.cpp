@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
 #include "app/journal/journal_file.h"
@@ -14,7 +15,6 @@
 #include "app/quitting.h"
 #include "app/send/composer.h"
 #include "app/send/recipient_list.h"
-#include "app/send/send_ids.h"
 #include "app/send/send_notices.h"
 #include "app/send/send_options_form.h"
 #include "app/send/sms_parts.h"
@@ -152,15 +152,18 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
     *plan = RecipientPlan{};
     Person& person = program_.person();
     const AppConfig& config = program_.Config();
-    auto refuse = [&](const QString& text, SendField field, BoxIcon icon = BoxIcon::Warning) {
-        person.MessageBox(text, icon, BoxButtons::Ok);
-        *focus = field;
+    // The page puts the focus on the field a refusal names.
+    const auto refuse = [&](const QString& text, SendField field) {
+        *focus = RefuseField(person, field, text);
         return false;
     };
-    if (config.userId[0] == '\0')
-        return refuse(Text(ids::kNoAccount), SendField::Recipient, BoxIcon::Information);
-    if (config.password[0] == '\0')
-        return refuse(Text(ids::kNotActivated), SendField::Recipient, BoxIcon::Information);
+    if (config.userId[0] == '\0' || config.password[0] == '\0') {
+        // No fault of the page's: the person is told what the account lacks.
+        person.MessageBox(Text(config.userId[0] == '\0' ? ids::kNoAccount : ids::kNotActivated),
+                          BoxIcon::Information, BoxButtons::Ok);
+        *focus = SendField::Recipient;
+        return false;
+    }
     std::string message;
     QString refused;
     // Blanks alone are no message either: nothing would be read, yet it would be charged.
@@ -504,10 +507,8 @@ std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request
     Person& person = program_.person();
     // The options stay set from one send to the next: a deferred time may have passed since
     // it was chosen. The gateway would send at once, or refuse it; the person decides.
-    if (DeferredTimePassed(options, std::time(nullptr))) {
-        person.MessageBox(DeferredTimePassedText(options), BoxIcon::Warning, BoxButtons::Ok);
-        return SendField::Options;
-    }
+    if (DeferredTimePassed(options, std::time(nullptr)))
+        return RefuseField(person, SendField::Options, DeferredTimePassedText(options));
     program_.SetExchangeUnderWay(true);
     SendTotals totals;
     const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,

@@ -5,15 +5,12 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
-#include "app/fields/typed_number.h"
 #include "app/language.h"
 #include "app/recipients/outlook_display.h"
-#include "app/settings/settings_ids.h"
 #include "app/strings.h"
-#include "data/numbers/numbers.h"
-#include "data/numbers/text_checks.h"
 #include "data/runtime/network_file.h"
 #include "data/runtime/runtime_values.h"
 #include "platform/bounded_text.h"
@@ -26,12 +23,7 @@ using namespace ondapost::transport;
 namespace ondapost::app {
 namespace {
 
-constexpr char kDefaultCountryCode[] = "33";
 constexpr std::size_t kGatewayHostMaxLength = 39;
-
-bool IsLoggedIn(int result) {
-    return result == kResultOk || result == kResultLoginSecondKind;
-}
 
 }  // namespace
 
@@ -140,9 +132,8 @@ bool SettingsFlow::SwitchTransport(int transport) {
 void SettingsFlow::OnMobileUnlockToggled(bool checked) {
     if (filling_)
         return;
-    if (checked &&
-        program_.person().MessageBox(Text(settings_ids::kUnlockMobileQuestion), BoxIcon::Warning,
-                                     BoxButtons::YesNo) != BoxAnswer::Yes) {
+    if (checked && program_.person().MessageBox(Text(ids::kUnlockMobileQuestion), BoxIcon::Warning,
+                                                BoxButtons::YesNo) != BoxAnswer::Yes) {
         filling_ = true;
         form_.SetMobileUnlocked(false);
         filling_ = false;
@@ -167,22 +158,13 @@ void SettingsFlow::OnRecharge() {
     program_.OpenAccountWebPage();
 }
 
-// --- Country and number synchronisation (as in the account dialog).
+// --- Country and number synchronisation.
 
 void SettingsFlow::OnMobileEdited() {
     if (filling_)
         return;
     accountChanged_ = true;
-    std::string number;
-    std::string code;
-    if (ToWindows1252(form_.Field(SettingsField::Mobile), &number) &&
-        NormalizeTypedNumber(&number, &code, &program_.Countries(), kDefaultCountryCode, false) ==
-            kNumberValid) {
-        filling_ = true;
-        form_.SetField(SettingsField::CountryCode, FromWindows1252(code));
-        filling_ = false;
-        SelectCountryCode(FromWindows1252(code));
-    }
+    countryNumber_.MobileChanged();
     ApplyEnabling();
 }
 
@@ -190,7 +172,7 @@ void SettingsFlow::OnCountryCodeEdited() {
     if (filling_)
         return;
     accountChanged_ = true;
-    SelectCountryCode(form_.Field(SettingsField::CountryCode));
+    countryNumber_.CountryCodeChanged();
     ApplyEnabling();
 }
 
@@ -198,28 +180,8 @@ void SettingsFlow::OnCountrySelected() {
     if (filling_)
         return;
     accountChanged_ = true;
-    ReexpressMobile(true);
+    countryNumber_.CountrySelected();
     ApplyEnabling();
-}
-
-void SettingsFlow::SelectCountryCode(const QString& code) {
-    int index = 0;
-    Program::SelectCountry(program_.CountryEntries(), code, &index);
-    filling_ = true;
-    form_.SetCountryIndex(index);
-    filling_ = false;
-    ReexpressMobile(false);
-}
-
-void SettingsFlow::ReexpressMobile(bool setCodeField) {
-    const QString selected = CountryEntryCode(program_.CountryEntries(), form_.CountryIndex());
-    filling_ = true;
-    if (setCodeField)
-        form_.SetField(SettingsField::CountryCode, selected);
-    if (const auto national =
-            MobileInCountry(form_.Field(SettingsField::Mobile), selected, program_.Countries()))
-        form_.SetField(SettingsField::Mobile, *national);
-    filling_ = false;
 }
 
 // --- Restore.
@@ -239,11 +201,7 @@ void SettingsFlow::Restore() {
         form_.SetField(SettingsField::Email, FromWindows1252(config.email));
         form_.SetField(SettingsField::Mobile, FromWindows1252(config.mobileNumber));
         form_.SetField(SettingsField::Signature, FromWindows1252(config.signature));
-        form_.SetField(SettingsField::CountryCode, FromWindows1252(config.countryCode));
-        int index = 0;
-        Program::SelectCountry(program_.CountryEntries(), FromWindows1252(config.countryCode),
-                               &index);
-        form_.SetCountryIndex(index);
+        countryNumber_.ShowCountry(FromWindows1252(config.countryCode));
         form_.SetTransport(config.transport == kTransportTeletel ? kTransportTeletel
                                                                  : kTransportInternet);
         form_.SetModemName(FromWindows1252(config.modemName));
@@ -273,58 +231,16 @@ void SettingsFlow::Restore() {
 // --- Save.
 
 bool SettingsFlow::ReadField(SettingsField field, std::string* out) {
-    QString refused;
-    if (ToWindows1252(form_.Field(field), out, &refused))
-        return true;
-    program_.person().MessageBox(UnsupportedCharacterText(refused), BoxIcon::Warning,
-                                 BoxButtons::Ok);
-    form_.Focus(field);
-    return false;
+    return ReadFieldText(program_.person(), form_, field, out);
 }
 
-bool SettingsFlow::CheckAccount(CheckedAccount* account) {
-    const auto refuse = [this](SettingsField field, int message) {
-        program_.person().MessageBox(Text(message), BoxIcon::Warning, BoxButtons::Ok);
-        form_.Focus(field);
+bool SettingsFlow::CheckAccount(PersonalFields* account) {
+    if (!ReadPersonalFields(personalFields_, program_.person(), program_.Countries(), account))
         return false;
-    };
-    std::string userId;
-    if (!ReadField(SettingsField::UserId, &userId))
-        return false;
-    if (!CheckUserName(userId))
-        return refuse(SettingsField::UserId, ids::kBadUserId);
-    if (!ReadField(SettingsField::LastName, &account->lastName))
-        return false;
-    if (!CheckPersonName(account->lastName))
-        return refuse(SettingsField::LastName, ids::kBadLastName);
-    if (!ReadField(SettingsField::FirstNames, &account->firstNames))
-        return false;
-    if (!CheckPersonName(account->firstNames))
-        return refuse(SettingsField::FirstNames, ids::kBadFirstNames);
-    if (!ReadField(SettingsField::Email, &account->email))
-        return false;
-    if (!CheckEmail(account->email))
-        return refuse(SettingsField::Email, ids::kBadEmail);
-    if (!ReadField(SettingsField::Mobile, &account->mobile))
-        return false;
-    const int number = NormalizeTypedNumber(&account->mobile, &account->countryCode,
-                                            &program_.Countries(), kDefaultCountryCode, false);
-    if (number == kNumberNoCountry)
-        return refuse(SettingsField::Mobile, ids::kUnknownCountry);
-    if (number != kNumberValid)
-        return refuse(SettingsField::Mobile, ids::kBadMobile);
-
     // The cleaned values replace the typed ones; the number's country becomes the page's.
     filling_ = true;
-    form_.SetField(SettingsField::LastName, FromWindows1252(account->lastName));
-    form_.SetField(SettingsField::FirstNames, FromWindows1252(account->firstNames));
-    form_.SetField(SettingsField::Email, FromWindows1252(account->email));
-    form_.SetField(SettingsField::Mobile, FromWindows1252(account->mobile));
-    form_.SetField(SettingsField::CountryCode, FromWindows1252(account->countryCode));
-    int index = 0;
-    Program::SelectCountry(program_.CountryEntries(), FromWindows1252(account->countryCode),
-                           &index);
-    form_.SetCountryIndex(index);
+    ShowPersonalFields(personalFields_, *account);
+    countryNumber_.ShowCountry(FromWindows1252(account->countryCode));
     filling_ = false;
     return true;
 }
@@ -420,7 +336,7 @@ bool SettingsFlow::Save() {
     bool numberChanged = false;
     int modifyResult = kResultOk;
     if (accountChanged_) {
-        CheckedAccount account;
+        PersonalFields account;
         if (!CheckAccount(&account)) {
             EndExchange();
             return false;
@@ -464,15 +380,10 @@ bool SettingsFlow::Save() {
         if (ReadInteger(config.language) == 0)
             platform::CopyBounded(config.language, std::to_string(CurrentLanguage()));
 
-        program_.SetStatus(settings_ids::kModifyingAccount);
+        program_.SetStatus(ids::kModifyingAccount);
         AccountChanges changes;
         changes.identity = identity;
-        changes.lastName = account.lastName.c_str();
-        changes.firstName = account.firstNames.c_str();
-        changes.mobileNumber = account.mobile.c_str();
-        changes.email = account.email.c_str();
-        changes.countryPrefix = account.countryCode.c_str();
-        changes.language = ReadInteger(config.language);
+        changes.holder = RequestHolder(account, ReadInteger(config.language));
         changes.accountOption1 = config.accountOption1;
         changes.accountOption2 = config.accountOption2;
         modifyResult = gateway.ModifyAccount(changes);
@@ -480,7 +391,7 @@ bool SettingsFlow::Save() {
             return false;
 
         program_.SetProgress(90);
-        program_.SetStatus(settings_ids::kDisconnecting);
+        program_.SetStatus(ids::kDisconnecting);
         if (!program_.AfterResultCheck(gateway.Logout()))
             return false;
         if (!program_.AfterResultCheck(gateway.Disconnect()))
@@ -510,7 +421,7 @@ bool SettingsFlow::Save() {
     program_.SetProgress(100);
     if (modifyResult != kResultOk) {
         person.MessageBox(ResultMessageText(modifyResult) + QStringLiteral("\n\n") +
-                              Text(settings_ids::kAccountChangeFailed),
+                              Text(ids::kAccountChangeFailed),
                           BoxIcon::Warning, BoxButtons::Ok);
     }
     program_.SetProgress(-1);

@@ -12,6 +12,8 @@
 #include <QString>
 #include <string>
 
+#include "app/account/country_number.h"
+#include "app/account/personal_fields.h"
 #include "app/program.h"
 #include "app/seams.h"
 #include "app/settings/settings_form.h"
@@ -63,13 +65,6 @@ class SettingsFlow : public SettingsTransport {
     bool transportChanged() const { return transportChanged_; }
 
   private:
-    struct CheckedAccount {
-        std::string lastName;
-        std::string firstNames;
-        std::string email;
-        std::string mobile;  // international form
-        std::string countryCode;
-    };
     struct TransportChoice {
         int transport = 1;
         std::string modemName;
@@ -83,7 +78,7 @@ class SettingsFlow : public SettingsTransport {
     void BeginExchange();
     void EndExchange();
     bool ReadField(SettingsField field, std::string* out);
-    bool CheckAccount(CheckedAccount* account);
+    bool CheckAccount(PersonalFields* account);
     bool ReadTransport(bool fromPage, TransportChoice* choice);
     // Connects with the choice, offering the other transport after a failure; the choice then
     // becomes the configuration's. False when the person declined or the program ends.
@@ -91,16 +86,16 @@ class SettingsFlow : public SettingsTransport {
     int Connect(const TransportChoice& choice);
     void StoreTransport(const TransportChoice& choice);
     void RunIdentification();
-    void SelectCountryCode(const QString& code);
-    void ReexpressMobile(bool setCodeField);
 
     Program& program_;
     SettingsForm& form_;
+    PersonalFieldsOf<SettingsForm, SettingsField> personalFields_{form_};
     bool accountChanged_ = false;
     bool signatureChanged_ = false;
     bool transportChanged_ = false;
     int modemCount_ = 0;
     bool filling_ = false;  // the form is being filled: its events are not edits
+    CountryNumberPair countryNumber_{program_, personalFields_, &filling_};
     bool busy_ = false;
     QMetaObject::Connection outlookDisplay_;
 };

@@ -14,7 +14,6 @@
 #include "app/fields/text_boundary.h"
 #include "app/language.h"
 #include "app/quitting.h"
-#include "app/settings/settings_ids.h"
 #include "app/strings.h"
 #include "app/update/update_target.h"
 #include "data/runtime/master_file.h"
@@ -177,7 +176,7 @@ void RuntimeUpdate::ReportFailures() {
         return;
     QString text;
     if (failed_.size() == 1) {
-        text = Text(settings_ids::kFileUpdateError) + QLatin1Char(' ') + failed_.front();
+        text = Text(ids::kFileUpdateError) + QLatin1Char(' ') + failed_.front();
     } else {
         text =
             QCoreApplication::translate(kContext, "Erreur pendant la mise à jour des fichiers :");
@@ -214,7 +213,7 @@ bool RuntimeUpdate::Download(int fileNumber, std::string* content, DownloadFailu
 }
 
 bool RuntimeUpdate::Run() {
-    program_.SetStatus(settings_ids::kUpdatingFiles);
+    program_.SetStatus(ids::kUpdatingFiles);
     const bool quit = Update();
     // The notice is about this update only: it goes once the update ended, however.
     if (!quit)
@@ -233,7 +232,7 @@ bool RuntimeUpdate::Update() {
         // The person cut the line: nothing was updated, and nothing to say.
         if (!program_.Gateway().connected())
             return false;
-        person.MessageBox(Text(settings_ids::kUpdateImpossible), BoxIcon::Warning, BoxButtons::Ok);
+        person.MessageBox(Text(ids::kUpdateImpossible), BoxIcon::Warning, BoxButtons::Ok);
         person.OpenAddress(WebSiteRoot());
         return true;
     }

@@ -1,7 +1,6 @@
 #include "app/update/version_check.h"
 
 #include "app/language.h"
-#include "app/settings/settings_ids.h"
 #include "app/strings.h"
 #include "app/update/runtime_update.h"
 #include "transport/gateway/result_messages.h"
@@ -21,12 +20,11 @@ bool VersionCheck::HandleResult(int result) {
     const QString site = QString::fromLatin1(GatewayWebSite(CurrentLanguage()).c_str());
     switch (result) {
         case kResultProgramObsolete:
-            person.MessageBox(Text(settings_ids::kProgramObsolete), BoxIcon::Information,
-                              BoxButtons::Ok);
+            person.MessageBox(Text(ids::kProgramObsolete), BoxIcon::Information, BoxButtons::Ok);
             person.OpenAddress(site + QLatin1Char('/'));
             return true;
         case kResultLoginSecondKind:
-            person.MessageBox(Text(settings_ids::kNewerProgram) + QStringLiteral("\n\n") + site,
+            person.MessageBox(Text(ids::kNewerProgram) + QStringLiteral("\n\n") + site,
                               BoxIcon::Information, BoxButtons::Ok);
             return false;
         case kResultNewVersion: {

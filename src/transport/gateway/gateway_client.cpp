@@ -18,14 +18,6 @@ using namespace ondapost::protocol;
 
 namespace ondapost::transport {
 
-namespace {
-
-bool IsLoggedInResult(int result) {
-    return result == kResultOk || result == kResultLoginSecondKind;
-}
-
-}  // namespace
-
 GatewayClient::GatewayClient()
     : replyBuffer_(new (std::nothrow) char[kReplyBufferSize]()),
       requestBuffer_(new (std::nothrow) char[kReplyBufferSize]()),
@@ -131,14 +123,14 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
     AccountDetails* detailsOut = details != nullptr ? details : &spareDetails_;
     if (OnTeletel()) {
         const int result = TeletelLogin(identity, creditsOut, detailsOut);
-        if (IsLoggedInResult(result))
+        if (IsLoggedIn(result))
             loggedIn_ = true;
         return result;
     }
     int received = 0;
     int result;
     if (useHttp_) {
-        result = HttpLogin(identity, &received);
+        result = http_.Login(identity, &received);
     } else {
         // vostel's login: the bind and the two user strings, nothing after them (a gateway
         // would read more octets as a broken optional parameter and refuse the login). It
@@ -157,7 +149,7 @@ int GatewayClient::Login(const AccountIdentity& identity, int* credits, AccountD
         result = GatewayLogin(connection_, request, &reply);
         received = reply.credits;
     }
-    if (IsLoggedInResult(result)) {
+    if (IsLoggedIn(result)) {
         *creditsOut = received;
         *detailsOut = AccountDetails{};
         loggedIn_ = true;
@@ -247,7 +239,7 @@ int GatewayClient::CreateAccount(const NewAccount& account, CreatedAccount* crea
     company.programVersion = account.programVersion;
     company.masterFileVersion = account.masterFileVersion;
     const int login = Login(company, &spareCredits_, &spareDetails_);
-    if (!IsLoggedInResult(login))
+    if (!IsLoggedIn(login))
         return login;
 
     int result;
@@ -269,7 +261,7 @@ int GatewayClient::GetAccountInfo(const AccountIdentity& identity, int* credits,
     if (!connected_)
         return kResultNotConnected;
     const int login = Login(identity, credits, &out);
-    if (!IsLoggedInResult(login))
+    if (!IsLoggedIn(login))
         return login;
     if (OnTeletel()) {
         // The login itself brought the details back.
@@ -290,7 +282,7 @@ int GatewayClient::ModifyAccount(const AccountChanges& changes) {
         return kResultFailed;
     if (OnTeletel())
         return TeletelModifyAccount(changes);
-    return useHttp_ ? HttpModifyAccount(changes) : TcpModifyAccount(changes);
+    return useHttp_ ? http_.ModifyAccount(changes) : TcpModifyAccount(changes);
 }
 
 }  // namespace ondapost::transport

@@ -16,8 +16,8 @@
 
 #include "data/transport_kind.h"
 #include "platform/progress.h"
-#include "program_version.h"
 #include "transport/account_details.h"
+#include "transport/account_requests.h"
 #include "transport/download_failure.h"
 #include "transport/gateway/send_options.h"
 #include "transport/http/http_gateway.h"
@@ -27,9 +27,6 @@ struct GatewayConnection;
 
 namespace ondapost::transport {
 
-// The program's company account, sent with every login and account creation.
-inline constexpr char kCompanyId[] = "ETUJFAOJBCL";
-inline constexpr char kCompanyPassword[] = "Kq4mR2x";
 // Program identifier of the TCP login: this prefix and the version in three digits.
 inline constexpr char kTcpProgramIdPrefix[] = "ZIROR";
 
@@ -61,51 +58,10 @@ struct StatusOutcome {
     std::time_t finalDate = 0;  // 0 when the gateway gives none
 };
 
-struct NewAccount {
-    const char* companyId = kCompanyId;
-    const char* companyPassword = kCompanyPassword;
-    const char* userId = "";
-    const char* lastName = "";
-    const char* firstName = "";
-    const char* mobileNumber = "";
-    const char* email = "";
-    const char* countryPrefix = "";
-    int language = 0;
-    const char* referrerCode = "";
-    const char* promotionCode = "";
-    int programVersion = ondapost::kProgramVersion;
-    unsigned masterFileVersion = 0;
-    int accountOption1 = 0;  // the two numbers of the modem line's request (0 from the dialog)
-    int accountOption2 = 0;
-};
-
 struct CreatedAccount {
     char password[11] = "";
     char message[81] = "";
     char proposedUserId[21] = "";
-};
-
-struct AccountIdentity {
-    const char* companyId = kCompanyId;
-    const char* companyPassword = kCompanyPassword;
-    const char* userId = "";
-    const char* userPassword = "";
-    int programVersion = ondapost::kProgramVersion;
-    // Carried by the HTTP login and by IDENT on the modem line; the TCP login has no field
-    // for it.
-    unsigned masterFileVersion = 0;
-};
-
-struct AccountChanges {
-    AccountIdentity identity;
-    const char* lastName = "";
-    const char* firstName = "";
-    const char* mobileNumber = "";
-    const char* email = "";
-    const char* countryPrefix = "";
-    int language = 0;
-    int accountOption1 = 0;
-    int accountOption2 = 0;
 };
 
 class GatewayClient {
@@ -189,11 +145,9 @@ class GatewayClient {
 
     bool OnTeletel() const { return transport_ == data::kTransportTeletel; }
     void ReleaseConnection();
-    int HttpLogin(const AccountIdentity& identity, int* credits);
     int HttpSend(const OutgoingMessage& message, SendOutcome* outcome);
     int HttpReadStatus(int reference, StatusOutcome* outcome);
     int HttpCreateAccount(const NewAccount& account, CreatedAccount* created);
-    int HttpModifyAccount(const AccountChanges& changes);
     int TcpSend(const OutgoingMessage& message, SendOutcome* outcome);
     int TcpReadStatus(int reference, StatusOutcome* outcome);
     int TcpCreateAccount(const NewAccount& account, CreatedAccount* created);

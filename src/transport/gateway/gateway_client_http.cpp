@@ -8,17 +8,6 @@ using namespace ondapost::protocol;
 
 namespace ondapost::transport {
 
-int GatewayClient::HttpLogin(const AccountIdentity& identity, int* credits) {
-    LoginQueryArgs args;
-    args.companyId = identity.companyId;
-    args.companyPassword = identity.companyPassword;
-    args.userId = identity.userId;
-    args.userPassword = identity.userPassword;
-    args.programVersion = identity.programVersion;
-    args.masterFileVersion = identity.masterFileVersion;
-    return http_.Login(args, credits);
-}
-
 int GatewayClient::HttpSend(const OutgoingMessage& message, SendOutcome* outcome) {
     const SendOptions& options = message.options;
     SendQueryArgs args;
@@ -55,34 +44,10 @@ int GatewayClient::HttpReadStatus(int reference, StatusOutcome* outcome) {
 }
 
 int GatewayClient::HttpCreateAccount(const NewAccount& account, CreatedAccount* created) {
-    CreateAccountQueryArgs args;
-    args.programVersion = account.programVersion;
-    args.companyId = account.companyId;
-    args.companyPassword = account.companyPassword;
-    args.userId = account.userId;
-    args.firstName = account.firstName;
-    args.lastName = account.lastName;
-    args.mobileNumber = account.mobileNumber;
-    args.email = account.email;
-    args.countryPrefix = account.countryPrefix;
-    args.language = account.language;
-    args.referrerCode = account.referrerCode;
-    args.promotionCode = account.promotionCode;
     char proposed[kProposedUserIdSize] = "";
-    const int result = http_.CreateAccount(args, proposed);
+    const int result = http_.CreateAccount(account, proposed);
     CopyBounded(created->proposedUserId, proposed);
     return result;
-}
-
-int GatewayClient::HttpModifyAccount(const AccountChanges& changes) {
-    ModifyAccountQueryArgs args;
-    args.firstName = changes.firstName;
-    args.lastName = changes.lastName;
-    args.mobileNumber = changes.mobileNumber;
-    args.email = changes.email;
-    args.countryPrefix = changes.countryPrefix;
-    args.language = changes.language;
-    return http_.ModifyAccount(args);
 }
 
 }  // namespace ondapost::transport

@@ -29,6 +29,15 @@ void DetailsFromRecord(const AccountRecord& record, AccountDetails* details) {
     details->accountOption2 = 0;
 }
 
+void RecordHolder(const AccountHolder& holder, AccountRecord* record) {
+    SetAccountField(record->lastName, holder.lastName);
+    SetAccountField(record->firstName, holder.firstName);
+    SetAccountField(record->mobileNumber, holder.mobileNumber);
+    SetAccountField(record->email, holder.email);
+    SetAccountField(record->countryPrefix, holder.countryPrefix);
+    record->language = holder.language;
+}
+
 }  // namespace
 
 int GatewayClient::TcpSend(const OutgoingMessage& message, SendOutcome* outcome) {
@@ -91,12 +100,7 @@ int GatewayClient::TcpCreateAccount(const NewAccount& account, CreatedAccount* c
     SetAccountField(record.companyId, account.companyId);
     SetAccountField(record.companyPassword, account.companyPassword);
     SetAccountField(record.userId, account.userId);
-    SetAccountField(record.lastName, account.lastName);
-    SetAccountField(record.firstName, account.firstName);
-    SetAccountField(record.mobileNumber, account.mobileNumber);
-    SetAccountField(record.email, account.email);
-    SetAccountField(record.countryPrefix, account.countryPrefix);
-    record.language = account.language;
+    RecordHolder(account.holder, &record);
     SetAccountField(record.programId, kCreateAccountProgramId);
     SetAccountField(record.referrerCode, account.referrerCode);
     SetAccountField(record.promotionCode, account.promotionCode);
@@ -135,12 +139,7 @@ int GatewayClient::TcpModifyAccount(const AccountChanges& changes) {
                                        identity.userId, identity.userPassword, &record);
     if (result != kResultOk)
         return result;
-    SetAccountField(record.lastName, changes.lastName);
-    SetAccountField(record.firstName, changes.firstName);
-    SetAccountField(record.mobileNumber, changes.mobileNumber);
-    SetAccountField(record.email, changes.email);
-    SetAccountField(record.countryPrefix, changes.countryPrefix);
-    record.language = changes.language;
+    RecordHolder(changes.holder, &record);
     return GatewayModifyAccount(connection_, &record);
 }
 

@@ -22,6 +22,17 @@ std::string_view Text(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
+// The holder's details into a CREATE or MODACC request.
+template <class Request>
+void LineRequestHolder(const AccountHolder& holder, Request* request) {
+    request->lastName = Text(holder.lastName);
+    request->firstName = Text(holder.firstName);
+    request->email = Text(holder.email);
+    request->mobileNumber = Text(holder.mobileNumber);
+    request->countryPrefix = Text(holder.countryPrefix);
+    request->language = static_cast<unsigned>(holder.language);
+}
+
 }  // namespace
 
 int GatewayClient::ConnectTeletel(const char* modemName, const char* outsideLinePrefix,
@@ -130,13 +141,8 @@ int GatewayClient::TeletelCreateAccount(const NewAccount& account, CreatedAccoun
     CreateAccountRequest request;
     request.programVersion = static_cast<unsigned>(account.programVersion);
     request.masterFileVersion = account.masterFileVersion;
-    request.lastName = Text(account.lastName);
-    request.firstName = Text(account.firstName);
+    LineRequestHolder(account.holder, &request);
     request.userId = Text(account.userId);
-    request.email = Text(account.email);
-    request.mobileNumber = Text(account.mobileNumber);
-    request.countryPrefix = Text(account.countryPrefix);
-    request.language = static_cast<unsigned>(account.language);
     request.number1 = account.accountOption1;
     request.number2 = account.accountOption2;
     request.companyId = Text(account.companyId);
@@ -152,13 +158,8 @@ int GatewayClient::TeletelCreateAccount(const NewAccount& account, CreatedAccoun
 
 int GatewayClient::TeletelModifyAccount(const AccountChanges& changes) {
     ModifyAccountRequest request;
-    request.lastName = Text(changes.lastName);
-    request.firstName = Text(changes.firstName);
+    LineRequestHolder(changes.holder, &request);
     request.userPassword = Text(changes.identity.userPassword);
-    request.email = Text(changes.email);
-    request.mobileNumber = Text(changes.mobileNumber);
-    request.countryPrefix = Text(changes.countryPrefix);
-    request.language = static_cast<unsigned>(changes.language);
     request.accountOption1 = changes.accountOption1;
     request.accountOption2 = changes.accountOption2;
     return LineModifyAccount(modem_, request);

@@ -32,13 +32,13 @@ int HttpGateway::Probe() {
     return ReadProbeAnswer(Exchange(ProbeQuery(script.c_str(), NextRandomArg())));
 }
 
-int HttpGateway::Login(const LoginQueryArgs& args, int* credits) {
+int HttpGateway::Login(const AccountIdentity& identity, int* credits) {
     sessionId_[0] = '\0';
     const std::string script = Script();
     LoginAnswer answer;
     const int result =
-        ReadLoginAnswer(Exchange(LoginQuery(script.c_str(), args, NextRandomArg())), &answer);
-    if (result == kResultOk || result == kResultLoginSecondKind) {
+        ReadLoginAnswer(Exchange(LoginQuery(script.c_str(), identity, NextRandomArg())), &answer);
+    if (IsLoggedIn(result)) {
         std::memcpy(sessionId_, answer.sessionId, sizeof sessionId_);
         if (credits != nullptr)
             *credits = answer.credits;
@@ -63,11 +63,11 @@ int HttpGateway::ReadStatus(int reference, StatusAnswer* answer) {
         Exchange(ReadStatusQuery(script.c_str(), sessionId_, reference, NextRandomArg())), answer);
 }
 
-int HttpGateway::CreateAccount(const CreateAccountQueryArgs& args,
+int HttpGateway::CreateAccount(const NewAccount& account,
                                char (&proposedUserId)[kProposedUserIdSize]) {
     const std::string script = Script();
     return ReadCreateAccountAnswer(
-        Exchange(CreateAccountQuery(script.c_str(), args, NextRandomArg())), proposedUserId);
+        Exchange(CreateAccountQuery(script.c_str(), account, NextRandomArg())), proposedUserId);
 }
 
 int HttpGateway::GetAccountInfo(AccountDetails* details) {
@@ -76,10 +76,10 @@ int HttpGateway::GetAccountInfo(AccountDetails* details) {
         Exchange(GetAccountInfoQuery(script.c_str(), sessionId_, NextRandomArg())), details);
 }
 
-int HttpGateway::ModifyAccount(const ModifyAccountQueryArgs& args) {
+int HttpGateway::ModifyAccount(const AccountChanges& changes) {
     const std::string script = Script();
     return ReadResultAnswer(
-        Exchange(ModifyAccountQuery(script.c_str(), sessionId_, args, NextRandomArg())));
+        Exchange(ModifyAccountQuery(script.c_str(), sessionId_, changes, NextRandomArg())));
 }
 
 int HttpGateway::Download(int fileNumber, char* buffer, std::size_t size, std::size_t* length,

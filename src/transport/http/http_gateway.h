@@ -32,14 +32,13 @@ class HttpGateway {
     // 1 when the script answers SMSRESULT 6, else 10.
     int Probe();
     // Empties the session identifier first; keeps the new one on 1 or 3.
-    int Login(const LoginQueryArgs& args, int* credits);
+    int Login(const AccountIdentity& identity, int* credits);
     int Logout();
     int Send(const SendQueryArgs& args, SendAnswer* answer);
     int ReadStatus(int reference, StatusAnswer* answer);
-    int CreateAccount(const CreateAccountQueryArgs& args,
-                      char (&proposedUserId)[kProposedUserIdSize]);
+    int CreateAccount(const NewAccount& account, char (&proposedUserId)[kProposedUserIdSize]);
     int GetAccountInfo(AccountDetails* details);
-    int ModifyAccount(const ModifyAccountQueryArgs& args);
+    int ModifyAccount(const AccountChanges& changes);
 
     // Downloads a runtime file into `buffer`, NUL-terminated. 1 with `*length` when the whole
     // file fitted in size - 1 octets; 2 (length 0) when it could not be fetched or is larger,

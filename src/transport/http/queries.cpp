@@ -20,6 +20,13 @@ constexpr std::size_t kCountryPrefixLimit = 5;
 constexpr std::size_t kPersonNameLimit = 21;
 constexpr std::size_t kDeferredPartLimit = 20;
 
+// Limits count characters as written, so the escape of the leading "+" of an international
+// number would take two of its digits: it counts as the one character it stands for, and a
+// number that fits its field is never cut.
+std::size_t PhoneLimit(const char* text, std::size_t limit) {
+    return text != nullptr && text[0] == '+' ? limit + 2 : limit;
+}
+
 // Builds a query piece by piece: literal parts, encoded texts and numbers.
 class Query {
   public:
@@ -53,6 +60,17 @@ class Query {
         return *this;
     }
     Query& Flag(const char* name, bool value) { return Number(name, value ? 1 : 0); }
+    // The holder's details, as a creation and a change of the account send them.
+    Query& Holder(const AccountHolder& holder) {
+        return Encoded("&FirstName=", holder.firstName, kPersonNameLimit)
+            .Encoded("&LastName=", holder.lastName, kPersonNameLimit)
+            .Encoded("&MobileNumber=", holder.mobileNumber,
+                     PhoneLimit(holder.mobileNumber, kNumberLimit))
+            .Encoded("&EmailAddress=", holder.email, kEmailLimit)
+            .Encoded("&CountryPrefix=", holder.countryPrefix,
+                     PhoneLimit(holder.countryPrefix, kCountryPrefixLimit))
+            .Number("&Language=", holder.language);
+    }
     std::string End(const char* randomArg, bool first = false) {
         Arg(first ? "RandomArg=" : "&RandomArg=", randomArg);
         return std::move(out_);
@@ -61,13 +79,6 @@ class Query {
   private:
     std::string out_;
 };
-
-// Limits count characters as written, so the escape of the leading "+" of an international
-// number would take two of its digits: it counts as the one character it stands for, and a
-// number that fits its field is never cut.
-std::size_t PhoneLimit(const char* text, std::size_t limit) {
-    return text != nullptr && text[0] == '+' ? limit + 2 : limit;
-}
 
 std::string ProgramId(int version) {
     char text[32];
@@ -81,15 +92,15 @@ std::string ProbeQuery(const char* script, const char* randomArg) {
     return Query(script, "").End(randomArg, true);
 }
 
-std::string LoginQuery(const char* script, const LoginQueryArgs& args, const char* randomArg) {
-    const std::string programId = ProgramId(args.programVersion);
+std::string LoginQuery(const char* script, const AccountIdentity& identity, const char* randomArg) {
+    const std::string programId = ProgramId(identity.programVersion);
     return Query(script, "Login")
         .Arg("&ProgramId=", programId.c_str())
-        .Encoded("&CompanyId=", args.companyId, kIdentifierLimit)
-        .Encoded("&CompanyPwd=", args.companyPassword, kPasswordLimit)
-        .Encoded("&UserId=", args.userId, kIdentifierLimit)
-        .Encoded("&UserPwd=", args.userPassword, kPasswordLimit)
-        .Number("&MasterFileVersion=", static_cast<long>(args.masterFileVersion))
+        .Encoded("&CompanyId=", identity.companyId, kIdentifierLimit)
+        .Encoded("&CompanyPwd=", identity.companyPassword, kPasswordLimit)
+        .Encoded("&UserId=", identity.userId, kIdentifierLimit)
+        .Encoded("&UserPwd=", identity.userPassword, kPasswordLimit)
+        .Number("&MasterFileVersion=", static_cast<long>(identity.masterFileVersion))
         .End(randomArg);
 }
 
@@ -135,23 +146,17 @@ std::string ReadStatusQuery(const char* script, const char* sessionId, int refer
         .End(randomArg);
 }
 
-std::string CreateAccountQuery(const char* script, const CreateAccountQueryArgs& args,
+std::string CreateAccountQuery(const char* script, const NewAccount& account,
                                const char* randomArg) {
-    const std::string programId = ProgramId(args.programVersion);
+    const std::string programId = ProgramId(account.programVersion);
     return Query(script, "CreateAccount")
         .Arg("&ProgramId=", programId.c_str())
-        .Encoded("&CompanyId=", args.companyId, kIdentifierLimit)
-        .Encoded("&CompanyPwd=", args.companyPassword, kPasswordLimit)
-        .Encoded("&UserId=", args.userId, kIdentifierLimit)
-        .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
-        .Encoded("&LastName=", args.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
-        .Encoded("&EmailAddress=", args.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", args.countryPrefix,
-                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
-        .Number("&Language=", args.language)
-        .Encoded("&Referrer=", args.referrerCode, kIdentifierLimit)
-        .Encoded("&PromoCode=", args.promotionCode, kIdentifierLimit)
+        .Encoded("&CompanyId=", account.companyId, kIdentifierLimit)
+        .Encoded("&CompanyPwd=", account.companyPassword, kPasswordLimit)
+        .Encoded("&UserId=", account.userId, kIdentifierLimit)
+        .Holder(account.holder)
+        .Encoded("&Referrer=", account.referrerCode, kIdentifierLimit)
+        .Encoded("&PromoCode=", account.promotionCode, kIdentifierLimit)
         .Arg("&AcceptConditions=", "true")
         .End(randomArg);
 }
@@ -161,16 +166,10 @@ std::string GetAccountInfoQuery(const char* script, const char* sessionId, const
 }
 
 std::string ModifyAccountQuery(const char* script, const char* sessionId,
-                               const ModifyAccountQueryArgs& args, const char* randomArg) {
+                               const AccountChanges& changes, const char* randomArg) {
     return Query(script, "ModifyAccount")
         .Arg("&SessionId=", sessionId)
-        .Encoded("&FirstName=", args.firstName, kPersonNameLimit)
-        .Encoded("&LastName=", args.lastName, kPersonNameLimit)
-        .Encoded("&MobileNumber=", args.mobileNumber, PhoneLimit(args.mobileNumber, kNumberLimit))
-        .Encoded("&EmailAddress=", args.email, kEmailLimit)
-        .Encoded("&CountryPrefix=", args.countryPrefix,
-                 PhoneLimit(args.countryPrefix, kCountryPrefixLimit))
-        .Number("&Language=", args.language)
+        .Holder(changes.holder)
         .End(randomArg);
 }
 

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <string>
 
+#include "transport/account_requests.h"
+
 namespace ondapost::transport {
 
 inline constexpr char kCommandScriptPath[] = "/cgi-bin/sendsms.cgi";
@@ -19,17 +21,9 @@ inline constexpr char kHttpProgramIdPrefix[] = "RORED";
 // Connection probe: the script answers SMSRESULT 6 to a request without a command.
 std::string ProbeQuery(const char* script, const char* randomArg);
 
-struct LoginQueryArgs {
-    const char* companyId = "";
-    const char* companyPassword = "";
-    const char* userId = "";
-    const char* userPassword = "";
-    int programVersion = 0;
-    // Sent as "&MasterFileVersion=" before RandomArg, so that the gateway can answer that
-    // newer runtime files exist (50); a gateway that does not know it ignores it.
-    unsigned masterFileVersion = 0;
-};
-std::string LoginQuery(const char* script, const LoginQueryArgs& args, const char* randomArg);
+// The master file version goes as "&MasterFileVersion=" before RandomArg, so that the gateway
+// can answer that newer runtime files exist (50); a gateway that does not know it ignores it.
+std::string LoginQuery(const char* script, const AccountIdentity& identity, const char* randomArg);
 
 std::string LogoutQuery(const char* script, const char* sessionId, const char* randomArg);
 
@@ -52,35 +46,13 @@ std::string SendQuery(const char* script, const char* sessionId, const SendQuery
 std::string ReadStatusQuery(const char* script, const char* sessionId, int reference,
                             const char* randomArg);
 
-struct CreateAccountQueryArgs {
-    int programVersion = 0;
-    const char* companyId = "";
-    const char* companyPassword = "";
-    const char* userId = "";
-    const char* firstName = "";
-    const char* lastName = "";
-    const char* mobileNumber = "";
-    const char* email = "";
-    const char* countryPrefix = "";
-    int language = 0;
-    const char* referrerCode = "";
-    const char* promotionCode = "";
-};
-std::string CreateAccountQuery(const char* script, const CreateAccountQueryArgs& args,
+std::string CreateAccountQuery(const char* script, const NewAccount& account,
                                const char* randomArg);
 
 std::string GetAccountInfoQuery(const char* script, const char* sessionId, const char* randomArg);
 
-struct ModifyAccountQueryArgs {
-    const char* firstName = "";
-    const char* lastName = "";
-    const char* mobileNumber = "";
-    const char* email = "";
-    const char* countryPrefix = "";
-    int language = 0;
-};
 std::string ModifyAccountQuery(const char* script, const char* sessionId,
-                               const ModifyAccountQueryArgs& args, const char* randomArg);
+                               const AccountChanges& changes, const char* randomArg);
 
 // The name a runtime file is served under: "masterfile.sms" ... "mbrands.sms" for 0 to 6,
 // null for any other number.

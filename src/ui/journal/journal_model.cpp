@@ -4,7 +4,6 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "app/send/send_ids.h"
 #include "app/strings.h"
 #include "ui/list_views.h"
 

@@ -6,7 +6,8 @@ namespace ondapost::ui {
 namespace {
 
 // Column headers: "Nom", "Prénom", "N° de portable", "SMS envoyés".
-constexpr int kHeaderIds[] = {61243, 61245, 61244, 61312};
+constexpr int kHeaderIds[] = {app::ids::kLastNameHeader, app::ids::kFirstNameHeader,
+                              app::ids::kMobileHeader, app::ids::kSentCountHeader};
 
 }  // namespace
 

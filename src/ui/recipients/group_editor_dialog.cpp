@@ -40,7 +40,7 @@ class GroupLinesModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
             section < 2) {
-            return app::Text(section == 0 ? 61243 : 61244);  // "Nom", "N° de portable"
+            return app::Text(section == 0 ? app::ids::kLastNameHeader : app::ids::kMobileHeader);
         }
         return {};
     }

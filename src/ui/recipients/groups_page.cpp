@@ -17,8 +17,6 @@ namespace {
 
 enum Command { kNew, kChange, kDelete };
 
-constexpr int kGroupsHeader = 61333;  // "Groupes"
-
 // The group names under one column headed "Groupes".
 class GroupNamesModel : public QStringListModel {
   public:
@@ -26,7 +24,7 @@ class GroupNamesModel : public QStringListModel {
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) {
-            return app::Text(kGroupsHeader);
+            return app::Text(app::ids::kGroupsTitle);
         }
         return {};
     }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/language.h"
-#include "app/send/send_ids.h"
 #include "app/strings.h"
 #include "app/support/qstring_printer.h"
 #include "data/userdata/user_data_path.h"

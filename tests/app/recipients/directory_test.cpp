@@ -8,6 +8,7 @@
 #include "app/recipients/outlook_display.h"
 #include "app/recipients/recipients_fixture.h"
 #include "app/recipients/scripted_forms.h"
+#include "app/strings.h"
 #include "contacts/outlook_members.h"
 
 using namespace ondapost::data;
@@ -66,7 +67,7 @@ TEST_F(DirectoryTest, CreateChangeDeleteKeepCountersUntilRecreated) {
     EXPECT_EQ(Entry(1).acceptedCount, 2);
     EXPECT_EQ(Lines(false).at(0).sent, "2/3");
 
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     ASSERT_TRUE(changing.DeleteRecipient(1));
     EXPECT_EQ(Entry(1).id, 0);
     ASSERT_TRUE(creating.NewRecipient());
@@ -90,7 +91,7 @@ TEST_F(DirectoryTest, EachButtonRunsItsCommandOnTheSelectedLine) {
     EXPECT_EQ(typing.starts[0].number, 0);
     EXPECT_EQ(typing.starts[1].number, 1);
     EXPECT_EQ(typing.starts[1].lastName, "Dupont");
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     ASSERT_TRUE(commands.Run(DirectoryCommand::Delete, 1));
     EXPECT_EQ(Entry(1).id, 0);
 }
@@ -106,11 +107,11 @@ TEST_F(DirectoryTest, DeletedEntryLeavesEveryGroupSoItsSlotJoinsNone) {
 
     ScriptedRecipientRunner create = Typing("Nouveau", "Venu", "0633333333");
     DirectoryCommands commands(*program_, create);
-    person_.Expect(61246, BoxAnswer::No);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::No);
     EXPECT_FALSE(commands.DeleteRecipient(dupont));
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{1, dupont, 3}));
 
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     ASSERT_TRUE(commands.DeleteRecipient(dupont));
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{1, -1, 3}));
     EXPECT_EQ(GroupFileMembers("Bureau"), (std::vector<std::int32_t>{-1, -1, -1}));
@@ -139,7 +140,7 @@ TEST_F(DirectoryTest, DirectoryThatCannotBeReadIsSaidAndTouchesNoGroup) {
 
     ScriptedRecipientRunner none(*program_, [](ScriptedRecipientForm&) { return false; });
     DirectoryCommands commands(*program_, none);
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     person_.Expect(0);
     EXPECT_FALSE(commands.DeleteRecipient(1));
     EXPECT_EQ(person_.boxes.back().text, unreadable);
@@ -159,7 +160,7 @@ TEST_F(DirectoryTest, StaleLineDeletesNoOtherEntry) {
     FreeEntry(1);  // the list still shows line 1
     ScriptedRecipientRunner none(*program_, [](ScriptedRecipientForm&) { return false; });
     DirectoryCommands commands(*program_, none);
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     EXPECT_FALSE(commands.DeleteRecipient(1));
     EXPECT_EQ(Entry(2).id, 2);
     // Changing it opens nothing either.
@@ -190,7 +191,7 @@ TEST_F(DirectoryTest, LinesListOutlookContactsWithMobileNumbersAfterTheEntries) 
 
     // MS Outlook that cannot be read: said once, the entries stay listed.
     outlook_.FailMember(contacts::members::kCount, MemoryFailure::Throw);
-    person_.Expect(61368);
+    person_.Expect(ids::kOutlookUnreadable);
     EXPECT_EQ(Lines(true).size(), 1u);
 }
 
@@ -224,28 +225,28 @@ TEST_F(DirectoryTest, OutlookContactsChangeAndDelete) {
 
     // A contact that MS Outlook will not save: the dialog says so and stays open.
     outlook_.FailMember(contacts::members::kSave);
-    person_.Expect(61369);
+    person_.Expect(ids::kOutlookChangeError);
     EXPECT_FALSE(commands.ChangeRecipient(-1));
     outlook_.Heal();
     // The distribution list is no contact to change.
-    person_.Expect(61368);
+    person_.Expect(ids::kOutlookUnreadable);
     EXPECT_FALSE(commands.ChangeRecipient(-2));
 
     outlook_.FailMember(contacts::members::kDelete, MemoryFailure::Throw);
-    person_.Expect(61246, BoxAnswer::Yes);
-    person_.Expect(61370);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
+    person_.Expect(ids::kOutlookDeleteError);
     EXPECT_FALSE(commands.DeleteRecipient(-1));
     outlook_.Heal();
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     ASSERT_TRUE(commands.DeleteRecipient(-1));
     EXPECT_EQ(outlook_.items.size(), 1u);
 
     // MS Outlook not installed: every command that needs it says so.
     outlook_.registered = false;
-    person_.Expect(61368);
+    person_.Expect(ids::kOutlookUnreadable);
     EXPECT_FALSE(commands.ChangeRecipient(-1));
-    person_.Expect(61246, BoxAnswer::Yes);
-    person_.Expect(61368);
+    person_.Expect(ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
+    person_.Expect(ids::kOutlookUnreadable);
     EXPECT_FALSE(commands.DeleteRecipient(-1));
 }
 

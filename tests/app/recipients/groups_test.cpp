@@ -8,6 +8,7 @@
 #include "app/recipients/group_names.h"
 #include "app/recipients/recipients_fixture.h"
 #include "app/recipients/scripted_forms.h"
+#include "app/strings.h"
 
 using namespace ondapost::data;
 
@@ -65,12 +66,13 @@ TEST_F(GroupsTest, NameRefusals) {
         const char* name;
         int message;
     };
-    const Case cases[] = {{"A", 61257},
-                          {"1Amis", 61257},
-                          {"..", 61257},
-                          {"Amis/Bureau", 61257},
-                          {"Abcdefghijklmnopqrst", 61257},  // 20 characters, 19 at most
-                          {"\xe2\x82\xac\xe2\x9c\x93", 61400}};
+    const Case cases[] = {
+        {"A", ids::kBadGroupName},
+        {"1Amis", ids::kBadGroupName},
+        {"..", ids::kBadGroupName},
+        {"Amis/Bureau", ids::kBadGroupName},
+        {"Abcdefghijklmnopqrst", ids::kBadGroupName},  // 20 characters, 19 at most
+        {"\xe2\x82\xac\xe2\x9c\x93", ids::kUnsupportedCharacter}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedGroupForm form;
@@ -99,7 +101,7 @@ TEST_F(GroupsTest, EmptyGroupCannotBeSaved) {
     editor.OnRemove();
     EXPECT_FALSE(form.controls.ok);
     // Pressed all the same (by a shortcut): refused, nothing written.
-    person_.Expect(61258);
+    person_.Expect(ids::kEmptyGroup);
     EXPECT_FALSE(editor.OnOk());
     EXPECT_EQ(form.focus, GroupEditorField::Recipients);
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{martin_}));
@@ -114,7 +116,7 @@ TEST_F(GroupsTest, CreationOverExistingGroupIsRefused) {
         editor.Initialise();
         form.name = name;
         Add(editor, form, {dupont_});
-        person_.Expect(61273);
+        person_.Expect(ids::kGroupExists);
         EXPECT_FALSE(editor.OnOk()) << name;
         EXPECT_FALSE(form.closed.has_value());
     }
@@ -132,7 +134,7 @@ TEST_F(GroupsTest, RenameOntoAnotherGroupLeavesBothFiles) {
         GroupEditorFlow editor(*program_, form, "Amis");
         editor.Initialise();
         form.name = name;
-        person_.Expect(61259);
+        person_.Expect(ids::kCannotRenameGroup);
         EXPECT_FALSE(editor.OnOk()) << name;
         EXPECT_FALSE(form.closed.has_value());
     }
@@ -173,7 +175,7 @@ TEST_F(GroupsTest, UnreadableGroupOpensEmptyAndSaysSoAndIsNotReplaced) {
     std::ofstream(GroupPath("Amis")) << "not a group";
     ScriptedGroupForm form;
     GroupEditorFlow editor(*program_, form, "Amis");
-    person_.Expect(61260);
+    person_.Expect(ids::kCannotOpenGroup);
     editor.Initialise();
     EXPECT_TRUE(form.members.empty());
     EXPECT_EQ(form.recipients.size(), 3u);
@@ -204,7 +206,9 @@ TEST_F(GroupsTest, GroupFileThatCannotBeReadHidesNoGroupAndKeepsItsName) {
         const char* name;
         int message;
     };
-    const Case cases[] = {{"", "Bureau", 61273}, {"", "BUREAU", 61273}, {"Amis", "bureau", 61259}};
+    const Case cases[] = {{"", "Bureau", ids::kGroupExists},
+                          {"", "BUREAU", ids::kGroupExists},
+                          {"Amis", "bureau", ids::kCannotRenameGroup}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedGroupForm form;
@@ -275,7 +279,7 @@ TEST_F(GroupsTest, OctetNamedGroupsOfAnOlderInstallationListChangeAndDeleteNewOn
     EXPECT_EQ(GroupNames(), (QStringList{QStringLiteral("Équipe"), QStringLiteral("Été")}));
 
     WriteGroupFile("Coll\xE8gues", {durand_});
-    person_.Expect(61264, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteGroupQuestion, BoxAnswer::Yes);
     EXPECT_TRUE(renaming.DeleteGroup(QStringLiteral("Collègues")));
     EXPECT_FALSE(std::filesystem::exists(octets));
 }
@@ -307,15 +311,15 @@ TEST_F(GroupsTest, MenuEnablingAndCommands) {
     // Disabled commands do nothing.
     EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, all),
               std::nullopt);
-    person_.Expect(61261);
+    person_.Expect(ids::kNoSuchGroup);
     EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::ChangeGroup, "Inconnu"),
               std::nullopt);
 
     QSignalSpy changed(&program_->Notices(), &RecipientNotices::groupsChanged);
-    person_.Expect(61264, BoxAnswer::No);
+    person_.Expect(ids::kDeleteGroupQuestion, BoxAnswer::No);
     RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, "Bureau");
     EXPECT_TRUE(std::filesystem::exists(GroupPath("Bureau")));
-    person_.Expect(61264, BoxAnswer::Yes);
+    person_.Expect(ids::kDeleteGroupQuestion, BoxAnswer::Yes);
     EXPECT_EQ(RunGroupMenuCommand(*program_, runner, GroupMenuCommand::DeleteGroup, "Bureau"),
               std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(GroupPath("Bureau")));

@@ -7,6 +7,7 @@
 
 #include "app/recipients/recipients_fixture.h"
 #include "app/recipients/scripted_forms.h"
+#include "app/strings.h"
 
 using namespace ondapost::data;
 
@@ -29,22 +30,23 @@ TEST_F(RecipientDialogTest, ChecksInOrderWithTheirMessages) {
     };
     const Case cases[] = {
         // Last name first: one letter, a leading digit, too long for its 20 characters.
-        {"D", "Jean", "0612345678", "", "", 61232, F::LastName},
-        {"2Pac", "Jean", "0612345678", "", "", 61232, F::LastName},
-        {"Abcdefghijklmnopqrstu", "Jean", "0612345678", "", "", 61232, F::LastName},
+        {"D", "Jean", "0612345678", "", "", ids::kBadLastName, F::LastName},
+        {"2Pac", "Jean", "0612345678", "", "", ids::kBadLastName, F::LastName},
+        {"Abcdefghijklmnopqrstu", "Jean", "0612345678", "", "", ids::kBadLastName, F::LastName},
         // A bad last name is reported before a bad number.
-        {"D", "Jean", "12", "x", "y", 61232, F::LastName},
-        {"Dupont", "J", "0612345678", "", "", 61233, F::FirstName},
-        {"Dupont", "Jean", "+99912345678", "", "", 61254, F::Mobile},
-        {"Dupont", "Jean", "0612", "", "", 61236, F::Mobile},
-        {"Dupont", "Jean", "0145678901", "", "", 61236, F::Mobile},  // not a mobile number
-        {"Dupont", "Jean", "06/12/34/56/78", "", "", 61236, F::Mobile},
-        {"Dupont", "Jean", "-0612345678", "", "", 61236, F::Mobile},
-        {"Dupont", "Jean", "0612345678", "jean.dupont", "", 61234, F::Email},
-        {"Dupont", "Jean", "0612345678", "", "01-45", 61247, F::Fax},
-        {"Dupont", "Jean", "0612345678", "", "+999145678901", 61254, F::Fax},
+        {"D", "Jean", "12", "x", "y", ids::kBadLastName, F::LastName},
+        {"Dupont", "J", "0612345678", "", "", ids::kBadFirstNames, F::FirstName},
+        {"Dupont", "Jean", "+99912345678", "", "", ids::kUnknownCountry, F::Mobile},
+        {"Dupont", "Jean", "0612", "", "", ids::kBadMobile, F::Mobile},
+        {"Dupont", "Jean", "0145678901", "", "", ids::kBadMobile,
+         F::Mobile},  // not a mobile number
+        {"Dupont", "Jean", "06/12/34/56/78", "", "", ids::kBadMobile, F::Mobile},
+        {"Dupont", "Jean", "-0612345678", "", "", ids::kBadMobile, F::Mobile},
+        {"Dupont", "Jean", "0612345678", "jean.dupont", "", ids::kBadEmail, F::Email},
+        {"Dupont", "Jean", "0612345678", "", "01-45", ids::kBadFax, F::Fax},
+        {"Dupont", "Jean", "0612345678", "", "+999145678901", ids::kUnknownCountry, F::Fax},
         // A character Windows-1252 cannot hold is refused, not dropped.
-        {"\xc5\x81ukasz", "Jean", "0612345678", "", "", 61400, F::LastName},
+        {"\xc5\x81ukasz", "Jean", "0612345678", "", "", ids::kUnsupportedCharacter, F::LastName},
         {"Dupont", "Jean", "06 12 34 56 78", "", "", 0, F::LastName},
         {"Dupont", "Jean", "0612345678", "jean@dupont.fr", "0145678901", 0, F::LastName},
     };

@@ -14,8 +14,8 @@
 #include "app/journal/journal_lines.h"
 #include "app/quitting.h"
 #include "app/send/send_flow_fixture.h"
-#include "app/send/send_ids.h"
 #include "app/send/send_notices.h"
+#include "app/strings.h"
 #include "contacts/memory_outlook.h"
 
 using namespace ondapost::data;

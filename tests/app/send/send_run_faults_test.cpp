@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/send/send_flow_fixture.h"
-#include "app/send/send_ids.h"
 #include "app/send/send_notices.h"
+#include "app/strings.h"
 #include "gateway-sim/web/web_commands.h"
 #include "support/file_size_limit.h"
 
@@ -46,7 +46,8 @@ TEST_F(SendFlowTest, AfterACreditShortageTeletelSendsOnlyWhatWasNotAccepted) {
     EXPECT_EQ(Send("AMIS, 0644444444", "Hop", true), std::nullopt);
 
     const QString report = person_.boxes[0].text;
-    EXPECT_TRUE(report.contains(QStringLiteral("\n\n+33633333333, +33644444444 : ") + Text(61297)))
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("\n\n+33633333333, +33644444444 : ") + Text(ids::kNoCredit)))
         << report.toStdString();
     EXPECT_TRUE(person_.boxes.back().text.startsWith(QStringLiteral("2/2 ")));
     EXPECT_TRUE(person_.statuses.contains(Text(ids::kSending) + QStringLiteral(" 1/2")));

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "app/recipients/outlook_display.h"
-#include "app/settings/settings_ids.h"
+#include "app/strings.h"
 #include "app/support/flow_fixture.h"
 #include "app/support/scripted_settings_form.h"
 #include "contacts/memory_outlook.h"
@@ -121,11 +121,11 @@ TEST_F(SettingsTest, ANewNumberClearsThePasswordAndAsksForTheNewOne) {
     SaveDemoAccount();
     ScriptedSettingsForm form;
     auto page = OpenPage(form);
-    person_.Expect(settings_ids::kUnlockMobileQuestion, BoxAnswer::No);
+    person_.Expect(ids::kUnlockMobileQuestion, BoxAnswer::No);
     form.unlocked = true;
     page->OnMobileUnlockToggled(true);
     EXPECT_FALSE(form.unlocked);
-    person_.Expect(settings_ids::kUnlockMobileQuestion, BoxAnswer::Yes);
+    person_.Expect(ids::kUnlockMobileQuestion, BoxAnswer::Yes);
     form.unlocked = true;
     page->OnMobileUnlockToggled(true);
     EXPECT_TRUE(form.controls.mobile);
@@ -157,7 +157,7 @@ TEST_F(SettingsTest, ARefusedModificationKeepsTheTypedValuesAndStoresTheRest) {
     page->OnAccountFieldEdited();
     form.fields[SettingsField::Signature] = QStringLiteral("Paul");
     page->OnSignatureEdited();
-    person_.Expect(settings_ids::kAccountChangeFailed);
+    person_.Expect(ids::kAccountChangeFailed);
     EXPECT_TRUE(page->Save());
     ASSERT_FALSE(person_.boxes.empty());
     EXPECT_TRUE(person_.boxes.back().text.startsWith(ResultMessageText(44) + "\n\n"));

@@ -14,7 +14,6 @@
 
 #include "app/account/account_flow.h"
 #include "app/settings/settings_flow.h"
-#include "app/settings/settings_ids.h"
 #include "app/strings.h"
 #include "app/support/flow_fixture.h"
 #include "app/support/scripted_settings_form.h"
@@ -95,7 +94,7 @@ class UpdateTest : public UpdateFixture {
         program_->Gateway().Disconnect();
         return 50;
     }
-    int NoticesShown() const { return person_.statuses.count(Text(settings_ids::kUpdatingFiles)); }
+    int NoticesShown() const { return person_.statuses.count(Text(ids::kUpdatingFiles)); }
 };
 
 class UpdateOverEveryWay : public UpdateTest, public ::testing::WithParamInterface<Way> {};
@@ -119,7 +118,7 @@ TEST_P(UpdateOverEveryWay, OutdatedFilesAreReplacedAndTheOperationGoesOn) {
     EXPECT_EQ(credits, 100);
     EXPECT_TRUE(person_.boxes.empty()) << person_.boxes.front().text.toStdString();
     EXPECT_EQ(NoticesShown(), 1);
-    EXPECT_NE(person_.statuses.back(), Text(settings_ids::kUpdatingFiles));
+    EXPECT_NE(person_.statuses.back(), Text(ids::kUpdatingFiles));
     EXPECT_TRUE(program_->Gateway().loggedIn());
     EXPECT_EQ(Version("RuntimeRes/MasterFile.sms"), 2);
     EXPECT_EQ(Version("RuntimeRes/Banners.sms"), 2) << "\"banners.sms\" is the Banners file";
@@ -154,11 +153,11 @@ TEST_P(AFileThatFailsForGood, DoesNotLockTheAccountOut) {
     WriteServedFile("Banners.sms", kNewBanners);  // 7.sms is not there
     ServeMasterVersion(2);
 
-    person_.Expect(settings_ids::kFileUpdateError);
+    person_.Expect(ids::kFileUpdateError);
     EXPECT_EQ(MeetTheUpdate(way), way == Way::Tcp ? 50 : 1);
     ASSERT_TRUE(person_.AllAnswered());
     EXPECT_EQ(person_.boxes.back().text,
-              Text(settings_ids::kFileUpdateError) + QStringLiteral(" Extra.sms"));
+              Text(ids::kFileUpdateError) + QStringLiteral(" Extra.sms"));
     EXPECT_EQ(Version("RuntimeRes/Banners.sms"), 2);
     EXPECT_FALSE(fs::exists(programFolder_ / "RuntimeRes/Extra.sms"));
     EXPECT_EQ(Version("RuntimeRes/MasterFile.sms"), 2) << "the new master file is kept";
@@ -201,7 +200,7 @@ TEST_P(AFileThatMayPass, KeepsTheOldMasterFileAndTheNextLoginAsksAgain) {
     }
     ServeMasterVersion(2);
 
-    person_.Expect(settings_ids::kFileUpdateError);
+    person_.Expect(ids::kFileUpdateError);
     person_.Expect(0);
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 50);
     ASSERT_TRUE(person_.AllAnswered());
@@ -211,7 +210,7 @@ TEST_P(AFileThatMayPass, KeepsTheOldMasterFileAndTheNextLoginAsksAgain) {
     EXPECT_EQ(Version("RuntimeRes/Banners.sms"), 2);
     EXPECT_FALSE(fs::exists(programFolder_ / "RuntimeRes/Extra.sms"));
     EXPECT_EQ(Version("RuntimeRes/MasterFile.sms"), 1) << "the old master file stays";
-    EXPECT_NE(person_.statuses.back(), Text(settings_ids::kUpdatingFiles));
+    EXPECT_NE(person_.statuses.back(), Text(ids::kUpdatingFiles));
 
     // The gateway asks again; this time the file comes.
     WriteServedFile("7.sms", kExtraFile);
@@ -345,7 +344,7 @@ TEST_F(UpdateTest, ACancelDuringTheUpdateStopsItQuietly) {
     WriteServedFile("Banners.sms", kNewBanners);
     ServeMasterVersion(2);
     person_.onStatus = [this](const QString& text) {
-        if (text == Text(settings_ids::kUpdatingFiles))
+        if (text == Text(ids::kUpdatingFiles))
             program_->Gateway().Disconnect();
     };
     person_.Expect(0);
@@ -358,13 +357,13 @@ TEST_F(UpdateTest, ACancelDuringTheUpdateStopsItQuietly) {
     EXPECT_TRUE(person_.addresses.isEmpty());
     EXPECT_EQ(Version("RuntimeRes/MasterFile.sms"), 1);
     EXPECT_EQ(Version("RuntimeRes/Banners.sms"), 1);
-    EXPECT_NE(person_.statuses.back(), Text(settings_ids::kUpdatingFiles));
+    EXPECT_NE(person_.statuses.back(), Text(ids::kUpdatingFiles));
 }
 
 TEST_F(UpdateTest, NoMasterFileEndsTheProgramAfterSendingThePersonToTheSite) {
     UseWay(Way::Http);
     ServeMasterVersion(2);  // and nothing served
-    person_.Expect(settings_ids::kUpdateImpossible);
+    person_.Expect(ids::kUpdateImpossible);
     program_->ConnectAndLogin(nullptr);
     EXPECT_EQ(exits_, std::vector<int>{1});
     ASSERT_EQ(person_.addresses.size(), 1);
@@ -377,7 +376,7 @@ TEST_F(UpdateTest, ANewerProgramIsToldAndTheLoginGoesOn) {
     gateway_sim::VersionRules rules;
     rules.newest_program_version = 131;
     gateway_->state().SetVersionRules(rules);
-    person_.Expect(settings_ids::kNewerProgram);
+    person_.Expect(ids::kNewerProgram);
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 3);
     ASSERT_EQ(person_.boxes.size(), 1);
     EXPECT_TRUE(person_.boxes[0].text.endsWith(QStringLiteral("\n\n") +
@@ -391,7 +390,7 @@ TEST_F(UpdateTest, AnObsoleteProgramEndsAfterOpeningTheSite) {
     gateway_sim::VersionRules rules;
     rules.minimum_program_version = 131;
     gateway_->state().SetVersionRules(rules);
-    person_.Expect(settings_ids::kProgramObsolete);
+    person_.Expect(ids::kProgramObsolete);
     EXPECT_EQ(program_->ConnectAndLogin(nullptr), 38);
     EXPECT_EQ(exits_, std::vector<int>{1});
     EXPECT_EQ(person_.addresses, QStringList{QString::fromStdString(gateway_->web().root() + "/")});

@@ -20,6 +20,7 @@
 #include "app/language.h"
 #include "app/recipients/recipient_flow.h"
 #include "app/recipients/recipients_fixture.h"
+#include "app/strings.h"
 #include "ui/list_views.h"
 #include "ui/recipients/directory_model.h"
 #include "ui/recipients/directory_page.h"
@@ -199,7 +200,7 @@ TEST_F(RecipientWidgetsTest, SelectionDialogDeletionLeavesTheGroupsToo) {
     DirectoryPage page(*program_, nullptr);
     page.Reload();
     SelectRow(dialog.list(), 0);  // Dupont, entry 2
-    person_.Expect(61246, BoxAnswer::Yes);
+    person_.Expect(app::ids::kDeleteRecipientQuestion, BoxAnswer::Yes);
     dialog.deleteButton()->click();
     EXPECT_EQ(GroupFileMembers("Amis"), (std::vector<std::int32_t>{1, -1}));
     EXPECT_EQ(GroupFileMembers("Bureau"), (std::vector<std::int32_t>{-1}));
@@ -282,7 +283,7 @@ TEST_F(RecipientWidgetsTest, GroupsPageListsAndRefreshesAfterChanges) {
     SelectRow(page.list(), 1);
     EXPECT_EQ(page.SelectedName(), "bureau");
     EXPECT_TRUE(page.deleteButton()->isEnabled());
-    person_.Expect(61264, BoxAnswer::Yes);
+    person_.Expect(app::ids::kDeleteGroupQuestion, BoxAnswer::Yes);
     page.deleteButton()->click();
     EXPECT_EQ(page.list()->model()->rowCount(), 1);
     EXPECT_FALSE(page.deleteButton()->isEnabled());

@@ -28,7 +28,6 @@
 
 #include "app/language.h"
 #include "app/program.h"
-#include "app/send/send_ids.h"
 #include "app/send/send_run.h"
 #include "app/strings.h"
 #include "app/support/qstring_printer.h"

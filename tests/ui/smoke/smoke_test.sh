@@ -9,8 +9,11 @@ program=$1
 sim=$2
 source_dir=$3
 
-profile_name=smoke
-. "$(dirname "$0")/program_profile.sh"
+export ORVEL_TIME_SCALE=0.01
+gateway_sim=$sim
+. "$source_dir/scripts/program_profile.sh"
+make_temporary_profile smoke
+set_profile_language 12  # French
 
 # Inside the X server: the program, the keys, and its exit status.
 cat >"$work/session.sh" <<'SESSION'
@@ -19,22 +22,45 @@ program=$1
 log=$2
 "$program" >"$log" 2>&1 &
 pid=$!
-# Waits until a window of that exact title exists (at most 20 s).
-await() {
-    timeout 20 xdotool search --sync --name "^$1\$" >/dev/null ||
-        { echo "smoke: no window titled \"$1\"" >&2; kill "$pid"; exit 1; }
+# The program's windows on screen titled $1, one id a line: a window is listed before it is
+# mapped, and a closed dialog may stay listed for a while.
+shown() {
+    xwininfo -root -tree | awk -v t="\"$1\": (\"ondapost\"" 'index($0, t) {print $1}' |
+        while read -r id; do xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && echo "$id"; done
 }
-windows() { xwininfo -root -tree | grep -c "\"$1\": (\"ondapost\"" || true; }
+windows() { shown "$1" | grep -c . || true; }
+# Waits until a window of that exact title is on screen (at most 20 s). Not xdotool search: it
+# fails on a window that closes while it reads the list.
+await() {
+    for _ in $(seq 200); do [ "$(windows "$1")" -ge 1 ] && return 0; sleep 0.1; done
+    echo "smoke: no window titled \"$1\"" >&2
+    kill "$pid"
+    exit 1
+}
+# Presses a key in the first window on screen titled $1 other than the main window, once it is
+# there (at most 20 s): a key pressed earlier would reach no one.
+press_in() {
+    local window=""
+    for _ in $(seq 200); do
+        window=$(shown "$1" | grep -v -x "$main" | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "smoke: no window titled \"$1\" for $2" >&2; kill "$pid"; exit 1; }
+    xdotool windowfocus --sync "$window"
+    xdotool key "$2"
+}
 await "Ondapost-PC"
-# The main window and, over it, the first start's notice (both captioned with the title).
-for _ in $(seq 100); do [ "$(windows Ondapost-PC)" -ge 2 ] && break; sleep 0.1; done
-xdotool key Return
+# The main window is made before the first start's notice, which bears its title too.
+main=$(xwininfo -root -tree | awk '/"Ondapost-PC": \("ondapost"/ {print $1}' | tail -n 1)
+press_in Ondapost-PC Return
 await "Compte client"
-xdotool key Escape  # "Annuler": no account yet, the notice says an account is needed
-for _ in $(seq 100); do [ "$(windows 'Compte client')" -eq 0 ] && break; sleep 0.1; done
-sleep 0.3
-xdotool key Return
-for _ in $(seq 100); do [ "$(windows Ondapost-PC)" -eq 1 ] && break; sleep 0.1; done
+press_in "Compte client" Escape  # "Annuler": no account yet, the notice says an account is needed
+press_in Ondapost-PC Return
+for _ in $(seq 200); do
+    [ "$(windows 'Compte client')" -eq 0 ] && [ "$(windows Ondapost-PC)" -eq 1 ] && break
+    sleep 0.1
+done
 [ "$(windows Ondapost-PC)" -eq 1 ] || { echo "smoke: a box stayed open" >&2; kill "$pid"; exit 1; }
 # No window manager gives the main window the focus back: the keys go to it by name.
 main=$(xwininfo -root -tree | awk '/"Ondapost-PC": \("ondapost"/ {print $1; exit}')
@@ -52,7 +78,7 @@ wait "$pid"
 SESSION
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program" "$work/program.log" ||
+run_in_x_server bash "$work/session.sh" "$program" "$work/program.log" ||
     status=$?
 if [ "$status" -ne 0 ]; then
     echo "smoke: failed with status $status; the program said:" >&2

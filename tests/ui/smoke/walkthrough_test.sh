@@ -13,8 +13,11 @@ program=$1
 sim=$2
 source_dir=$3
 
-profile_name=walkthrough
-. "$(dirname "$0")/program_profile.sh"
+export ORVEL_TIME_SCALE=0.01
+gateway_sim=$sim
+. "$source_dir/scripts/program_profile.sh"
+make_temporary_profile walkthrough
+set_profile_language 12  # French
 mkdir -p "$work/bin"
 cat >"$work/bin/xdg-open" <<OPEN
 #!/bin/sh
@@ -33,7 +36,7 @@ perl -MIO::Socket::INET -e '
     my @held;
     while (my $client = $server->accept) { push @held, $client }' >"$work/silent" &
 silent_pid=$!
-trap 'kill "$silent_pid" 2>/dev/null; cleanup' EXIT
+at_exit "kill $silent_pid 2>/dev/null"
 for _ in $(seq 50); do [ -s "$work/silent" ] && break; sleep 0.1; done
 silent_port=$(cat "$work/silent")
 [ -n "$silent_port" ] || { echo "walkthrough: the silent gateway did not start" >&2; exit 1; }
@@ -80,6 +83,15 @@ answer_box() {
 keys_to_main() {
     focus "$main"
     for k in "$@"; do xdotool key "$k"; sleep 0.3; done
+}
+# The language the program stored: the switch runs once the menu's keys have been read, which
+# on a busy machine is later than the keys' pauses.
+await_language() {
+    for _ in $(seq 100); do
+        [ "$(cat "$language_value" 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2 (the stored language is $(cat "$language_value" 2>/dev/null))"
 }
 await_opened() {
     for _ in $(seq 50); do grep -q -- "$1" "$work/opened" && return 0; sleep 0.1; done
@@ -165,11 +177,11 @@ kill -0 "$pid" 2>/dev/null || fail "the first program ended with the second star
 
 # English, then French again: the choice is remembered.
 keys_to_main alt+l Return  # "English"
-[ "$(cat "$language_value")" = 9 ] || fail "English was not remembered"
+await_language 9 "English was not remembered"
 keys_to_main F1
 await_opened "Help_EN/Index.html"
 keys_to_main alt+l Down Return  # "Français"
-[ "$(cat "$language_value")" = 12 ] || fail "French was not remembered"
+await_language 12 "French was not remembered"
 
 # The account is active: "Recharger mon compte sur Internet..." is the first item enabled.
 keys_to_main alt+c Return
@@ -199,7 +211,7 @@ xdotool type --delay 10 0611223344
 xdotool key Tab Tab  # "Groupes...", the message field
 xdotool type --delay 10 "Rendez-vous demain a 10 h"
 keys_to_main alt+l Return  # "English"
-[ "$(cat "$language_value")" = 9 ] || fail "English was not chosen"
+await_language 9 "English was not chosen"
 # Through the recipient field, "Groups...", the message, "Clear all" and "Options..." to "Send".
 keys_to_main Tab Tab Tab Tab Tab Tab Tab space
 answer_box Return  # "1/1 message(s) sent"
@@ -243,7 +255,7 @@ answer_box Return  # OK on the failure of the save
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the cancelled exchange"
 keys_to_main alt+l Down Return  # "Français", available again
-[ "$(cat "$language_value")" = 12 ] || fail "French was not chosen after the exchange"
+await_language 12 "French was not chosen after the exchange"
 keys_to_main alt+c q
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after Quitter"
@@ -251,7 +263,7 @@ wait "$pid"
 SESSION
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/session.sh" "$program" "$work" "$web" \
+run_in_x_server bash "$work/session.sh" "$program" "$work" "$web" \
     "$silent_port" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "walkthrough: failed with status $status; the program said:" >&2

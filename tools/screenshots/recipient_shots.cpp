@@ -1,12 +1,6 @@
-// Pictures of the recipient pages and dialogs for the README: recipient_shots <folder> <fr|en>.
-// Runs the real main window and dialogs, in a profile of its own made in a temporary folder,
-// over a small directory, three groups and an MS Outlook in memory; saves PNG files named
-// after what they show, with the language code. scripts/recipient-screenshots.sh runs it
-// under Xvfb.
-#include <stdlib.h>
-
+// The recipient pages and dialogs: the real main window and dialogs over a small directory,
+// three groups and an MS Outlook in memory; each saved as "<name>-<code>.png".
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -14,10 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
-#include "app/language.h"
 #include "app/program.h"
 #include "app/recipients/group_editor_flow.h"
 #include "app/recipients/recipient_flow.h"
@@ -25,9 +16,7 @@
 #include "data/userdata/directory.h"
 #include "data/userdata/groups.h"
 #include "data/userdata/user_data_path.h"
-#include "platform/registry.h"
-#include "support/own_user_folders.h"
-#include "support/temporary_folder.h"
+#include "shots.h"
 #include "ui/list_views.h"
 #include "ui/main_frame.h"
 #include "ui/navigation_tree.h"
@@ -41,7 +30,6 @@
 #include "ui/widget_person.h"
 
 using namespace ondapost::data;
-using namespace ondapost::platform;
 
 namespace {
 
@@ -91,38 +79,19 @@ void FillData() {
     }
 }
 
-void Save(QWidget* widget, const QString& folder, const QString& name, const QString& code) {
+void Save(QWidget* widget, const QString& folder, const QString& name, const QString& code,
+          bool* ok) {
     QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name + "-" + code + ".png");
-    if (!widget->grab().save(path, "PNG")) {
-        std::fprintf(stderr, "recipient_shots: cannot save %s\n", qPrintable(path));
-    }
+    *ok = shots::SaveWidget(widget, folder, name, code) && *ok;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: recipient_shots <folder> <fr|en>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QString code = QString::fromLocal8Bit(argv[2]);
-    const std::filesystem::path profile = MakeTemporaryFolder("recipient-shots");
-    if (profile.empty()) {
-        return 1;
-    }
-    UseOwnUserFolders(profile);
+namespace ondapost::shots {
 
-    QApplication application(argc, argv);
-    app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
-    app::SwitchLanguage(code == "en" ? app::kLanguageEnglish : app::kLanguageFrench);
-
+int ShootRecipients(const QString& folder, const QString& code) {
     ui::WidgetPerson person;
-    app::RuntimeFiles files;
-    files.operators = SHIPPED_RUNTIME_FOLDER "/Operators.sms";
-    files.network = SHIPPED_RUNTIME_FOLDER "/Network.sms";
-    app::Program program(person, files);
+    app::Program program(person);
     if (!program.Create()) {
         return 1;
     }
@@ -146,17 +115,18 @@ int main(int argc, char** argv) {
     });
     person.SetWindow(&frame);
     frame.show();
+    bool ok = true;
     // After the start-up check has run (queued at the first display).
     QTimer::singleShot(200, [&] {
         frame.navigationTree()->Select(static_cast<int>(ui::PageIndex::Directory));
         auto* directory = static_cast<ui::DirectoryPage*>(frame.page(ui::PageIndex::Directory));
         ui::SelectRow(directory->list(), 2);
-        Save(&frame, folder, "directory-page", code);
+        Save(&frame, folder, "directory-page", code, &ok);
 
         frame.navigationTree()->Select(static_cast<int>(ui::PageIndex::Groups));
         auto* groups = static_cast<ui::GroupsPage*>(frame.page(ui::PageIndex::Groups));
         ui::SelectRow(groups->list(), 1);
-        Save(&frame, folder, "groups-page", code);
+        Save(&frame, folder, "groups-page", code, &ok);
 
         ui::RecipientDialog recipient(&frame);
         app::RecipientData start;
@@ -168,13 +138,13 @@ int main(int argc, char** argv) {
         app::RecipientFlow recipientFlow(program, recipient, start);
         recipientFlow.Initialise();
         recipient.show();
-        Save(&recipient, folder, "recipient-dialog", code);
+        Save(&recipient, folder, "recipient-dialog", code, &ok);
         recipient.hide();
 
         ui::RecipientSelectionDialog selection(program, &frame);
         selection.show();
         ui::SelectRow(selection.list(), 1);
-        Save(&selection, folder, "selection-dialog", code);
+        Save(&selection, folder, "selection-dialog", code, &ok);
         selection.hide();
 
         ui::GroupEditorDialog editor(&frame);
@@ -183,7 +153,7 @@ int main(int argc, char** argv) {
         editor.show();
         editor.recipientList()->selectRow(1);
         editorFlow.OnSelectionChanged();
-        Save(&editor, folder, "group-editor", code);
+        Save(&editor, folder, "group-editor", code, &ok);
         editor.hide();
 
         // The send page's "Groupes..." button, with "Amis" in its recipient field.
@@ -192,8 +162,11 @@ int main(int argc, char** argv) {
         button.show();
         QTimer::singleShot(100, [&] {
             if (QWidget* menu = QApplication::activePopupWidget()) {
-                Save(menu, folder, "groups-menu", code);
+                Save(menu, folder, "groups-menu", code, &ok);
                 menu->close();
+            } else {
+                std::fprintf(stderr, "screenshots: the groups menu did not open\n");
+                ok = false;
             }
         });
         ui::ShowGroupsMenu(program, &button, QStringLiteral("Amis"));
@@ -201,7 +174,7 @@ int main(int argc, char** argv) {
     });
     const int result = QApplication::exec();
     person.SetWindow(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(profile, ignored);
-    return result;
+    return result == 0 && ok ? 0 : 1;
 }
+
+}  // namespace ondapost::shots

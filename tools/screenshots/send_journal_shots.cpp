@@ -1,11 +1,8 @@
-// page-shots OUTPUT_FOLDER CODE: shows the main window with its send and journal pages, an
-// account, a journal of a few sends and a message being written, and saves each page and
-// dialog as "<name>-<CODE>.png" in OUTPUT_FOLDER. The language is the registry's, as for the
-// program; the environment (registry and program roots) is the caller's.
+// The send and journal pages: the main window with an account, a journal of a few sends and a
+// message being written; each page and dialog saved as "<name>-<code>.png".
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -13,12 +10,11 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/language.h"
 #include "app/program.h"
 #include "app/send/send_options_form.h"
 #include "app/send/send_run.h"
-#include "data/runtime/program_folder.h"
 #include "data/userdata/user_data_path.h"
+#include "shots.h"
 #include "ui/journal/batch_detail_dialog.h"
 #include "ui/journal/journal_page.h"
 #include "ui/main_frame.h"
@@ -43,10 +39,7 @@ void Settle(int milliseconds = 300) {
 
 bool Save(QWidget* widget, const QString& folder, const char* name, const QString& code) {
     Settle();
-    const QString path = QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(name), code);
-    const bool saved = widget->grab().save(path);
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", path.toLocal8Bit().constData());
-    return saved;
+    return shots::SaveWidget(widget, folder, QLatin1String(name), code);
 }
 
 void AddEntry(SendReportFile& report, std::int32_t batch, std::uint8_t state, const char* label,
@@ -98,19 +91,9 @@ void WriteJournal() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: page-shots OUTPUT_FOLDER CODE\n");
-        return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString code = QString::fromLocal8Bit(argv[2]);
-    const data::ProgramFolderStart start = data::EnterProgramFolder();
-    if (!start.error.empty())
-        std::fprintf(stderr, "page-shots: %s\n", start.error.c_str());
-    app::StartupLanguage();
+namespace ondapost::shots {
 
+int ShootSendAndJournal(const QString& folder, const QString& code) {
     ui::WidgetPerson person;
     person.SetAnswerer(
         [](const QString&, app::BoxIcon, app::BoxButtons) { return app::BoxAnswer::Ok; });
@@ -182,3 +165,5 @@ int main(int argc, char** argv) {
     person.SetWindow(nullptr);
     return ok ? 0 : 1;
 }
+
+}  // namespace ondapost::shots
