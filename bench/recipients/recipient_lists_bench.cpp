@@ -1,9 +1,12 @@
 // The recipient lists with 10,000 directory entries: what the directory page's reload and the
 // group editor's opening cost over the bare walk of the directory file that both start with.
 // Each iteration times the walk and the list in turn; the ratio reported is the median of the
-// iterations' ratios, so a slower stretch of the machine lands on both alike.
+// iterations' ratios, so a slower stretch of the machine lands on both alike ("ratio": wall
+// time, "cpu_ratio": this thread's processor time, which other programs' turns leave out).
+// Target: at most 3 for both lists.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -104,6 +107,14 @@ double Seconds(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time of this thread, in seconds: on a busy machine the wall time of the longer
+// part takes the other programs' turns too.
+double ThreadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The baseline: the directory file walked entry by entry.
 int Walk(Program& program) {
     DirectoryFile directory;
@@ -119,30 +130,42 @@ template <typename List>
 void RatioOverWalk(benchmark::State& state, List list) {
     Program& program = BenchProgram();
     std::vector<double> ratios;
+    std::vector<double> cpuRatios;
     for (auto _ : state) {
+        double cpu = ThreadSeconds();
         auto start = std::chrono::steady_clock::now();
         const int walked = Walk(program);
         const double walk = Seconds(start);
+        const double walkCpu = ThreadSeconds() - cpu;
+        cpu = ThreadSeconds();
         start = std::chrono::steady_clock::now();
         const std::size_t listed = list(program);
         const double listing = Seconds(start);
+        const double listingCpu = ThreadSeconds() - cpu;
         if (walked != kEntries || listed != static_cast<std::size_t>(kEntries)) {
             state.SkipWithError("wrong entry count");
             return;
         }
         ratios.push_back(listing / walk);
+        cpuRatios.push_back(listingCpu / walkCpu);
         state.SetIterationTime(walk + listing);
     }
     std::sort(ratios.begin(), ratios.end());
     state.counters["ratio"] = ratios[ratios.size() / 2];
+    std::sort(cpuRatios.begin(), cpuRatios.end());
+    state.counters["cpu_ratio"] = cpuRatios[cpuRatios.size() / 2];
 }
 
-// The directory page's reload: the lines read, converted and sorted.
+// The directory page's reload: the lines read and sorted, and the first screenful of them
+// converted, as the page's model does.
 void BM_DirectoryLinesOverWalk(benchmark::State& state) {
     RatioOverWalk(state, [](Program& program) {
-        std::vector<DirectoryLine> lines;
+        DirectoryLineList lines;
         ReadDirectoryLines(program.Records(), false, &lines);
-        SortDirectoryLines(lines);
+        lines.Sort();
+        for (std::size_t row = 0; row < 40 && row < lines.size(); ++row) {
+            benchmark::DoNotOptimize(lines.Line(row));
+        }
         return lines.size();
     });
 }
@@ -159,9 +182,9 @@ void BM_GroupEditorOverWalk(benchmark::State& state) {
 
 BENCHMARK(BM_DirectoryLinesOverWalk)
     ->UseManualTime()
-    ->Iterations(15)
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GroupEditorOverWalk)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupEditorOverWalk)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// The journal page's reload: 100,000 entries beside 1,000, the page's list model filled from
-// the journal file. Targets: at most 1 s for 100,000 entries, under 150 MB resident. The
-// entries alternate between single messages and group sends of three.
+// The journal page's reload: 100,000 and 1,000,000 entries beside 1,000, the page's list model
+// filled from the journal file. Targets: at most 1 s and under 300 MB resident for 1,000,000
+// entries. The entries alternate between single messages and group sends of three.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -110,7 +110,12 @@ void BM_JournalReload(benchmark::State& state) {
     state.counters["peak_rss_mb"] = MemoryMb("VmHWM:");
 }
 
-BENCHMARK(BM_JournalReload)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_JournalReload)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 
@@ -131,13 +136,15 @@ int main(int argc, char** argv) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         const auto small = ReloadSeconds().find(1'000);
-        const auto large = ReloadSeconds().find(100'000);
-        if (small != ReloadSeconds().end() && large != ReloadSeconds().end() && small->second > 0) {
+        for (const int entries : {100'000, 1'000'000}) {
+            const auto large = ReloadSeconds().find(entries);
+            if (small == ReloadSeconds().end() || large == ReloadSeconds().end() ||
+                small->second <= 0)
+                continue;
             // Time per entry of the large journal against the small one: 1 means linear.
             std::printf(
-                "reload 100,000 entries: %.3f s (target <= 1 s); per entry %.2f times "
-                "the 1,000-entry reload's\n",
-                large->second, (large->second / 100.0) / small->second);
+                "reload %d entries: %.3f s; per entry %.2f times the 1,000-entry reload's\n",
+                entries, large->second, (large->second / (entries / 1'000.0)) / small->second);
         }
     }
     std::error_code ignored;

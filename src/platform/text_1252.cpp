@@ -1,31 +1,24 @@
 #include "platform/text_1252.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace ondapost::platform {
 namespace {
 
-// The characters of bytes 0x80 to 0x9F; every other byte is the code point of its own value.
-constexpr std::array<char32_t, 32> kHighControls = {
-    U'\u20AC', U'\u0081', U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
-    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', U'\u008D', U'\u017D', U'\u008F',
-    U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
-    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178'};
-
 constexpr char32_t kReplacement = U'\uFFFD';
 
 char32_t CharacterOf(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80u] : char32_t{byte};
+    return Windows1252Character(byte);
 }
 
 // The byte of a character, or -1 when it has none.
 int ByteOf(char32_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<int>(character);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == character)
+    for (std::size_t i = 0; i < std::size(kWindows1252High); ++i) {
+        if (kWindows1252High[i] == character)
             return static_cast<int>(0x80 + i);
     }
     return -1;

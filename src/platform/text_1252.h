@@ -19,6 +19,19 @@ namespace ondapost::platform {
 bool Utf8ToWindows1252(std::string_view utf8, std::string* out,
                        std::u32string* unmappable = nullptr);
 
+// The characters of bytes 0x80 to 0x9F; every other byte is the code point of its own value.
+inline constexpr char16_t kWindows1252High[32] = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
+
+// The character of one Windows-1252 byte; every one lies below U+10000. Inline: the lists
+// convert every byte of thousands of names.
+inline char16_t Windows1252Character(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80u] : char16_t{byte};
+}
+
 // The UTF-8 form of Windows-1252 bytes; never fails.
 std::string Windows1252ToUtf8(std::string_view bytes);
 

@@ -1,8 +1,8 @@
 // The main of every test program. Each test process gets an environment of its own before
 // anything reads it: waits scaled down (unless the caller chose a scale), the registry store
 // and a home (documents, data and configuration folders) in fresh temporary folders, so that no
-// test ever writes into the person's own folders, and no proxy for loopback requests, whatever the environment
-// the tests were started from. Tests of Qt-based code get a QCoreApplication as well.
+// test ever writes into the person's own folders, and no proxy for loopback requests, whatever the
+// environment the tests were started from. Tests of Qt-based code get a QCoreApplication as well.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -148,8 +148,7 @@ bool AccountFlow::ReadField(AccountField field, std::string* out) {
 }
 
 bool AccountFlow::CheckFields(NewAccountFields* fields) {
-    if (!ReadPersonalFields(personalFields_, person_, files_.Countries(),
-                            &fields->personal))
+    if (!ReadPersonalFields(personalFields_, person_, files_.Countries(), &fields->personal))
         return false;
     if (!ReadField(AccountField::PromotionCode, &fields->promotionCode))
         return false;

@@ -5,7 +5,13 @@
 namespace ondapost::app {
 
 QString FromWindows1252(std::string_view bytes) {
-    return QString::fromStdString(platform::Windows1252ToUtf8(bytes));
+    // One code unit a byte, written in place: the lists convert thousands of names at once.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        *out++ = QChar(platform::Windows1252Character(static_cast<unsigned char>(byte)));
+    }
+    return text;
 }
 
 bool ToWindows1252(const QString& text, std::string* out, QString* refused) {

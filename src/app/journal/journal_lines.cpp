@@ -6,6 +6,7 @@
 #include "app/fields/text_boundary.h"
 #include "app/send/sms_parts.h"
 #include "app/strings.h"
+#include "platform/text_1252.h"
 
 using namespace ondapost::data;
 
@@ -111,13 +112,24 @@ QString JournalDateText(FileTime time) {
 }
 
 QString JournalDestination(const SendReportEntry& entry, bool group) {
-    const QString label = FieldText(entry.recipientLabel, sizeof entry.recipientLabel);
-    const QString number = FieldText(entry.recipientNumber, sizeof entry.recipientNumber);
-    if (label.isEmpty())
-        return number;
-    if (group || number.isEmpty())
-        return label;
-    return QStringLiteral("%1 (%2)").arg(label, number);
+    const std::string_view label = Field(entry.recipientLabel, sizeof entry.recipientLabel);
+    const std::string_view number = Field(entry.recipientNumber, sizeof entry.recipientNumber);
+    if (label.empty())
+        return FromWindows1252(number);
+    if (group || number.empty())
+        return FromWindows1252(label);
+    // "%s (%s)", made in one text: the journal page makes one for each of its lines.
+    QString text(static_cast<qsizetype>(label.size() + number.size() + 3), Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](std::string_view bytes) {
+        for (const char byte : bytes)
+            *out++ = QChar(platform::Windows1252Character(static_cast<unsigned char>(byte)));
+    };
+    put(label);
+    put(" (");
+    put(number);
+    put(")");
+    return text;
 }
 
 QString BatchDestination(const SendReportEntry& entry) {
@@ -128,6 +140,7 @@ QString BatchDestination(const SendReportEntry& entry) {
 
 std::vector<JournalLine> ReadJournalLines(SendReportFile& report) {
     std::vector<JournalLine> lines;
+    lines.reserve(static_cast<std::size_t>(std::max<std::int64_t>(report.SlotCount(), 0)));
     std::int32_t n = report.ReadReport(1);
     while (n > 0) {
         const SendReportEntry& first = report.Current();

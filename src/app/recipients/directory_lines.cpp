@@ -1,8 +1,11 @@
 #include "app/recipients/directory_lines.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "app/fields/text_boundary.h"
+#include "app/recipients/list_order.h"
 #include "app/recipients/recipient_text.h"
 #include "app/strings.h"
 #include "app/unreadable_file.h"
@@ -15,21 +18,72 @@ using namespace ondapost::data;
 namespace ondapost::app {
 namespace {
 
-// The text a list sorts by: letters without their accents and case ("\u00c9mile" sorts as
-// "emile"), the same whatever the system's locale.
-QString SortKey(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (!c.isMark()) {
-            key.append(c);
-        }
-    }
-    return key.toCaseFolded();
+// "accepted/sent" of a directory entry.
+QString SentText(std::uint16_t accepted, std::uint16_t sent) {
+    return QStringLiteral("%1/%2").arg(accepted).arg(sent);
 }
 
 }  // namespace
+
+template <std::size_t N>
+void DirectoryLineList::StoredText<N>::Set(std::string_view text) {
+    length = static_cast<std::uint8_t>(std::min(text.size(), N));
+    std::memcpy(bytes, text.data(), length);
+}
+
+DirectoryLine DirectoryLineList::Line(std::size_t row) const {
+    const Row& stored = Stored(row);
+    if (stored.converted >= 0) {
+        return converted_[static_cast<std::size_t>(stored.converted)];
+    }
+    return {FromWindows1252(stored.lastName.View()), FromWindows1252(stored.firstName.View()),
+            FromWindows1252(stored.mobile.View()), SentText(stored.accepted, stored.sent),
+            stored.number};
+}
+
+void DirectoryLineList::AddEntry(const DirectoryListFields& entry, std::int32_t number) {
+    Row& row = rows_.emplace_back();
+    row.lastName.Set(entry.lastName);
+    row.firstName.Set(entry.firstName);
+    row.mobile.Set(entry.mobileNumber);
+    row.accepted = static_cast<std::uint16_t>(entry.acceptedCount);
+    row.sent = static_cast<std::uint16_t>(entry.sentCount);
+    row.number = number;
+    row.converted = -1;
+    order_.clear();
+}
+
+void DirectoryLineList::Reserve(std::size_t lines) {
+    rows_.reserve(lines);
+}
+
+void DirectoryLineList::AddLine(DirectoryLine line) {
+    Row& row = rows_.emplace_back();
+    row = Row{};
+    row.number = line.number;
+    row.converted = static_cast<std::int32_t>(converted_.size());
+    converted_.push_back(std::move(line));
+    order_.clear();
+}
+
+void DirectoryLineList::Clear() {
+    rows_.clear();
+    order_.clear();
+    converted_.clear();
+}
+
+void DirectoryLineList::Sort() {
+    ListOrder order;
+    order.Reserve(rows_.size());
+    for (const Row& row : rows_) {
+        if (row.converted >= 0) {
+            order.Add(converted_[static_cast<std::size_t>(row.converted)].lastName);
+        } else {
+            order.Add(row.lastName.View());
+        }
+    }
+    order_ = order.Sorted();
+}
 
 bool OpenUserDirectory(ProgramFiles& files, DirectoryFile& directory, OpenOutcome* outcome) {
     directory.SetNumberNormalizer(
@@ -44,7 +98,7 @@ QString UnreadableDirectoryText(const OpenOutcome& outcome) {
     return UnreadableFileText(DataFileKind::Directory, UserDataPath(kDirectoryFileName), outcome);
 }
 
-bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, std::vector<DirectoryLine>* lines,
+bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, DirectoryLineList* lines,
                         QString* unreadable) {
     DirectoryFile directory;
     OpenOutcome outcome;
@@ -55,17 +109,11 @@ bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, std::vector<Di
     if (!opened) {
         return false;
     }
-    lines->clear();
-    for (std::int32_t n = directory.ReadEntry(1); n != 0; n = directory.NextEntry()) {
-        const DirectoryEntry& entry = directory.Current();
-        lines->push_back({FromWindows1252(FieldString(entry.lastName)),
-                          FromWindows1252(FieldString(entry.firstName)),
-                          FromWindows1252(FieldString(entry.mobileNumber)),
-                          QStringLiteral("%1/%2")
-                              .arg(static_cast<std::uint16_t>(entry.acceptedCount))
-                              .arg(static_cast<std::uint16_t>(entry.sentCount)),
-                          n});
-    }
+    lines->Clear();
+    lines->Reserve(static_cast<std::size_t>(std::max<std::int64_t>(directory.SlotCount(), 0)));
+    directory.VisitEntries([lines](std::int32_t n, const std::uint8_t* slot) {
+        lines->AddEntry(ListFieldsOf(slot), n);
+    });
     if (withOutlook) {
         contacts::OutlookContacts contacts(program.files.Automation());
         const int count = contacts.Count();
@@ -77,41 +125,53 @@ bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, std::vector<Di
         for (int i = 1; i <= count; ++i) {
             contacts::OutlookContact contact;
             if (contacts.ReadContact(i, &contact)) {
-                lines->push_back({FromWindows1252(contact.lastName),
-                                  FromWindows1252(contact.firstName) + QStringLiteral(" *"),
-                                  FromWindows1252(contact.mobileNumber), QStringLiteral("-"), -i});
+                lines->AddLine({FromWindows1252(contact.lastName),
+                                FromWindows1252(contact.firstName) + QStringLiteral(" *"),
+                                FromWindows1252(contact.mobileNumber), QStringLiteral("-"), -i});
             }
         }
     }
     return true;
 }
 
+bool ReadDirectoryLines(PersonAndFiles program, bool withOutlook, std::vector<DirectoryLine>* lines,
+                        QString* unreadable) {
+    DirectoryLineList list;
+    if (!ReadDirectoryLines(program, withOutlook, &list, unreadable)) {
+        return false;
+    }
+    lines->clear();
+    lines->reserve(list.size());
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        lines->push_back(list.Line(row));
+    }
+    return true;
+}
+
 void SortListTexts(QStringList& texts) {
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(static_cast<std::size_t>(texts.size()));
+    ListOrder order;
+    order.Reserve(static_cast<std::size_t>(texts.size()));
     for (const QString& text : texts) {
-        keyed.emplace_back(SortKey(text), text);
+        order.Add(text);
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    texts.clear();
-    for (auto& item : keyed) {
-        texts.append(std::move(item.second));
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const std::uint32_t position : order.Sorted()) {
+        sorted.append(std::move(texts[position]));
     }
+    texts = std::move(sorted);
 }
 
 void SortDirectoryLines(std::vector<DirectoryLine>& lines) {
-    std::vector<std::pair<QString, std::size_t>> keys;
-    keys.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        keys.emplace_back(SortKey(lines[i].lastName), i);
+    ListOrder order;
+    order.Reserve(lines.size());
+    for (const DirectoryLine& line : lines) {
+        order.Add(line.lastName);
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<DirectoryLine> sorted;
     sorted.reserve(lines.size());
-    for (const auto& key : keys) {
-        sorted.push_back(std::move(lines[key.second]));
+    for (const std::uint32_t position : order.Sorted()) {
+        sorted.push_back(std::move(lines[position]));
     }
     lines = std::move(sorted);
 }

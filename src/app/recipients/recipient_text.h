@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/person.h"
 
@@ -27,6 +28,12 @@ QString TooLongText(int messageId, std::size_t length, std::size_t limit);
 template <std::size_t N>
 std::string FieldString(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
+}
+
+// The same text, in place.
+template <std::size_t N>
+std::string_view FieldView(const char (&field)[N]) {
+    return std::string_view(field, strnlen(field, N));
 }
 
 }  // namespace ondapost::app

@@ -43,6 +43,15 @@ void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], Director
     }
 }
 
+DirectoryListFields ListFieldsOf(const std::uint8_t slot[kDirectoryEntrySize]) {
+    // A text fills its field but for the last byte, which GetText forces to NUL.
+    const auto text = [slot](std::size_t offset, std::size_t width) {
+        const char* start = reinterpret_cast<const char*>(slot + offset);
+        return std::string_view(start, strnlen(start, width - 1));
+    };
+    return {text(4, 21), text(25, 21), text(46, 17), GetI16(slot + 172), GetI16(slot + 174)};
+}
+
 bool DirectoryFile::OpenDirectory(const std::string& name, FileAccess access,
                                   OpenOutcome* outcome) {
     if (IsOpen()) {

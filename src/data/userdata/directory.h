@@ -1,10 +1,12 @@
 // The directory of recipients, "_Directory.sms": 196-byte slots after the file header.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "data/userdata/data_file.h"
 #include "data/userdata/slot_index.h"
@@ -42,6 +44,17 @@ inline constexpr FileVersion kDirectoryVersion{1, 1};
 
 void EncodeDirectoryEntry(const DirectoryEntry& entry, std::uint8_t slot[kDirectoryEntrySize]);
 void DecodeDirectoryEntry(const std::uint8_t slot[kDirectoryEntrySize], DirectoryEntry* entry);
+
+// The fields the recipient lists show, read straight from a slot's bytes as ReadEntry would
+// leave them; the texts point into the slot.
+struct DirectoryListFields {
+    std::string_view lastName;
+    std::string_view firstName;
+    std::string_view mobileNumber;
+    std::int16_t sentCount;
+    std::int16_t acceptedCount;
+};
+DirectoryListFields ListFieldsOf(const std::uint8_t slot[kDirectoryEntrySize]);
 
 // Rewrites a mobile number (a NUL-terminated text in a buffer of `size` bytes) in its
 // international form; false leaves it as it was.
@@ -83,6 +96,29 @@ class DirectoryFile {
     std::int32_t ReadEntry(std::int32_t n);
     // The next live entry matching the current search becomes current; its number, or 0.
     std::int32_t NextEntry();
+    // The number of slots, live or free: at most that many entries.
+    std::int64_t SlotCount() const { return IsOpen() ? slots_.SlotCount() : 0; }
+    // Gives the number and the bytes of each live slot, in slot order, to `visit(n, slot)`
+    // (the bytes are valid during the call), without decoding whole entries: a list of
+    // thousands reads its few fields with ListFieldsOf. The current entry stays as it was.
+    template <typename Visit>
+    void VisitEntries(Visit&& visit) {
+        if (!IsOpen()) {
+            return;
+        }
+        const std::uint8_t* bytes = nullptr;
+        const auto take = [&bytes](const std::uint8_t* slot) {
+            bytes = slot;
+            return true;
+        };
+        for (std::int32_t n = slots_.NextLive(0, &walkCount_, take); n != 0;
+             n = slots_.NextLive(n, &walkCount_, take)) {
+            visit(n, bytes);
+            if (n == INT_MAX) {
+                break;
+            }
+        }
+    }
     // Searches from the first slot for a mobile number written exactly so.
     std::int32_t FindEntryByMobile(const char* number);
     // Searches from the first slot for a last name, without regard to case.

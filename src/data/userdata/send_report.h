@@ -91,6 +91,8 @@ class SendReportFile {
     bool CreateSendReport(const std::string& name);
     void CloseSendReport();
     bool IsOpen() const { return file_.IsOpen(); }
+    // The number of slots, live or free: at most that many entries.
+    std::int64_t SlotCount() const { return IsOpen() ? slots_.SlotCount() : 0; }
 
     // The batch number for a new batch: one more than the last batch in the file, or 1.
     std::int32_t NextBatchNumber();

@@ -14,18 +14,25 @@ constexpr int kHeaderIds[] = {app::ids::kLastNameHeader, app::ids::kFirstNameHea
 DirectoryModel::DirectoryModel(bool withCounts, QObject* parent)
     : QAbstractTableModel(parent), withCounts_(withCounts) {}
 
-void DirectoryModel::SetLines(std::vector<app::DirectoryLine> lines) {
-    app::SortDirectoryLines(lines);
+void DirectoryModel::SetLines(app::DirectoryLineList lines) {
+    lines.Sort();
     beginResetModel();
     lines_ = std::move(lines);
     endResetModel();
 }
 
-const app::DirectoryLine* DirectoryModel::Line(int row) const {
+std::optional<app::DirectoryLine> DirectoryModel::Line(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= lines_.size()) {
-        return nullptr;
+        return std::nullopt;
     }
-    return &lines_[static_cast<std::size_t>(row)];
+    return lines_.Line(static_cast<std::size_t>(row));
+}
+
+std::int32_t DirectoryModel::Number(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= lines_.size()) {
+        return 0;
+    }
+    return lines_.Number(static_cast<std::size_t>(row));
 }
 
 int DirectoryModel::rowCount(const QModelIndex& parent) const {
@@ -37,12 +44,13 @@ int DirectoryModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
-    const app::DirectoryLine* line = Line(index.row());
-    if (line == nullptr) {
+    if (index.row() < 0 || static_cast<std::size_t>(index.row()) >= lines_.size()) {
         return {};
     }
     switch (role) {
-        case Qt::DisplayRole:
+        case Qt::DisplayRole: {
+            // Only the lines shown are converted, when they are drawn.
+            const std::optional<app::DirectoryLine> line = Line(index.row());
             switch (index.column()) {
                 case kLastNameColumn:
                     return line->lastName;
@@ -55,13 +63,14 @@ QVariant DirectoryModel::data(const QModelIndex& index, int role) const {
                 default:
                     return {};
             }
+        }
         case Qt::TextAlignmentRole:
             if (index.column() == kSentColumn) {
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             }
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         case kNumberRole:
-            return line->number;
+            return Number(index.row());
         default:
             return {};
     }

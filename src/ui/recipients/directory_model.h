@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <vector>
+#include <cstdint>
+#include <optional>
 
 #include "app/recipients/directory_lines.h"
 
@@ -22,8 +23,11 @@ class DirectoryModel : public QAbstractTableModel {
     DirectoryModel(bool withCounts, QObject* parent);
 
     // Shows these lines, sorted as the lists are.
-    void SetLines(std::vector<app::DirectoryLine> lines);
-    const app::DirectoryLine* Line(int row) const;
+    void SetLines(app::DirectoryLineList lines);
+    // The line at `row`, converted; nothing past the last.
+    std::optional<app::DirectoryLine> Line(int row) const;
+    // The recipient's signed number at `row`; 0 past the last.
+    std::int32_t Number(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +36,7 @@ class DirectoryModel : public QAbstractTableModel {
 
   private:
     bool withCounts_;
-    std::vector<app::DirectoryLine> lines_;
+    app::DirectoryLineList lines_;
 };
 
 }  // namespace ondapost::ui

@@ -68,8 +68,7 @@ QLabel* DirectoryPage::unreadableNotice() const {
 }
 
 int DirectoryPage::SelectedNumber() const {
-    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
-    return line != nullptr ? line->number : 0;
+    return model_->Number(SelectedRow(form_->recipientList));
 }
 
 void DirectoryPage::Reload() {
@@ -78,7 +77,7 @@ void DirectoryPage::Reload() {
     form_->outlookBox->setEnabled(reachable);
     form_->outlookBox->setChecked(shown);
 
-    std::vector<app::DirectoryLine> lines;
+    app::DirectoryLineList lines;
     QString unreadable;
     const bool read = app::ReadDirectoryLines(program_.Records(), shown, &lines, &unreadable);
     // A directory that is there but cannot be read says why in place of the list.
@@ -87,7 +86,7 @@ void DirectoryPage::Reload() {
     form_->recipientList->setVisible(unreadable.isEmpty());
     if (!read) {
         if (!unreadable.isEmpty()) {
-            model_->SetLines({});
+            model_->SetLines(app::DirectoryLineList());
             ApplyEnabling();
         }
         return;  // no directory to read: the list stays as it is
@@ -96,7 +95,7 @@ void DirectoryPage::Reload() {
     model_->SetLines(std::move(lines));
     ApplyWidths(form_->recipientList);
     for (int row = 0; selected != 0 && row < model_->rowCount(); ++row) {
-        if (model_->Line(row)->number == selected) {
+        if (model_->Number(row) == selected) {
             SelectRow(form_->recipientList, row);
             break;
         }

@@ -60,9 +60,9 @@ QPushButton* RecipientSelectionDialog::deleteButton() const {
 }
 
 void RecipientSelectionDialog::Refill() {
-    std::vector<app::DirectoryLine> lines;
+    app::DirectoryLineList lines;
     if (!app::ReadDirectoryLines(program_.Records(), app::OutlookShown(program_.Files()), &lines)) {
-        lines.clear();
+        lines.Clear();
     }
     model_->SetLines(std::move(lines));
     ApplyWidths(form_->recipientList);
@@ -70,8 +70,7 @@ void RecipientSelectionDialog::Refill() {
 }
 
 int RecipientSelectionDialog::SelectedNumber() const {
-    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
-    return line != nullptr ? line->number : 0;
+    return model_->Number(SelectedRow(form_->recipientList));
 }
 
 void RecipientSelectionDialog::ApplyEnabling() {
@@ -85,8 +84,8 @@ DirectoryCommandButtons RecipientSelectionDialog::commandButtons() const {
 }
 
 void RecipientSelectionDialog::OnOk() {
-    const app::DirectoryLine* line = model_->Line(SelectedRow(form_->recipientList));
-    if (line == nullptr) {
+    const std::optional<app::DirectoryLine> line = model_->Line(SelectedRow(form_->recipientList));
+    if (!line) {
         return;
     }
     choice_ = RecipientChoice{line->lastName, line->firstName, line->mobile};

@@ -53,8 +53,8 @@ using PersonalFieldsTest = FlowTest;
 TEST_F(PersonalFieldsTest, CountryNumberPairWritesUnderTheOwnersFlagAndGivesItBack) {
     bool filling = false;
     WatchedForm form(filling);
-    CountryNumberPair pair(*program_, form, &filling);
-    const QStringList entries = program_->CountryEntries();
+    CountryNumberPair pair(program_->Files(), form, &filling);
+    const QStringList entries = program_->Files().CountryEntries();
 
     form.fields[PersonalField::Mobile] = QStringLiteral("+32 470-12.34.56");
     pair.MobileChanged();
@@ -110,11 +110,11 @@ TEST_F(PersonalFieldsTest, TheSettingsPageIsReadRefusedAndFocusedInItsOwnFields)
                    {SettingsField::Mobile, QStringLiteral("06 11 22 33 44")}};
     PersonalFields read;
     person_.Expect(ids::kBadEmail);
-    EXPECT_FALSE(ReadPersonalFields(fields, person_, program_->Countries(), &read));
+    EXPECT_FALSE(ReadPersonalFields(fields, person_, program_->Files().Countries(), &read));
     EXPECT_EQ(form.focus, SettingsField::Email);
 
     form.fields[SettingsField::Email] = QStringLiteral("rene@example.fr");
-    ASSERT_TRUE(ReadPersonalFields(fields, person_, program_->Countries(), &read));
+    ASSERT_TRUE(ReadPersonalFields(fields, person_, program_->Files().Countries(), &read));
     EXPECT_EQ(read.userId, "rdupre");
     EXPECT_EQ(read.lastName, "Dupr\xE9");
     EXPECT_EQ(read.mobile, "+33611223344");

@@ -10,11 +10,13 @@
 #include <string>
 
 #include "app/fields/refused_character.h"
+#include "app/fields/text_boundary.h"
 #include "app/fields/typed_number.h"
 #include "app/language.h"
 #include "app/support/qstring_printer.h"
 #include "data/numbers/numbers.h"
 #include "data/xml/xml_tree.h"
+#include "platform/text_1252.h"
 
 using namespace ondapost::data;
 
@@ -283,6 +285,24 @@ TEST(TypedNumber, SeparatorsBetweenDigitsGoBeforeTheNumberRules) {
             << c.typed;
         EXPECT_EQ(number, c.number) << c.typed;
     }
+}
+
+TEST(TextBoundary, EveryByteBecomesItsWindows1252Character) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all.push_back(static_cast<char>(byte));
+    }
+    const QString text = FromWindows1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text[0x41], QChar(u'A'));
+    EXPECT_EQ(text[0x80], QChar(u'\u20AC'));  // "€"
+    EXPECT_EQ(text[0x81], QChar(u'\u0081'));  // undefined in Windows-1252: the control
+    EXPECT_EQ(text[0x9C], QChar(u'\u0153'));  // "œ"
+    EXPECT_EQ(text[0xE9], QChar(u'\u00E9'));  // "é"
+    EXPECT_EQ(text, QString::fromUtf8(QByteArray::fromStdString(platform::Windows1252ToUtf8(all))));
+    std::string back;
+    ASSERT_TRUE(ToWindows1252(text.mid(1), &back));  // NUL is refused on the way back
+    EXPECT_EQ(back, all.substr(1));
 }
 
 }  // namespace
