@@ -66,8 +66,8 @@ run_dpkg -i "$packages"/*.deb || fail "dpkg -i failed"
 # Where a Debian user looks for each file.
 expected=(
     /usr/bin/ondapost /usr/bin/ondapost-gateway-sim /usr/include/vostel.h
-    /usr/share/applications/fr.orvel.Ondapost.desktop
-    /usr/share/metainfo/fr.orvel.Ondapost.metainfo.xml
+    /usr/share/applications/fr.orvel.ondapost.desktop
+    /usr/share/metainfo/fr.orvel.ondapost.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/ondapost.svg
     /usr/share/man/man1/ondapost.1.gz /usr/share/man/man1/ondapost-gateway-sim.1.gz
     /usr/share/ondapost/RuntimeRes/Network.sms /usr/share/ondapost/RuntimeImg
@@ -122,7 +122,7 @@ fi
 
 # The program, started as the launcher starts it: the Exec line without its field codes, in a
 # throw-away HOME and a bare environment.
-exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.orvel.Ondapost.desktop | head -n 1 |
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.orvel.ondapost.desktop | head -n 1 |
     sed -E 's/ ?%[a-zA-Z]//g')
 [ -n "$exec_line" ] || fail "the desktop entry has no Exec line"
 home=$work/home
