@@ -10,10 +10,6 @@ if [ "${1:-}" = "--jobs" ] && [ -n "${2:-}" ]; then
     jobs=$2
 fi
 
-launchers=()
-if command -v ccache >/dev/null; then
-    launchers=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
 # Debian's hardening flags (fortified functions, stack protector, read-only relocations bound
 # at start), as a Debian build of the same sources would have them.
 flags=()
@@ -25,7 +21,7 @@ if command -v dpkg-buildflags >/dev/null; then
            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
            -DCMAKE_SHARED_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)")
 fi
-cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr "${launchers[@]}" "${flags[@]}"
+cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr "${flags[@]}"
 cmake --build --preset release -j "$jobs"
 rm -f build/release/*.deb
 (cd build/release && cpack -G DEB)
