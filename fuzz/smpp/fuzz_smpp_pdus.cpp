@@ -45,6 +45,9 @@ void ReadPduAndCheck(const std::uint8_t* data, std::size_t size) {
     Pdu again;
     if (ReadPdu(written.data(), written.size(), &again) != ReadError::kNone)
         std::abort();
+    // A refusal goes back as its header alone, so its body cannot be compared.
+    if (written.size() == kHeaderSize && pdu.header.commandStatus != 0)
+        return;
     again.header.commandLength = pdu.header.commandLength;
     if (!(again == pdu))
         std::abort();

@@ -170,6 +170,23 @@ int BodyIndexOf(std::uint32_t commandId) {
     }
 }
 
+// A refused bind or message is answered with the header alone: the standard returns no body
+// for these responses when command_status is not ESME_ROK.
+bool AnswersWithHeaderOnly(const Header& header) {
+    if (header.commandStatus == kStatusOk)
+        return false;
+    switch (header.commandId) {
+        case kBindReceiverResp:
+        case kBindTransmitterResp:
+        case kBindTransceiverResp:
+        case kSubmitSmResp:
+        case kDeliverSmResp:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void WriteBody(PduWriter* writer, const Body& body) {
     if (const auto* bind = std::get_if<Bind>(&body)) {
         writer->String(bind->systemId, kSystemIdSize);
@@ -439,7 +456,8 @@ WriteError WritePdu(const Pdu& pdu, std::vector<std::uint8_t>* out) {
     writer.Long(pdu.header.commandId);
     writer.Long(pdu.header.commandStatus);
     writer.Long(pdu.header.sequenceNumber);
-    WriteBody(&writer, pdu.body);
+    if (!AnswersWithHeaderOnly(pdu.header))
+        WriteBody(&writer, pdu.body);
     WriteError error = writer.error();
     if (error == WriteError::kNone && out->size() > kMaxPduLength)
         error = WriteError::kPduTooLong;

@@ -146,7 +146,8 @@ enum class WriteError {
 };
 
 // Writes the whole PDU (header first, command_length filled) into `*out`, replacing its
-// contents. On an error `*out` is left empty.
+// contents. bind_*_resp, submit_sm_resp and deliver_sm_resp with a status other than
+// ESME_ROK go as the header alone, as the standard has them. On an error `*out` is left empty.
 WriteError WritePdu(const Pdu& pdu, std::vector<std::uint8_t>* out);
 
 enum class ReadError {

@@ -196,9 +196,11 @@ ReceiptError ReadReceipt(const ShortMessage& deliver, Receipt* receipt) {
         return ReceiptError::kNotReceipt;
     const std::vector<std::uint8_t>& octets =
         deliver.params.messagePayload ? *deliver.params.messagePayload : deliver.shortMessage;
+    // Some SMSCs end the text with a NUL, as if it were a C-octet string: it ends there.
+    std::string_view text(reinterpret_cast<const char*>(octets.data()), octets.size());
+    text = text.substr(0, text.find('\0'));
     ReceiptText fields;
-    const bool hasText = ParseReceiptText(
-        std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()), &fields);
+    const bool hasText = ParseReceiptText(text, &fields);
 
     receipt->messageId = deliver.params.receiptedMessageId ? *deliver.params.receiptedMessageId
                                                            : (hasText ? fields.id : std::string());

@@ -53,6 +53,29 @@ TEST(SmppPdu, RefusedAnswersMayComeWithoutABody) {
     }
 }
 
+TEST(SmppPdu, RefusalsAreWrittenAsTheHeaderAlone) {
+    struct Case {
+        Pdu pdu;
+        const char* octets;
+    };
+    const Case cases[] = {
+        {Pdu{Header{0, kBindTransceiverResp, kStatusInvalidPassword, 1}, BindResp{"SMSC", {}}},
+         "00000010 80000009 0000000E 00000001"},
+        {Pdu{Header{0, kSubmitSmResp, kStatusThrottled, 2}, MessageIdResp{"12"}},
+         "00000010 80000004 00000058 00000002"},
+        {Pdu{Header{0, kDeliverSmResp, kStatusSystemError, 3}, MessageIdResp{}},
+         "00000010 80000005 00000008 00000003"},
+        // query_sm_resp keeps its body whatever the status
+        {Pdu{Header{0, kQuerySmResp, kStatusQueryFailed, 4}, QuerySmResp{"9", "", 7, 0}},
+         R"(00000015 80000003 00000067 00000004 "9" 00 00 07 00)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> written;
+        EXPECT_EQ(WritePdu(c.pdu, &written), WriteError::kNone) << c.octets;
+        EXPECT_EQ(written, Octets(c.octets));
+    }
+}
+
 TEST(SmppPdu, OptionalParametersWeDoNotUseAreSkippedAndSarIsRead) {
     // deliver_sm with a vendor parameter (0x1403) between sar_msg_ref_num, sar_total_segments
     // and sar_segment_seqnum, and receipted_message_id without its NUL, as some SMSCs send it.

@@ -55,6 +55,8 @@ TEST(Receipt, TextsAsSmscsWriteThem) {
         {"underscored dates, tabs",
          "id:7\tsubmit_date:2612132015\tdone_date:2612132016\tstat:DELIVRD", "7",
          ReceiptState::kDelivered, "DELIVRD", "", "2612132015", "2612132016", ""},
+        {"ended by a NUL", std::string("id:12 stat:DELIVRD err:000\0", 27), "12",
+         ReceiptState::kDelivered, "DELIVRD", "000", "", "", ""},
         {"fields in another order", "stat:UNDELIV err:1 id:88", "88", ReceiptState::kFailed,
          "UNDELIV", "1", "", "", ""},
     };
