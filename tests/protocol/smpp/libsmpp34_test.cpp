@@ -110,16 +110,16 @@ void CheckShortMessage(const std::vector<std::uint8_t>& octets, const Pdu& pdu) 
     EXPECT_EQ(unpacked.data_coding, message.dataCoding);
     EXPECT_EQ(unpacked.sm_default_msg_id, message.smDefaultMsgId);
     ASSERT_EQ(unpacked.sm_length, message.shortMessage.size());
-    EXPECT_EQ(std::memcmp(unpacked.short_message, message.shortMessage.data(),
-                          message.shortMessage.size()),
-              0);
+    EXPECT_EQ(std::vector<std::uint8_t>(unpacked.short_message,
+                                        unpacked.short_message + unpacked.sm_length),
+              message.shortMessage);
 
     const OptionalParams& params = message.params;
     if (params.messagePayload) {
         const tlv_t* tlv = FindTlv(unpacked.tlv, TLVID_message_payload);
         ASSERT_NE(tlv, nullptr);
-        ASSERT_EQ(tlv->length, params.messagePayload->size());
-        EXPECT_EQ(std::memcmp(tlv->value.octet, params.messagePayload->data(), tlv->length), 0);
+        EXPECT_EQ(std::vector<std::uint8_t>(tlv->value.octet, tlv->value.octet + tlv->length),
+                  *params.messagePayload);
     }
     if (params.userMessageReference) {
         const tlv_t* tlv = FindTlv(unpacked.tlv, TLVID_user_message_reference);
