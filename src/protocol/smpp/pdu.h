@@ -179,7 +179,7 @@ ReadError ReadPdu(const std::uint8_t* data, std::size_t size, Pdu* pdu);
 // The command_status to answer a PDU that could not be read with.
 std::uint32_t NackStatusFor(ReadError error);
 
-// A short English description of a read error, for logs.
+// What went wrong, in a few English words, for logs.
 const char* ReadErrorText(ReadError error);
 
 }  // namespace ondapost::protocol::smpp

@@ -9,7 +9,7 @@
 
 namespace ondapost::protocol::smpp::testing {
 
-inline std::vector<std::uint8_t> Octets(std::string_view spec) {
+inline std::vector<std::uint8_t> Octets(std::string_view written) {
     auto nibble = [](char c) -> int {
         if (c >= '0' && c <= '9')
             return c - '0';
@@ -20,21 +20,21 @@ inline std::vector<std::uint8_t> Octets(std::string_view spec) {
         throw std::invalid_argument("not a hex digit in a test's octets");
     };
     std::vector<std::uint8_t> octets;
-    for (std::size_t at = 0; at < spec.size();) {
-        const char c = spec[at];
+    for (std::size_t at = 0; at < written.size();) {
+        const char c = written[at];
         if (c == ' ' || c == '\n') {
             ++at;
         } else if (c == '"') {
-            const std::size_t close = spec.find('"', at + 1);
+            const std::size_t close = written.find('"', at + 1);
             if (close == std::string_view::npos)
                 throw std::invalid_argument("unclosed quote in a test's octets");
             for (std::size_t i = at + 1; i < close; ++i)
-                octets.push_back(static_cast<std::uint8_t>(spec[i]));
+                octets.push_back(static_cast<std::uint8_t>(written[i]));
             at = close + 1;
         } else {
-            if (at + 1 >= spec.size())
+            if (at + 1 >= written.size())
                 throw std::invalid_argument("odd hex digit in a test's octets");
-            octets.push_back(static_cast<std::uint8_t>(nibble(c) * 16 + nibble(spec[at + 1])));
+            octets.push_back(static_cast<std::uint8_t>(nibble(c) * 16 + nibble(written[at + 1])));
             at += 2;
         }
     }
