@@ -69,11 +69,15 @@ SettingsControls SettingsFlow::Controls() const {
     controls.mobile = controls.personal && form_.MobileUnlocked();
     controls.providerAccount = files_.ActiveKind() == AccountKind::Provider;
     controls.identify = !busy_ && !controls.providerAccount;
+    controls.signature = controls.providerAccount && !busy_;
     controls.outlook = app::OutlookReachable(files_) && !busy_;
     controls.internet = !busy_;
     controls.modem = modem && !busy_;
     controls.modemFields = modem && form_.Transport() == kTransportTeletel && !busy_;
     controls.proxy = form_.Transport() != kTransportTeletel && !busy_;
+    // The operator's gateway and how it is reached do not apply to a provider's account.
+    if (controls.providerAccount)
+        controls.internet = controls.modem = controls.modemFields = controls.proxy = false;
     controls.saveRestore = HasChanges() && !busy_;
     return controls;
 }

@@ -49,6 +49,7 @@ struct SettingsControls {
     // The SMPP provider account sends: what only the operator's account has (its creation,
     // identification, recharge and credits) is hidden.
     bool providerAccount = false;
+    bool signature = false;  // with providerAccount: the signature, the one personal field left
     bool operator==(const SettingsControls&) const = default;
 };
 
