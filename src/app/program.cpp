@@ -52,6 +52,7 @@ MenuCommands MenuCommandsFor(AccountState state, bool exchangeUnderWay) {
     commands.activateAccount = commands.createAccount;
     commands.rechargeAccount = CanRecharge(state);
     commands.language = !exchangeUnderWay;
+    commands.operatorAccount = state != AccountState::Provider;
     return commands;
 }
 

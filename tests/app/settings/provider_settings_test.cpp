@@ -110,12 +110,16 @@ TEST_F(ProviderSettingsTest, SavedInItsOwnFileAndReadBackOperatorFileUntouched) 
     EXPECT_FALSE(form_.controls.recharge);
     EXPECT_FALSE(form_.controls.identify);
     EXPECT_FALSE(form_.controls.personal);
+    EXPECT_TRUE(form_.controls.signature) << "the signature goes with either account";
+    EXPECT_FALSE(form_.controls.internet || form_.controls.modem || form_.controls.proxy)
+        << "the operator's transports";
     EXPECT_EQ(form_.credits, QStringLiteral("?"));
     EXPECT_EQ(program_->Files().State(), AccountState::Provider);
     const MenuCommands commands = program_->AvailableCommands();
     EXPECT_FALSE(commands.createAccount);
     EXPECT_FALSE(commands.activateAccount);
     EXPECT_FALSE(commands.rechargeAccount);
+    EXPECT_FALSE(commands.operatorAccount) << "their menu items are hidden";
 
     // A later start reads it back: no account dialog for the operator's account.
     program_->Files().Provider() = ProviderSettings{};
@@ -137,6 +141,9 @@ TEST_F(ProviderSettingsTest, SavedInItsOwnFileAndReadBackOperatorFileUntouched) 
     ASSERT_TRUE(reopened.Save());
     EXPECT_EQ(program_->Files().State(), AccountState::Active);
     EXPECT_EQ(again.credits, QStringLiteral("100"));
+    EXPECT_TRUE(again.controls.identify);
+    EXPECT_FALSE(again.controls.providerAccount);
+    EXPECT_TRUE(program_->AvailableCommands().operatorAccount);
     ProviderSettings stored;
     ASSERT_EQ(ReadProviderSettings(UserDataPath(kProviderFileName), &stored).outcome,
               ProviderRead::Ok);
