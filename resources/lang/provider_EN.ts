@@ -127,8 +127,12 @@
         <translation>SMPP password</translation>
     </message>
     <message>
-        <source>Type de système (facultatif) :</source>
-        <translation>System type (optional):</translation>
+        <source>Type de système :</source>
+        <translation>System type:</translation>
+    </message>
+    <message>
+        <source>facultatif</source>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Type de système (system_type)</source>
@@ -147,12 +151,12 @@
         <translation>Binding:</translation>
     </message>
     <message>
-        <source>Une liaison émetteur-récepteur (transceiver)</source>
-        <translation>One transmitter-receiver binding (transceiver)</translation>
+        <source>Émetteur-récepteur (transceiver)</source>
+        <translation>Transmitter-receiver (transceiver)</translation>
     </message>
     <message>
-        <source>Deux liaisons : émetteur et récepteur</source>
-        <translation>Two bindings: transmitter and receiver</translation>
+        <source>Émetteur et récepteur séparés</source>
+        <translation>Separate transmitter and receiver</translation>
     </message>
     <message>
         <source>Liaison</source>
@@ -171,12 +175,12 @@
         <translation>Long texts:</translation>
     </message>
     <message>
-        <source>En plusieurs SMS liés (UDH)</source>
-        <translation>As several linked SMS (UDH)</translation>
+        <source>SMS liés (UDH)</source>
+        <translation>Linked SMS (UDH)</translation>
     </message>
     <message>
-        <source>En un seul envoi (message_payload)</source>
-        <translation>As one send (message_payload)</translation>
+        <source>Un envoi (message_payload)</source>
+        <translation>One send (message_payload)</translation>
     </message>
     <message>
         <source>Textes longs</source>

@@ -127,8 +127,12 @@
         <translation>Mot de passe SMPP</translation>
     </message>
     <message>
-        <source>Type de système (facultatif) :</source>
-        <translation>Type de système (facultatif) :</translation>
+        <source>Type de système :</source>
+        <translation>Type de système :</translation>
+    </message>
+    <message>
+        <source>facultatif</source>
+        <translation>facultatif</translation>
     </message>
     <message>
         <source>Type de système (system_type)</source>
@@ -147,12 +151,12 @@
         <translation>Liaison :</translation>
     </message>
     <message>
-        <source>Une liaison émetteur-récepteur (transceiver)</source>
-        <translation>Une liaison émetteur-récepteur (transceiver)</translation>
+        <source>Émetteur-récepteur (transceiver)</source>
+        <translation>Émetteur-récepteur (transceiver)</translation>
     </message>
     <message>
-        <source>Deux liaisons : émetteur et récepteur</source>
-        <translation>Deux liaisons : émetteur et récepteur</translation>
+        <source>Émetteur et récepteur séparés</source>
+        <translation>Émetteur et récepteur séparés</translation>
     </message>
     <message>
         <source>Liaison</source>
@@ -171,12 +175,12 @@
         <translation>Textes longs :</translation>
     </message>
     <message>
-        <source>En plusieurs SMS liés (UDH)</source>
-        <translation>En plusieurs SMS liés (UDH)</translation>
+        <source>SMS liés (UDH)</source>
+        <translation>SMS liés (UDH)</translation>
     </message>
     <message>
-        <source>En un seul envoi (message_payload)</source>
-        <translation>En un seul envoi (message_payload)</translation>
+        <source>Un envoi (message_payload)</source>
+        <translation>Un envoi (message_payload)</translation>
     </message>
     <message>
         <source>Textes longs</source>
