@@ -4,6 +4,22 @@
 <context>
     <name>DirectoryPage</name>
     <message>
+        <source>&amp;Importer...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Ajouter à l&apos;annuaire les contacts d&apos;un fichier vCard ou CSV</source>
+        <translation>Add the contacts of a vCard or CSV file to the directory</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;annuaire dans un fichier vCard ou CSV</source>
+        <translation>Save the directory into a vCard or CSV file</translation>
+    </message>
+    <message>
         <source>Afficher les données MS Outlook</source>
         <translation>Show MS Outlook data</translation>
     </message>
@@ -287,6 +303,57 @@ The text has %2 characters; at most %3 can be stored.</translation>
     <message>
         <source>Numéro de fax</source>
         <translation>Fax number</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Résumé de l&apos;import</source>
+        <translation>Import summary</translation>
+    </message>
+    <message>
+        <source>Contacts du fichier</source>
+        <translation>Contacts of the file</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Ajouter à l&apos;annuaire</source>
+        <translation>Add to the directory</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>À ajouter</source>
+        <translation>To add</translation>
+    </message>
+    <message>
+        <source>Doublon</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Refusé</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>À ajouter : %1    Doublons : %2    Refusés : %3</source>
+        <translation>To add: %1    Duplicates: %2    Refused: %3</translation>
     </message>
 </context>
 </TS>

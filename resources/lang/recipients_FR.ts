@@ -4,6 +4,22 @@
 <context>
     <name>DirectoryPage</name>
     <message>
+        <source>&amp;Importer...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Ajouter à l&apos;annuaire les contacts d&apos;un fichier vCard ou CSV</source>
+        <translation>Ajouter à l&apos;annuaire les contacts d&apos;un fichier vCard ou CSV</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;annuaire dans un fichier vCard ou CSV</source>
+        <translation>Enregistrer l&apos;annuaire dans un fichier vCard ou CSV</translation>
+    </message>
+    <message>
         <source>Afficher les données MS Outlook</source>
         <translation>Afficher les données MS Outlook</translation>
     </message>
@@ -287,6 +303,57 @@ Le texte compte %2 caractères ; %3 au plus peuvent être enregistrés.</transla
     <message>
         <source>Numéro de fax</source>
         <translation>Numéro de fax</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Résumé de l&apos;import</source>
+        <translation>Résumé de l&apos;import</translation>
+    </message>
+    <message>
+        <source>Contacts du fichier</source>
+        <translation>Contacts du fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Ajouter à l&apos;annuaire</source>
+        <translation>Ajouter à l&apos;annuaire</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>À ajouter</source>
+        <translation>À ajouter</translation>
+    </message>
+    <message>
+        <source>Doublon</source>
+        <translation>Doublon</translation>
+    </message>
+    <message>
+        <source>Refusé</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <source>À ajouter : %1    Doublons : %2    Refusés : %3</source>
+        <translation>À ajouter : %1    Doublons : %2    Refusés : %3</translation>
     </message>
 </context>
 </TS>

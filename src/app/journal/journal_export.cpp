@@ -90,4 +90,23 @@ bool ExportJournalCsv(const std::string& path, std::size_t* count, QString* erro
     return WriteExportFile(path, text, error);
 }
 
+bool ExportJournalWithPerson(Person& person, FileChooser& chooser) {
+    std::string path;
+    QString filter;
+    if (!chooser.ChooseFileToSave(Tr("Exporter le journal"), Tr("Fichiers CSV (*.csv)"),
+                                  Tr("journal.csv"), &path, &filter))
+        return false;
+    std::size_t count = 0;
+    QString error;
+    if (!ExportJournalCsv(path, &count, &error)) {
+        person.MessageBox(error, BoxIcon::Warning, BoxButtons::Ok);
+        return false;
+    }
+    person.MessageBox(Tr("Lignes du journal exportées : %1, dans le fichier %2.")
+                          .arg(count)
+                          .arg(QString::fromStdString(path)),
+                      BoxIcon::Information, BoxButtons::Ok);
+    return true;
+}
+
 }  // namespace ondapost::app

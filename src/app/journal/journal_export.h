@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <string>
 
+#include "app/file_chooser.h"
+#include "app/person.h"
 #include "data/userdata/send_report.h"
 
 namespace ondapost::app {
@@ -27,5 +29,9 @@ std::string JournalCsvText(data::SendReportFile& report, std::size_t* count);
 // The user's journal written to `path`; a missing journal gives the header line alone. False
 // with `error` when the journal is there but cannot be read or the file cannot be written.
 bool ExportJournalCsv(const std::string& path, std::size_t* count, QString* error);
+
+// The journal page's "Exporter...": the file chosen, the journal written, the person told;
+// true when written.
+bool ExportJournalWithPerson(Person& person, FileChooser& chooser);
 
 }  // namespace ondapost::app

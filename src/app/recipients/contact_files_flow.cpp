@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <filesystem>
 
-#include "app/journal/journal_export.h"
 #include "app/recipients/contact_export.h"
 #include "contacts/contact_text.h"
 
@@ -81,25 +80,6 @@ bool ContactFilesFlow::ExportDirectory() {
                            .arg(count)
                            .arg(QString::fromStdString(path)),
                        BoxIcon::Information, BoxButtons::Ok);
-    return true;
-}
-
-bool ExportJournalWithPerson(Person& person, FileChooser& chooser) {
-    std::string path;
-    QString filter;
-    if (!chooser.ChooseFileToSave(Tr("Exporter le journal"), CsvFilter(), Tr("journal.csv"), &path,
-                                  &filter))
-        return false;
-    std::size_t count = 0;
-    QString error;
-    if (!ExportJournalCsv(path, &count, &error)) {
-        person.MessageBox(error, BoxIcon::Warning, BoxButtons::Ok);
-        return false;
-    }
-    person.MessageBox(Tr("Lignes du journal exportées : %1, dans le fichier %2.")
-                          .arg(count)
-                          .arg(QString::fromStdString(path)),
-                      BoxIcon::Information, BoxButtons::Ok);
     return true;
 }
 

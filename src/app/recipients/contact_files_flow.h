@@ -34,7 +34,4 @@ class ContactFilesFlow {
     FileChooser& chooser_;
 };
 
-// The journal page's "Exporter...": the journal as CSV; true when written.
-bool ExportJournalWithPerson(Person& person, FileChooser& chooser);
-
 }  // namespace ondapost::app
