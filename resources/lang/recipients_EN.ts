@@ -356,4 +356,19 @@ The text has %2 characters; at most %3 can be stored.</translation>
         <translation>To add: %1    Duplicates: %2    Refused: %3</translation>
     </message>
 </context>
+<context>
+    <name>AddressBook</name>
+    <message>
+        <source>Aucun carnet d&apos;adresses à afficher : choisissez le dossier de ses fiches vCard dans « Paramètres ».</source>
+        <translation>No address book to show: choose the folder of its vCard files in &quot;Settings&quot;.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier</source>
+        <translation>No folder</translation>
+    </message>
+    <message>
+        <source>%1 (dossier absent)</source>
+        <translation>%1 (folder missing)</translation>
+    </message>
+</context>
 </TS>

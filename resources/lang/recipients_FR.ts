@@ -356,4 +356,19 @@ Le texte compte %2 caractères ; %3 au plus peuvent être enregistrés.</transla
         <translation>À ajouter : %1    Doublons : %2    Refusés : %3</translation>
     </message>
 </context>
+<context>
+    <name>AddressBook</name>
+    <message>
+        <source>Aucun carnet d&apos;adresses à afficher : choisissez le dossier de ses fiches vCard dans « Paramètres ».</source>
+        <translation>Aucun carnet d&apos;adresses à afficher : choisissez le dossier de ses fiches vCard dans « Paramètres ».</translation>
+    </message>
+    <message>
+        <source>Aucun dossier</source>
+        <translation>Aucun dossier</translation>
+    </message>
+    <message>
+        <source>%1 (dossier absent)</source>
+        <translation>%1 (dossier absent)</translation>
+    </message>
+</context>
 </TS>

@@ -20,6 +20,8 @@ class FileChooser {
     virtual bool ChooseFileToSave(const QString& title, const QString& filters,
                                   const QString& suggestedName, std::string* path,
                                   QString* filter) = 0;
+    // A folder; false when the person gave none.
+    virtual bool ChooseFolder(const QString& title, std::string* path) = 0;
 };
 
 }  // namespace ondapost::app

@@ -32,6 +32,8 @@ void AppendFolded(std::string_view line, std::string* out) {
         std::size_t cut = width;
         while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
             --cut;
+        if (cut == 0)
+            cut = width;  // no character starts there: not UTF-8, cut anywhere
         out->append(line.substr(0, cut));
         out->append("\r\n ");
         line.remove_prefix(cut);

@@ -34,4 +34,12 @@ bool DialogFileChooser::ChooseFileToSave(const QString& title, const QString& fi
     return true;
 }
 
+bool DialogFileChooser::ChooseFolder(const QString& title, std::string* path) {
+    const QString chosen = QFileDialog::getExistingDirectory(parent_, title, QDir::homePath());
+    if (chosen.isEmpty())
+        return false;
+    *path = QFile::encodeName(chosen).toStdString();
+    return true;
+}
+
 }  // namespace ondapost::ui

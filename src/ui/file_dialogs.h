@@ -15,6 +15,7 @@ class DialogFileChooser : public app::FileChooser {
     bool ChooseFileToSave(const QString& title, const QString& filters,
                           const QString& suggestedName, std::string* path,
                           QString* filter) override;
+    bool ChooseFolder(const QString& title, std::string* path) override;
 
   private:
     QWidget* parent_;

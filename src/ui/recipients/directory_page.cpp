@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "app/address_book_folder.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/outlook_display.h"
 #include "ui/list_views.h"
@@ -84,6 +85,7 @@ void DirectoryPage::Reload() {
     const bool reachable = app::OutlookReachable(program_.Files());
     const bool shown = reachable && program_.Files().Config().showOutlook != 0;
     form_->outlookBox->setEnabled(reachable);
+    form_->outlookBox->setToolTip(app::NothingToShowText(program_.Files()));
     form_->outlookBox->setChecked(shown);
 
     app::DirectoryLineList lines;

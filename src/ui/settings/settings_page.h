@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/settings/settings_form.h"
 #include "ui/page_panel.h"
+#include "ui/settings/address_book_box.h"
 
 class QLineEdit;
 class QPushButton;
@@ -71,6 +72,7 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     QWidget* unlockCheck() const;
     QWidget* rechargeButton() const;
     QString creditsText() const;
+    AddressBookBox& addressBook() { return *addressBook_; }
 
   private:
     QLineEdit* Edit(app::SettingsField field) const;
@@ -79,6 +81,7 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     app::Program& program_;
     std::unique_ptr<Ui::SettingsPage> form_;
     std::unique_ptr<app::SettingsFlow> behaviour_;
+    AddressBookBox* addressBook_;
 };
 
 }  // namespace ondapost::ui

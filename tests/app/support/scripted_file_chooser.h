@@ -35,6 +35,11 @@ class ScriptedFileChooser : public FileChooser {
         return Next(path, filter);
     }
 
+    bool ChooseFolder(const QString& title, std::string* path) override {
+        shown.push_back({title, {}, {}});
+        return Next(path, nullptr);
+    }
+
     std::vector<Shown> shown;
 
   private:
