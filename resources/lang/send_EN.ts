@@ -27,6 +27,18 @@
 <context>
     <name>JournalPage</name>
     <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le journal dans un fichier CSV</source>
+        <translation>Save the journal into a CSV file</translation>
+    </message>
+    <message>
+        <source>Exporter le journal</source>
+        <translation>Export the journal</translation>
+    </message>
+    <message>
         <source>Journal d&apos;émission</source>
         <translation>Send log</translation>
     </message>

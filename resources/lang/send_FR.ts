@@ -27,6 +27,18 @@
 <context>
     <name>JournalPage</name>
     <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le journal dans un fichier CSV</source>
+        <translation>Enregistrer le journal dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Exporter le journal</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
         <source>Journal d&apos;émission</source>
         <translation>Journal d&apos;émission</translation>
     </message>

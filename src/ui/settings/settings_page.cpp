@@ -41,6 +41,9 @@ SettingsPage::SettingsPage(app::Program& program, QWidget* parent)
     behaviour_ = std::make_unique<app::SettingsFlow>(program_.Exchange(), *this, provider_);
     ConnectEdits();
     behaviour_->Initialise();
+    addressBook_ =
+        new AddressBookBox(program_, form_->addressBookFolderLabel, form_->addressBookChooseButton,
+                           form_->addressBookNoneButton, form_->outlookCheck, this);
     program_.Session().SetSettingsTransport(behaviour_.get());
 }
 
