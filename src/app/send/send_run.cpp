@@ -244,6 +244,7 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
         return false;
     int credits = 0;
     int login = session_.ConnectAndLogin(&credits);
+    totals->login = login;
     if (login != kResultOk && login != kResultLoginSecondKind)
         return false;
     std::string name;
@@ -265,6 +266,7 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
         if (!OfferTeletel(costNeeded, credits))
             return false;
         login = session_.ConnectAndLogin(&credits);
+        totals->login = login;
         if (login != kResultOk && login != kResultLoginSecondKind) {
             status_.SetStatus(QString());
             status_.SetProgress(-1);
@@ -389,6 +391,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                     if (result == kResultOk)
                         unrecorded.push_back({target.number, outcome.reference});
                 }
+                if (messageAttempted_)
+                    messageAttempted_(written, result);
 
                 if (!session_.AfterResultCheck(result))
                     return RunEnd::Stopped;
@@ -503,7 +507,11 @@ bool SendService::OfferTeletel(int costNeeded, int credits) {
 
 std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request,
                                                    const QString& destinationName,
-                                                   const SendOptions& options) {
+                                                   const SendOptions& options,
+                                                   SendTotals* runTotals) {
+    SendTotals ownTotals;
+    SendTotals& totals = runTotals != nullptr ? *runTotals : ownTotals;
+    totals = SendTotals{};
     RecipientPlan plan;
     SendField focus = SendField::Recipient;
     if (!ResolveRecipients(request, &plan, &focus))
@@ -514,7 +522,6 @@ std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request
     if (DeferredTimePassed(options, std::time(nullptr)))
         return RefuseField(person, SendField::Options, DeferredTimePassedText(options));
     status_.SetExchangeUnderWay(true);
-    SendTotals totals;
     const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,
                                        options, request.groupPage, &totals);
     if (sent) {
