@@ -11,6 +11,7 @@
 #include "data/userdata/send_report.h"
 #include "data/userdata/user_data_path.h"
 #include "platform/instance_lock.h"
+#include "platform/registry.h"
 
 namespace ondapost::cli {
 namespace {
@@ -91,6 +92,15 @@ TEST_F(CliTest, HelpAndVersionOfEachCommand) {
     }
     EXPECT_EQ(Run({"--help"}).exitCode, kDone);
     EXPECT_EQ(Run({"--version"}).out, "ondapost-cli 1.30\n");
+
+    // In the program's language.
+    ASSERT_TRUE(platform::WriteRegistryString(platform::HKEY_CURRENT_USER, platform::kProgramKey,
+                                              "Language", "9"));
+    const std::string help = Run({"--help"}).out;
+    EXPECT_EQ(help.rfind("Usage: ondapost-cli COMMAND [OPTIONS]\n", 0), 0U) << help;
+    EXPECT_NE(help.find("  6  another program holds the data"), std::string::npos);
+    EXPECT_NE(Run({"journal", "--format", "xml"}).err.find("Unknown format: xml"),
+              std::string::npos);
 }
 
 TEST_F(CliTest, SendsToANumberANameAndAGroup) {
