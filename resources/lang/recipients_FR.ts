@@ -162,4 +162,131 @@ Le texte compte %2 caractères ; %3 au plus peuvent être enregistrés.</transla
         <translation>Supprimer</translation>
     </message>
 </context>
+<context>
+    <name>ContactFiles</name>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Carnets d&apos;adresses (*.vcf *.vcard *.csv *.txt)</source>
+        <translation>Carnets d&apos;adresses (*.vcf *.vcard *.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Fiches vCard (*.vcf *.vcard)</source>
+        <translation>Fiches vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Aucun numéro de téléphone.</source>
+        <translation>Aucun numéro de téléphone.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est vide.</source>
+        <translation>Ce fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient aucune fiche vCard.</source>
+        <translation>Ce fichier ne contient aucune fiche vCard.</translation>
+    </message>
+    <message>
+        <source>Ce numéro est déjà dans l&apos;annuaire.</source>
+        <translation>Ce numéro est déjà dans l&apos;annuaire.</translation>
+    </message>
+    <message>
+        <source>Ce numéro est déjà plus haut dans le fichier.</source>
+        <translation>Ce numéro est déjà plus haut dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Date de l&apos;état final</source>
+        <translation>Date de l&apos;état final</translation>
+    </message>
+    <message>
+        <source>Destinataires ajoutés à l&apos;annuaire : %1.</source>
+        <translation>Destinataires ajoutés à l&apos;annuaire : %1.</translation>
+    </message>
+    <message>
+        <source>Destinataires exportés : %1, dans le fichier %2.</source>
+        <translation>Destinataires exportés : %1, dans le fichier %2.</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;annuaire</source>
+        <translation>Exporter l&apos;annuaire</translation>
+    </message>
+    <message>
+        <source>Exporter le journal</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>Importer des contacts</source>
+        <translation>Importer des contacts</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1.</source>
+        <translation>Impossible de lire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1.</source>
+        <translation>Impossible d&apos;écrire le fichier %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;annuaire est plein.</source>
+        <translation>L&apos;annuaire est plein.</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;est pas terminée : le fichier s&apos;arrête au milieu.</source>
+        <translation>La fiche n&apos;est pas terminée : le fichier s&apos;arrête au milieu.</translation>
+    </message>
+    <message>
+        <source>La première ligne ne nomme aucune colonne connue (par exemple « Nom », « Prénom », « Portable », « Last Name », « Mobile Phone »).</source>
+        <translation>La première ligne ne nomme aucune colonne connue (par exemple « Nom », « Prénom », « Portable », « Last Name », « Mobile Phone »).</translation>
+    </message>
+    <message>
+        <source>Le caractère « %1 » ne peut pas être enregistré.</source>
+        <translation>Le caractère « %1 » ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop grand (%2 Mo au plus).</source>
+        <translation>Le fichier %1 est trop grand (%2 Mo au plus).</translation>
+    </message>
+    <message>
+        <source>Lignes du journal exportées : %1, dans le fichier %2.</source>
+        <translation>Lignes du journal exportées : %1, dans le fichier %2.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Plusieurs numéros, dont aucun n&apos;est marqué comme portable.</source>
+        <translation>Plusieurs numéros, dont aucun n&apos;est marqué comme portable.</translation>
+    </message>
+    <message>
+        <source>Un guillemet ouvert à la ligne %1 n&apos;est jamais fermé.</source>
+        <translation>Un guillemet ouvert à la ligne %1 n&apos;est jamais fermé.</translation>
+    </message>
+    <message>
+        <source>annuaire.vcf</source>
+        <translation>annuaire.vcf</translation>
+    </message>
+    <message>
+        <source>journal.csv</source>
+        <translation>journal.csv</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Adresse email</source>
+        <translation>Adresse email</translation>
+    </message>
+    <message>
+        <source>Numéro de fax</source>
+        <translation>Numéro de fax</translation>
+    </message>
+</context>
 </TS>
