@@ -23,6 +23,26 @@
 <context>
     <name>CliDirectory</name>
     <message>
+        <source>ajouté</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>doublon</source>
+        <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>refusé</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>Le fichier de contacts est trop grand.</source>
+        <translation>The contact file is too large.</translation>
+    </message>
+    <message>
+        <source>%1 ajouté(s), %2 doublon(s), %3 refusé(s)</source>
+        <translation>%1 added, %2 duplicate(s), %3 refused</translation>
+    </message>
+    <message>
         <source>directory list [--names]</source>
         <translation>directory list [--names]</translation>
     </message>
@@ -35,8 +55,20 @@
         <translation>directory remove NAME|NUMBER [--yes]</translation>
     </message>
     <message>
-        <source>Commande attendue : directory list, add ou remove</source>
-        <translation>Expected command: directory list, add or remove</translation>
+        <source>directory import FICHIER|- [--format vcard|csv] [--dry-run] ; directory export FICHIER|- [--format vcard|csv]</source>
+        <translation>directory import FILE|- [--format vcard|csv] [--dry-run]; directory export FILE|- [--format vcard|csv]</translation>
+    </message>
+    <message>
+        <source>Commande attendue : directory list, add, remove, import ou export</source>
+        <translation>Expected command: directory list, add, remove, import or export</translation>
+    </message>
+    <message>
+        <source>Format inconnu : %1 (vcard ou csv)</source>
+        <translation>Unknown format: %1 (vcard or csv)</translation>
+    </message>
+    <message>
+        <source>--format et --dry-run vont avec import et export</source>
+        <translation>--format and --dry-run go with import and export</translation>
     </message>
     <message>
         <source>Aucun destinataire de l&apos;annuaire ne s&apos;appelle « %1 ».</source>
@@ -198,12 +230,16 @@ Shows the account, its transport and the last known balance.
         <source>Usage : ondapost-cli directory list [--names]
         ondapost-cli directory add --last-name NOM --first-name PRÉNOM --mobile NUMÉRO [--email ADRESSE] [--fax NUMÉRO]
         ondapost-cli directory remove NOM|NUMÉRO --yes
-L&apos;annuaire : list affiche nom, prénom, mobile et messages acceptés/envoyés (--names : les noms seuls) ; remove demande confirmation (--yes).
+        ondapost-cli directory import FICHIER|- [--format vcard|csv] [--dry-run]
+        ondapost-cli directory export FICHIER|- [--format vcard|csv]
+L&apos;annuaire : list affiche nom, prénom, mobile et messages acceptés/envoyés (--names : les noms seuls) ; remove demande confirmation (--yes) ; import affiche ce qui est ajouté, les doublons et les refus avec leur raison, puis ajoute (--dry-run : rien) ; export écrit des fiches vCard, ou un CSV pour un nom en .csv.
 </source>
         <translation>Usage: ondapost-cli directory list [--names]
        ondapost-cli directory add --last-name NAME --first-name NAME --mobile NUMBER [--email ADDRESS] [--fax NUMBER]
        ondapost-cli directory remove NAME|NUMBER --yes
-The directory: list shows last name, first name, mobile and accepted/sent messages (--names: the names alone); remove asks for confirmation (--yes).
+       ondapost-cli directory import FILE|- [--format vcard|csv] [--dry-run]
+       ondapost-cli directory export FILE|- [--format vcard|csv]
+The directory: list shows last name, first name, mobile and accepted/sent messages (--names: the names alone); remove asks for confirmation (--yes); import shows what is added, the duplicates and the refusals with their reason, then adds (--dry-run: nothing); export writes vCard cards, or a CSV for a name ending in .csv.
 </translation>
     </message>
     <message>

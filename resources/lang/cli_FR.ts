@@ -23,6 +23,26 @@
 <context>
     <name>CliDirectory</name>
     <message>
+        <source>ajouté</source>
+        <translation>ajouté</translation>
+    </message>
+    <message>
+        <source>doublon</source>
+        <translation>doublon</translation>
+    </message>
+    <message>
+        <source>refusé</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>Le fichier de contacts est trop grand.</source>
+        <translation>Le fichier de contacts est trop grand.</translation>
+    </message>
+    <message>
+        <source>%1 ajouté(s), %2 doublon(s), %3 refusé(s)</source>
+        <translation>%1 ajouté(s), %2 doublon(s), %3 refusé(s)</translation>
+    </message>
+    <message>
         <source>directory list [--names]</source>
         <translation>directory list [--names]</translation>
     </message>
@@ -35,8 +55,20 @@
         <translation>directory remove NOM|NUMÉRO [--yes]</translation>
     </message>
     <message>
-        <source>Commande attendue : directory list, add ou remove</source>
-        <translation>Commande attendue : directory list, add ou remove</translation>
+        <source>directory import FICHIER|- [--format vcard|csv] [--dry-run] ; directory export FICHIER|- [--format vcard|csv]</source>
+        <translation>directory import FICHIER|- [--format vcard|csv] [--dry-run] ; directory export FICHIER|- [--format vcard|csv]</translation>
+    </message>
+    <message>
+        <source>Commande attendue : directory list, add, remove, import ou export</source>
+        <translation>Commande attendue : directory list, add, remove, import ou export</translation>
+    </message>
+    <message>
+        <source>Format inconnu : %1 (vcard ou csv)</source>
+        <translation>Format inconnu : %1 (vcard ou csv)</translation>
+    </message>
+    <message>
+        <source>--format et --dry-run vont avec import et export</source>
+        <translation>--format et --dry-run vont avec import et export</translation>
     </message>
     <message>
         <source>Aucun destinataire de l&apos;annuaire ne s&apos;appelle « %1 ».</source>
@@ -198,12 +230,16 @@ Affiche le compte, son transport et le dernier solde connu.
         <source>Usage : ondapost-cli directory list [--names]
         ondapost-cli directory add --last-name NOM --first-name PRÉNOM --mobile NUMÉRO [--email ADRESSE] [--fax NUMÉRO]
         ondapost-cli directory remove NOM|NUMÉRO --yes
-L&apos;annuaire : list affiche nom, prénom, mobile et messages acceptés/envoyés (--names : les noms seuls) ; remove demande confirmation (--yes).
+        ondapost-cli directory import FICHIER|- [--format vcard|csv] [--dry-run]
+        ondapost-cli directory export FICHIER|- [--format vcard|csv]
+L&apos;annuaire : list affiche nom, prénom, mobile et messages acceptés/envoyés (--names : les noms seuls) ; remove demande confirmation (--yes) ; import affiche ce qui est ajouté, les doublons et les refus avec leur raison, puis ajoute (--dry-run : rien) ; export écrit des fiches vCard, ou un CSV pour un nom en .csv.
 </source>
         <translation>Usage : ondapost-cli directory list [--names]
         ondapost-cli directory add --last-name NOM --first-name PRÉNOM --mobile NUMÉRO [--email ADRESSE] [--fax NUMÉRO]
         ondapost-cli directory remove NOM|NUMÉRO --yes
-L&apos;annuaire : list affiche nom, prénom, mobile et messages acceptés/envoyés (--names : les noms seuls) ; remove demande confirmation (--yes).
+        ondapost-cli directory import FICHIER|- [--format vcard|csv] [--dry-run]
+        ondapost-cli directory export FICHIER|- [--format vcard|csv]
+L&apos;annuaire : list affiche nom, prénom, mobile et messages acceptés/envoyés (--names : les noms seuls) ; remove demande confirmation (--yes) ; import affiche ce qui est ajouté, les doublons et les refus avec leur raison, puis ajoute (--dry-run : rien) ; export écrit des fiches vCard, ou un CSV pour un nom en .csv.
 </translation>
     </message>
     <message>

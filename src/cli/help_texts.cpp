@@ -107,8 +107,13 @@ QString CommandHelp(const QString& command) {
             "        ondapost-cli directory add --last-name NOM --first-name PRÉNOM --mobile "
             "NUMÉRO [--email ADRESSE] [--fax NUMÉRO]\n"
             "        ondapost-cli directory remove NOM|NUMÉRO --yes\n"
+            "        ondapost-cli directory import FICHIER|- [--format vcard|csv] [--dry-run]\n"
+            "        ondapost-cli directory export FICHIER|- [--format vcard|csv]\n"
             "L'annuaire : list affiche nom, prénom, mobile et messages acceptés/envoyés "
-            "(--names : les noms seuls) ; remove demande confirmation (--yes).\n");
+            "(--names : les noms seuls) ; remove demande confirmation (--yes) ; import affiche "
+            "ce qui est ajouté, les doublons et les refus avec leur raison, puis ajoute "
+            "(--dry-run : rien) ; export écrit des fiches vCard, ou un CSV pour un nom en "
+            ".csv.\n");
     } else if (command == QLatin1String("groups")) {
         text = Translate(
             "Usage : ondapost-cli groups list\n"

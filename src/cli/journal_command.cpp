@@ -7,7 +7,8 @@
 
 #include "app/account/account_state.h"
 #include "app/fields/text_boundary.h"
-#include "app/journal/journal_file.h"
+#include "app/journal/journal_export.h"
+#include "app/journal/journal_lines.h"
 #include "app/journal/message_states.h"
 #include "app/unreadable_file.h"
 #include "cli/arguments.h"
@@ -86,18 +87,15 @@ int RunJournal(const QStringList& words, CliPerson& person) {
     if (const int opened = session.Open(); opened != kExitDone)
         return opened;
 
-    std::vector<JournalRecord> records;
+    const bool pendingOnly = arguments.Has("pending");
+    const auto keep = [&](const data::SendReportEntry& entry) {
+        return entry.sentTime >= since &&
+               (!pendingOnly || app::KindOfState(entry.state) == app::StateKind::Pending);
+    };
     data::SendReportFile report;
     data::OpenOutcome outcome;
-    if (report.OpenSendReport(data::kSendReportFileName, &outcome)) {
-        for (std::int32_t n = report.ReadReport(1); n != 0; n = report.NextReport()) {
-            JournalRecord record = RecordOf(report.Current());
-            if (record.sentTime < since || (arguments.Has("pending") && !record.pending))
-                continue;
-            records.push_back(std::move(record));
-        }
-        report.CloseSendReport();
-    } else if (data::ExistsButUnreadable(outcome)) {
+    const bool opened = report.OpenSendReport(data::kSendReportFileName, &outcome);
+    if (!opened && data::ExistsButUnreadable(outcome)) {
         person.MessageBox(
             app::UnreadableFileText(app::DataFileKind::Journal,
                                     data::UserDataPath(data::kSendReportFileName), outcome),
@@ -105,12 +103,22 @@ int RunJournal(const QStringList& words, CliPerson& person) {
         return kExitFailed;
     }
     // A missing journal is an empty one.
-    if (format == QLatin1String("csv"))
-        Write(JournalCsv(records));
-    else if (format == QLatin1String("json"))
-        Write(JournalJson(records));
-    else
-        Write(JournalTable(records).toUtf8());
+    if (format == QLatin1String("csv")) {
+        // The program's journal export, filtered.
+        std::size_t count = 0;
+        data::SendReportFile none;
+        const std::string text = app::JournalCsvText(opened ? report : none, &count, keep);
+        Write(QByteArray::fromStdString(text));
+        return kExitDone;
+    }
+    std::vector<JournalRecord> records;
+    if (opened) {
+        for (std::int32_t n = report.ReadReport(1); n != 0; n = report.NextReport()) {
+            if (keep(report.Current()))
+                records.push_back(RecordOf(report.Current()));
+        }
+    }
+    Write(format == QLatin1String("json") ? JournalJson(records) : JournalTable(records).toUtf8());
     return kExitDone;
 }
 

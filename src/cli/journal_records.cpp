@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "app/fields/text_boundary.h"
+#include "app/journal/journal_export.h"
 #include "app/journal/journal_lines.h"
 #include "app/strings.h"
-#include "data/userdata/file_time.h"
 
 namespace ondapost::cli {
 namespace {
@@ -20,36 +20,9 @@ QString FieldText(const char* field, std::size_t size) {
     return app::FromWindows1252({field, strnlen(field, size)});
 }
 
-QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-const QStringList& ColumnNames() {
-    static const QStringList names = {
-        QStringLiteral("journal"), QStringLiteral("batch"),  QStringLiteral("reference"),
-        QStringLiteral("sent"),    QStringLiteral("label"),  QStringLiteral("number"),
-        QStringLiteral("state"),   QStringLiteral("status"), QStringLiteral("cost"),
-        QStringLiteral("final"),   QStringLiteral("message")};
-    return names;
-}
-
-QStringList Fields(const JournalRecord& record) {
-    return {QString::number(record.journalNumber),
-            QString::number(record.batchNumber),
-            record.reference > 0 ? QString::number(record.reference) : QString(),
-            IsoDateText(record.sentTime),
-            record.label,
-            record.number,
-            QString::number(record.state),
-            record.stateText,
-            QString::number(record.cost),
-            IsoDateText(record.finalTime),
-            record.message};
+// A date of the journal as the journal export writes it; empty for none.
+QString IsoDateText(data::FileTime time) {
+    return time != 0 ? app::JournalIsoDate(time) : QString();
 }
 
 }  // namespace
@@ -66,22 +39,8 @@ JournalRecord RecordOf(const data::SendReportEntry& entry) {
     record.state = entry.state;
     record.stateText = app::StateText(entry.state);
     record.cost = entry.cost;
-    record.pending = app::KindOfState(entry.state) == app::StateKind::Pending;
     record.message = FieldText(entry.messageText, sizeof entry.messageText);
     return record;
-}
-
-QString IsoDateText(data::FileTime time) {
-    if (time == 0)
-        return QString();
-    const data::LocalDateTime local = data::LocalFromFileTime(time);
-    return QStringLiteral("%1-%2-%3 %4:%5:%6")
-        .arg(local.year, 4, 10, QLatin1Char('0'))
-        .arg(local.month, 2, 10, QLatin1Char('0'))
-        .arg(local.day, 2, 10, QLatin1Char('0'))
-        .arg(local.hour, 2, 10, QLatin1Char('0'))
-        .arg(local.minute, 2, 10, QLatin1Char('0'))
-        .arg(local.second, 2, 10, QLatin1Char('0'));
 }
 
 QString JournalTable(const std::vector<JournalRecord>& records) {
@@ -117,18 +76,6 @@ QString JournalTable(const std::vector<JournalRecord>& records) {
         text += line + QLatin1Char('\n');
     }
     return text;
-}
-
-QByteArray JournalCsv(const std::vector<JournalRecord>& records) {
-    QByteArray bytes("\xEF\xBB\xBF");
-    bytes += ColumnNames().join(QLatin1Char(',')).toUtf8() + "\r\n";
-    for (const JournalRecord& record : records) {
-        QStringList fields = Fields(record);
-        for (QString& field : fields)
-            field = CsvField(field);
-        bytes += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
-    }
-    return bytes;
 }
 
 QByteArray JournalJson(const std::vector<JournalRecord>& records) {

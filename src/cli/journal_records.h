@@ -1,5 +1,5 @@
 // The journal as the command line prints it: one record per message, in the journal's order,
-// as a table for a person, or as CSV or JSON for a script.
+// as a table for a person or as JSON for a script (CSV is the program's journal export).
 #pragma once
 
 #include <QString>
@@ -21,22 +21,15 @@ struct JournalRecord {
     int state = 0;
     QString stateText;
     int cost = 0;
-    bool pending = false;
     QString message;
 };
 
 JournalRecord RecordOf(const data::SendReportEntry& entry);
 
-// A journal date as "YYYY-MM-DD HH:MM:SS" (local time); empty for 0.
-QString IsoDateText(data::FileTime time);
-
 // The table: a header line, then a line per record, columns padded to their widest text.
 QString JournalTable(const std::vector<JournalRecord>& records);
-// CSV: UTF-8 with a byte-order mark (spreadsheet programs then read the accents), a header
-// row of fixed column names, "," between fields, fields quoted when they hold a comma, a
-// quote or a line end, lines ended by CR LF.
-QByteArray JournalCsv(const std::vector<JournalRecord>& records);
-// JSON: an array of objects with the CSV's column names as keys.
+// JSON: an array of objects, keys journal, batch, reference, sent, label, number, state,
+// status, cost, final and message; dates "YYYY-MM-DD HH:MM:SS" in local time.
 QByteArray JournalJson(const std::vector<JournalRecord>& records);
 
 }  // namespace ondapost::cli

@@ -55,9 +55,21 @@ bool HasOption(const QStringList& words, const char* option) {
     return false;
 }
 
-// The program runs in its program folder: a message file named relative to where the command
-// was started is made absolute first.
+// The program runs in its program folder: a message or contact file named relative to where
+// the command was started is made absolute first.
 void AbsoluteFileOption(QStringList* words) {
+    if (words->size() > 2 && words->at(0) == QLatin1String("directory") &&
+        (words->at(1) == QLatin1String("import") || words->at(1) == QLatin1String("export"))) {
+        for (qsizetype i = 2; i < words->size(); ++i) {
+            QString& word = (*words)[i];
+            if (word == QLatin1String("--format")) {
+                ++i;
+            } else if (!word.startsWith(QLatin1String("--")) && word != QLatin1String("-")) {
+                word = QFileInfo(word).absoluteFilePath();
+                break;
+            }
+        }
+    }
     for (qsizetype i = 0; i < words->size(); ++i) {
         QString& word = (*words)[i];
         if (word == QLatin1String("--"))

@@ -60,7 +60,7 @@ _ondapost_cli() {
             ;;
         directory)
             if [ "$COMP_CWORD" -eq 2 ]; then
-                COMPREPLY=($(compgen -W "list add remove" -- "$cur"))
+                COMPREPLY=($(compgen -W "list add remove import export" -- "$cur"))
                 return
             fi
             case $action in
@@ -68,6 +68,20 @@ _ondapost_cli() {
                 add)
                     case $prev in --last-name | --first-name | --mobile | --email | --fax) return ;; esac
                     COMPREPLY=($(compgen -W "--last-name --first-name --mobile --email --fax $common" -- "$cur"))
+                    ;;
+                import | export)
+                    case $prev in
+                        --format) COMPREPLY=($(compgen -W "vcard csv" -- "$cur")) ;;
+                        *)
+                            if [[ $cur == -* ]]; then
+                                local options="--format $common"
+                                [ "$action" = import ] && options="--dry-run $options"
+                                COMPREPLY=($(compgen -W "$options" -- "$cur"))
+                            else
+                                COMPREPLY=($(compgen -f -- "$cur"))
+                            fi
+                            ;;
+                    esac
                     ;;
                 remove)
                     if [ "$COMP_CWORD" -eq 3 ]; then

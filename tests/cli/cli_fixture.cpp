@@ -72,6 +72,11 @@ void CliTest::TearDown() {
 }
 
 CliRun CliTest::Run(std::vector<std::string> arguments, const std::string& input) {
+    return RunProgram(CLI_PROGRAM, std::move(arguments), input);
+}
+
+CliRun CliTest::RunProgram(const std::string& program, std::vector<std::string> arguments,
+                           const std::string& input) {
     static int runs = 0;
     const std::string stem = (folder_ / ("run" + std::to_string(++runs))).string();
     std::ofstream(stem + ".in", std::ios::binary) << input;
@@ -82,14 +87,14 @@ CliRun CliTest::Run(std::vector<std::string> arguments, const std::string& input
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (stem + ".err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    arguments.insert(arguments.begin(), CLI_PROGRAM);
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     CliRun run;
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, CLI_PROGRAM, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return run;
@@ -102,7 +107,7 @@ CliRun CliTest::Run(std::vector<std::string> arguments, const std::string& input
     if (waited == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
-        ADD_FAILURE() << "ondapost-cli did not end within 60 s";
+        ADD_FAILURE() << program << " did not end within 60 s";
     } else if (waited > 0 && WIFEXITED(status)) {
         run.exitCode = WEXITSTATUS(status);
     }

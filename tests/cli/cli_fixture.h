@@ -32,6 +32,9 @@ class CliTest : public ::testing::Test {
 
     // Runs ondapost-cli with `arguments`, `input` on its standard input; killed after 60 s.
     CliRun Run(std::vector<std::string> arguments, const std::string& input = "");
+    // The same for another program.
+    CliRun RunProgram(const std::string& program, std::vector<std::string> arguments,
+                      const std::string& input = "");
 
     // Saves a configuration with this account over this transport (1 Internet, 2 modem);
     // `http` runs the Internet transport over HTTP.

@@ -65,6 +65,9 @@ TEST_F(CliTest, ArgumentErrorsAreRefusedBeforeAnything) {
         {"directory", "frob"},
         {"directory", "remove"},
         {"directory", "list", "--mobile", "0611111111"},
+        {"directory", "list", "--format", "csv"},
+        {"directory", "export", "a.vcf", "b.vcf"},
+        {"directory", "export", "-", "--dry-run"},
         {"groups", "show"},
         {"groups", "add"},
         {"groups", "list", "extra"},
@@ -329,6 +332,77 @@ TEST_F(CliTest, DirectoryRefusesWhatTheDialogRefuses) {
     EXPECT_EQ(Run({"groups", "list"}).out, "");
 }
 
+TEST_F(CliTest, DirectoryImportAndExport) {
+    SaveAccount("demo", "demo", 1);
+    ASSERT_EQ(Run({"directory", "add", "--last-name", "Martin", "--first-name", "Anne", "--mobile",
+                   "0633333333"})
+                  .exitCode,
+              kDone);
+    const std::string cards =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Durand;Paul;;;\r\nFN:Paul Durand\r\n"
+        "TEL;TYPE=CELL:06 44 44 44 44\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Martin;Anne;;;\r\nFN:Anne Martin\r\n"
+        "TEL;TYPE=CELL:+33633333333\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Sansnum;Léa;;;\r\nFN:Léa Sansnum\r\nEND:VCARD\r\n";
+    const CliRun preview = Run({"directory", "import", "-", "--dry-run"}, cards);
+    EXPECT_EQ(preview.exitCode, kDone) << preview.err;
+    EXPECT_EQ(preview.out.rfind("ajouté\tDurand\tPaul\t+33644444444\t\n"
+                                "doublon\tMartin\tAnne\t+33633333333\t",
+                                0),
+              0U)
+        << preview.out;
+    EXPECT_NE(preview.out.find("refusé\tSansnum\tLéa\t"), std::string::npos) << preview.out;
+    EXPECT_EQ(Run({"directory", "list", "--names"}).out, "Martin\n") << "a preview adds nothing";
+
+    std::ofstream(folder_ / "cards.vcf", std::ios::binary) << cards;
+    EXPECT_EQ(Run({"directory", "import", (folder_ / "cards.vcf").string()}).exitCode, kDone);
+    EXPECT_EQ(Run({"directory", "list", "--names"}).out, "Durand\nMartin\n");
+
+    const CliRun vcard = Run({"directory", "export", "-"});
+    EXPECT_EQ(vcard.exitCode, kDone);
+    EXPECT_NE(vcard.out.find("FN:Anne Martin\r\n"), std::string::npos) << vcard.out;
+    EXPECT_NE(vcard.out.find("FN:Paul Durand\r\n"), std::string::npos);
+    const std::filesystem::path csv = folder_ / "annuaire.csv";
+    EXPECT_EQ(Run({"directory", "export", csv.string()}).exitCode, kDone);
+    std::ifstream written(csv, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0U) << "CSV by its name";
+    EXPECT_NE(bytes.find("Durand;Paul;+33644444444"), std::string::npos) << bytes;
+
+    EXPECT_EQ(Run({"directory", "import", (folder_ / "nowhere.vcf").string()}).exitCode, kFailed);
+    EXPECT_EQ(Run({"directory", "import", "-", "--format", "ldif"}).exitCode, kRefused);
+}
+
+TEST_F(CliTest, BashCompletionOffersCommandsOptionsAndNames) {
+    SaveAccount("demo", "demo", 1);
+    ASSERT_EQ(Run({"directory", "add", "--last-name", "Dupré", "--first-name", "René", "--mobile",
+                   "0622222222"})
+                  .exitCode,
+              kDone);
+    ASSERT_EQ(Run({"directory", "add", "--last-name", "Durand", "--first-name", "Paul", "--mobile",
+                   "0644444444"})
+                  .exitCode,
+              kDone);
+    ASSERT_EQ(Run({"groups", "add", "Dunkerque", "--members", "Durand"}).exitCode, kDone);
+    // The program of the build tree stands for the installed one.
+    const std::string program(CLI_PROGRAM);
+    const std::string path = program.substr(0, program.rfind('/')) + ":/usr/bin:/bin";
+    const auto complete = [&](const std::string& words, int current) {
+        const std::string script = std::string("source '") + CLI_COMPLETION + "'; PATH='" + path +
+                                   "'; COMP_WORDS=(" + words +
+                                   "); COMP_CWORD=" + std::to_string(current) +
+                                   "; _ondapost_cli; printf '%s\\n' \"${COMPREPLY[@]}\"";
+        return RunProgram("/bin/bash", {"-c", script}).out;
+    };
+    EXPECT_EQ(complete("ondapost-cli re", 1), "refresh\n");
+    EXPECT_EQ(complete("ondapost-cli journal --format ''", 3), "table\ncsv\njson\n");
+    EXPECT_EQ(complete("ondapost-cli send --fl", 2), "--flash\n");
+    EXPECT_EQ(complete("ondapost-cli send --to 0611111111,Du", 3),
+              "0611111111,Dunkerque\n0611111111,Dupré\n0611111111,Durand\n");
+    EXPECT_EQ(complete("ondapost-cli groups show ''", 3), "Dunkerque\n");
+    EXPECT_EQ(complete("ondapost-cli directory remove Dur", 3), "Durand\n");
+}
+
 // Two journal entries written as a send run writes them.
 void WriteJournal() {
     data::SendReportFile report;
@@ -355,18 +429,23 @@ void WriteJournal() {
 }
 
 TEST_F(CliTest, JournalInEachFormat) {
+    const CliRun empty = Run({"journal", "--format", "json"});
+    EXPECT_EQ(empty.exitCode, kDone) << "no journal yet: an empty one";
+    EXPECT_EQ(empty.out, "[\n]\n");
     WriteJournal();
+    // The program's journal export: ";" between fields, the journal page's columns.
+    const std::string header =
+        "\xEF\xBB\xBF"
+        "Date/Heure;Destination;Coût (crédits);SMS transmis;État;"
+        "Date de l'état final;Message\r\n";
+    const std::string first =
+        "2026-03-14 09:05:07;Dupré René (+33622222222);1;1;Bien reçu par le destinataire le;;"
+        "\"Bonjour, \"\"toi\"\"\"\r\n";
+    const std::string second =
+        "2026-03-15 18:30:00;+33611111111;2;1;Envoyé à la passerelle ORVEL;;\"Deux\nlignes\"\r\n";
     const CliRun csv = Run({"journal", "--format", "csv"});
     EXPECT_EQ(csv.exitCode, kDone);
-    EXPECT_EQ(
-        csv.out,
-        "\xEF\xBB\xBFjournal,batch,reference,sent,label,number,state,status,cost,final,"
-        "message\r\n"
-        "1,0,1001,2026-03-14 09:05:07,Dupré René,+33622222222,1,Bien reçu par le destinataire "
-        "le,1,,"
-        "\"Bonjour, \"\"toi\"\"\"\r\n"
-        "2,0,1002,2026-03-15 18:30:00,,+33611111111,12,Envoyé à la passerelle "
-        "ORVEL,2,,\"Deux\nlignes\"\r\n");
+    EXPECT_EQ(csv.out, header + first + second);
 
     const CliRun json = Run({"journal", "--format", "json", "--pending"});
     EXPECT_EQ(json.exitCode, kDone);
@@ -397,11 +476,8 @@ TEST_F(CliTest, JournalInEachFormat) {
                              blanks(2) + "+33611111111" + blanks(15) + "1002" + blanks(7) + "2" +
                              blanks(15) + "Envoyé à la passerelle ORVEL\n");
 
-    EXPECT_EQ(Run({"journal", "--since", "2026-03-15", "--format", "csv"}).out,
-              "\xEF\xBB\xBFjournal,batch,reference,sent,label,number,state,status,cost,final,"
-              "message\r\n"
-              "2,0,1002,2026-03-15 18:30:00,,+33611111111,12,Envoyé à la passerelle "
-              "ORVEL,2,,\"Deux\nlignes\"\r\n");
+    EXPECT_EQ(Run({"journal", "--since", "2026-03-15", "--format", "csv"}).out, header + second);
+    EXPECT_EQ(Run({"journal", "--pending", "--format", "csv"}).out, header + second);
     EXPECT_EQ(Run({"journal", "--since", "2026-03-15 18:31", "--format", "json"}).out, "[\n]\n");
 }
 
