@@ -9,9 +9,6 @@ constexpr char kContext[] = "CliPerson";
 
 }  // namespace
 
-CliPerson::CliPerson(std::FILE* out, bool acceptQuestions, bool quiet)
-    : out_(out), acceptQuestions_(acceptQuestions), quiet_(quiet) {}
-
 void CliPerson::Write(const QString& text) {
     // Boxes write their lines with "\r\n": one line end is enough on a terminal.
     QString lines = text;

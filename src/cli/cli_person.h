@@ -12,9 +12,15 @@ namespace ondapost::cli {
 
 class CliPerson : public app::Person {
   public:
-    // `out` receives every text (standard error); `acceptQuestions` is --yes, `quiet` leaves
-    // out the status lines and the progress.
-    CliPerson(std::FILE* out, bool acceptQuestions, bool quiet);
+    // `out` receives every text (standard error).
+    explicit CliPerson(std::FILE* out) : out_(out) {}
+
+    // The command's options: `acceptQuestions` is --yes, `quiet` (--quiet) leaves out the
+    // status lines.
+    void SetOptions(bool acceptQuestions, bool quiet) {
+        acceptQuestions_ = acceptQuestions;
+        quiet_ = quiet;
+    }
 
     app::BoxAnswer MessageBox(const QString& text, app::BoxIcon icon,
                               app::BoxButtons buttons) override;
@@ -33,8 +39,8 @@ class CliPerson : public app::Person {
     void Write(const QString& text);
 
     std::FILE* out_;
-    bool acceptQuestions_;
-    bool quiet_;
+    bool acceptQuestions_ = false;
+    bool quiet_ = false;
     bool declined_ = false;
     bool warned_ = false;
     QString status_;

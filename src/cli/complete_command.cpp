@@ -25,7 +25,7 @@ int RunComplete(const QStringList& words) {
         std::FILE* nowhere = std::fopen("/dev/null", "w");
         if (nowhere == nullptr)
             return kExitFailed;
-        CliPerson silent(nowhere, false, true);
+        CliPerson silent(nowhere);
         app::ProgramFiles files;
         std::vector<app::DirectoryLine> lines;
         app::ReadDirectoryLines({silent, files}, false, &lines);

@@ -208,6 +208,7 @@ int RunDirectory(const QStringList& words, CliPerson& person) {
                           {"quiet", false}},
                          &error))
         return RefuseArguments(command, error);
+    person.SetOptions(arguments.Has("yes"), arguments.Has("quiet"));
     const QStringList& rest = arguments.Words();
     const QString action = rest.value(0);
     const bool fields = arguments.Has("last-name") || arguments.Has("first-name") ||

@@ -119,6 +119,7 @@ int RunGroups(const QStringList& words, CliPerson& person) {
     QString error;
     if (!arguments.Parse(words, {{"members", true}, {"yes", false}, {"quiet", false}}, &error))
         return RefuseArguments(command, error);
+    person.SetOptions(arguments.Has("yes"), arguments.Has("quiet"));
     const QStringList& rest = arguments.Words();
     const QString action = rest.value(0);
     if (action == QLatin1String("list")) {

@@ -67,6 +67,7 @@ int RunJournal(const QStringList& words, CliPerson& person) {
                           {"quiet", false}},
                          &error))
         return RefuseArguments(QStringLiteral("journal"), error);
+    person.SetOptions(arguments.Has("yes"), arguments.Has("quiet"));
     if (!arguments.Words().isEmpty())
         return RefuseArguments(QStringLiteral("journal"),
                                Translate("Argument inattendu : %1").arg(arguments.Words().first()));
@@ -127,6 +128,7 @@ int RunRefresh(const QStringList& words, CliPerson& person) {
     QString error;
     if (!arguments.Parse(words, {{"yes", false}, {"quiet", false}}, &error))
         return RefuseArguments(QStringLiteral("refresh"), error);
+    person.SetOptions(arguments.Has("yes"), arguments.Has("quiet"));
     if (!arguments.Words().isEmpty())
         return RefuseArguments(QStringLiteral("refresh"),
                                Translate("Argument inattendu : %1").arg(arguments.Words().first()));
@@ -147,6 +149,7 @@ int RunAccount(const QStringList& words, CliPerson& person) {
     QString error;
     if (!arguments.Parse(words, {{"yes", false}, {"quiet", false}}, &error))
         return RefuseArguments(QStringLiteral("account"), error);
+    person.SetOptions(arguments.Has("yes"), arguments.Has("quiet"));
     if (arguments.Words() != QStringList{QStringLiteral("show")})
         return RefuseArguments(QStringLiteral("account"),
                                Translate("Commande attendue : account show"));

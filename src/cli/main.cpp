@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         return cli::kExitDone;
     }
 
-    cli::CliPerson person(stderr, HasOption(rest, "--yes"), HasOption(rest, "--quiet"));
+    cli::CliPerson person(stderr);
     if (command == QLatin1String("send"))
         return cli::RunSend(rest, person);
     if (command == QLatin1String("journal"))

@@ -104,6 +104,7 @@ int RunSend(const QStringList& words, CliPerson& person) {
                          &error)) {
         return RefuseArguments(QLatin1String(kCommand), error);
     }
+    person.SetOptions(arguments.Has("yes"), arguments.Has("quiet"));
     const QStringList extra = [&] {
         QStringList left = arguments.Words();
         left.removeAll(QStringLiteral("-"));
