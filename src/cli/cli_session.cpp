@@ -50,18 +50,13 @@ int CliSession::Open() {
 }
 
 int CliSession::CheckAccount() {
-    switch (program_->Files().State()) {
-        case app::AccountState::Active:
-            return kExitDone;
-        case app::AccountState::NoAccount:
-            person_.MessageBox(app::Text(app::ids::kNoAccount), app::BoxIcon::Information,
-                               app::BoxButtons::Ok);
-            break;
-        case app::AccountState::NotActivated:
-            person_.MessageBox(app::Text(app::ids::kNotActivated), app::BoxIcon::Information,
-                               app::BoxButtons::Ok);
-            break;
-    }
+    // Any other kind of account goes on: the flows themselves refuse what it cannot do.
+    const app::AccountState state = program_->Files().State();
+    if (state != app::AccountState::NoAccount && state != app::AccountState::NotActivated)
+        return kExitDone;
+    person_.MessageBox(app::Text(state == app::AccountState::NoAccount ? app::ids::kNoAccount
+                                                                       : app::ids::kNotActivated),
+                       app::BoxIcon::Information, app::BoxButtons::Ok);
     return kExitNoAccount;
 }
 

@@ -137,8 +137,10 @@ int RunRefresh(const QStringList& words, CliPerson& person) {
         return opened;
     if (const int account = session.CheckAccount(); account != kExitDone)
         return account;
-    const int login = app::UpdateJournalStates(
+    app::UpdateJournalStates(
         session.program().Exchange(), [](bool) {}, [] {});
+    // 0: the journal could not be opened (or no refresh may run), and the person was told.
+    const int login = session.program().Session().LastLoginResult();
     if (login == protocol::kResultOk || login == protocol::kResultLoginSecondKind)
         return person.warned() ? kExitFailed : kExitDone;
     return login == 0 ? kExitFailed : ExitCodeOfLogin(login);
@@ -160,18 +162,12 @@ int RunAccount(const QStringList& words, CliPerson& person) {
     const auto field = [](const char* text, std::size_t size) {
         return app::FromWindows1252({text, strnlen(text, size)});
     };
-    QString state;
-    switch (session.program().Files().State()) {
-        case app::AccountState::NoAccount:
-            state = Translate("aucun compte");
-            break;
-        case app::AccountState::NotActivated:
-            state = Translate("non activé");
-            break;
-        case app::AccountState::Active:
-            state = Translate("activé");
-            break;
-    }
+    const app::AccountState accountState = session.program().Files().State();
+    QString state = Translate("activé");
+    if (accountState == app::AccountState::NoAccount)
+        state = Translate("aucun compte");
+    else if (accountState == app::AccountState::NotActivated)
+        state = Translate("non activé");
     QString transport = Translate("non choisi");
     if (config.transport == data::kTransportTeletel)
         transport =

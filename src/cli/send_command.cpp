@@ -171,16 +171,15 @@ int RunSend(const QStringList& words, CliPerson& person) {
     request.message = message;
     request.withSignature = withSignature;
     request.groupPage = true;
-    app::SendTotals totals;
-    const auto refused = send.SendFromPage(request, QString(), options, &totals);
-    if (!refused.has_value())
+    if (!send.SendFromPage(request, QString(), options).has_value())
         return kExitDone;
     if (accepted > 0)
         return kExitPartlySent;
-    if (totals.login == 0)
+    const int login = program.Session().LastLoginResult();
+    if (login == 0)
         return kExitRefused;
-    if (totals.login != protocol::kResultOk && totals.login != protocol::kResultLoginSecondKind)
-        return ExitCodeOfLogin(totals.login);
+    if (login != protocol::kResultOk && login != protocol::kResultLoginSecondKind)
+        return ExitCodeOfLogin(login);
     // Reached, nothing accepted: a declined offer (the credits fell short) is no failure of
     // the gateway's.
     return person.declinedQuestion() && attempts == 0 ? kExitRefused : kExitFailed;

@@ -93,15 +93,15 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
     return n;
 }
 
-int UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
-                        const std::function<void()>& reload) {
+void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
+                         const std::function<void()>& reload) {
     SendReportFile report;
     QString journalProblem;
     if (!OpenOrCreateJournal(report, &journalProblem)) {
         program.status.SetStatus(ids::kStatesNotUpdated);
         program.status.SetProgress(-1);
         program.person.MessageBox(journalProblem, BoxIcon::Warning, BoxButtons::Ok);
-        return 0;
+        return;
     }
     setEnabled(false);
     int credits = 0;
@@ -117,7 +117,7 @@ int UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& 
         program.status.SetStatus(ids::kDisconnecting);
         if (!program.session.AfterResultCheck(program.session.Gateway().Logout()) ||
             !program.session.AfterResultCheck(program.session.Gateway().Disconnect()))
-            return login;
+            return;
         program.status.SetProgress(100);
         if (!saved) {
             program.person.MessageBox(BalanceNotSavedText(), BoxIcon::Warning, BoxButtons::Ok);
@@ -129,7 +129,6 @@ int UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& 
         report.CloseSendReport();
     }
     setEnabled(true);
-    return login;
 }
 
 bool ReadJournalEntry(Person& person, std::int32_t journalNumber, SendReportEntry* entry) {

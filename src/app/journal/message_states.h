@@ -35,10 +35,8 @@ data::FileTime JournalTimeOf(std::time_t time);
 // the balance the login gave (saved, and shown on the settings page), refreshes, logs out
 // and disconnects. `setEnabled` enables or disables the
 // page around the exchange; `reload` rebuilds the journal (and the directory) afterwards.
-// Returns the identification's result (1 or 3: the refresh ran), or 0 when the journal could
-// not be opened and the gateway was not called.
-int UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
-                        const std::function<void()>& reload);
+void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
+                         const std::function<void()>& reload);
 
 // The journal lists' detail pane: reads entry `journalNumber` of the journal into *entry. When
 // the journal cannot be read, tells the person (kJournalUnreadable) and returns false.

@@ -244,7 +244,6 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
         return false;
     int credits = 0;
     int login = session_.ConnectAndLogin(&credits);
-    totals->login = login;
     if (login != kResultOk && login != kResultLoginSecondKind)
         return false;
     std::string name;
@@ -266,7 +265,6 @@ bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& des
         if (!OfferTeletel(costNeeded, credits))
             return false;
         login = session_.ConnectAndLogin(&credits);
-        totals->login = login;
         if (login != kResultOk && login != kResultLoginSecondKind) {
             status_.SetStatus(QString());
             status_.SetProgress(-1);
@@ -507,11 +505,7 @@ bool SendService::OfferTeletel(int costNeeded, int credits) {
 
 std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request,
                                                    const QString& destinationName,
-                                                   const SendOptions& options,
-                                                   SendTotals* runTotals) {
-    SendTotals ownTotals;
-    SendTotals& totals = runTotals != nullptr ? *runTotals : ownTotals;
-    totals = SendTotals{};
+                                                   const SendOptions& options) {
     RecipientPlan plan;
     SendField focus = SendField::Recipient;
     if (!ResolveRecipients(request, &plan, &focus))
@@ -522,6 +516,7 @@ std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request
     if (DeferredTimePassed(options, std::time(nullptr)))
         return RefuseField(person, SendField::Options, DeferredTimePassedText(options));
     status_.SetExchangeUnderWay(true);
+    SendTotals totals;
     const bool sent = SendToRecipients(plan, request.groupPage ? QString() : destinationName,
                                        options, request.groupPage, &totals);
     if (sent) {

@@ -47,7 +47,6 @@ struct RecipientPlan {
 struct SendTotals {
     int attempts = 0;
     int accepted = 0;
-    int login = 0;  // the result of the last connect-and-identify
 };
 
 // One message handed to the gateway, as the journal recorded it, and the gateway's result.
@@ -97,12 +96,10 @@ class SendService {
 
     // The page's "Envoyer": resolves, refuses a deferred time already passed, disables the
     // pages, sends, tells the outcome and enables the pages again. The field to focus when
-    // something failed. `totals` (when given) receives what the last pass did; its login
-    // stays 0 when the send was refused before any gateway contact.
+    // something failed.
     std::optional<SendField> SendFromPage(const SendRunRequest& request,
                                           const QString& destinationName,
-                                          const transport::SendOptions& options,
-                                          SendTotals* totals = nullptr);
+                                          const transport::SendOptions& options);
 
   private:
     enum class RunEnd { Done, Failed, CreditShortage, Stopped };
