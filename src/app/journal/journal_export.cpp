@@ -61,11 +61,14 @@ QString JournalIsoDate(FileTime time) {
         .arg(t.second, 2, 10, QLatin1Char('0'));
 }
 
-std::string JournalCsvText(SendReportFile& report, std::size_t* count) {
+std::string JournalCsvText(SendReportFile& report, std::size_t* count,
+                           const std::function<bool(const SendReportEntry&)>& keep) {
     *count = 0;
     std::string text(contacts::kUtf8Bom);
     text += HeaderLine();
     for (std::int32_t n = report.ReadReport(1); n > 0; n = report.NextReport()) {
+        if (keep && !keep(report.Current()))
+            continue;
         text += EntryLine(report.Current());
         ++*count;
     }

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "app/file_chooser.h"
@@ -23,8 +24,10 @@ inline constexpr char kJournalCsvSeparator = ';';
 // A journal date as "YYYY-MM-DD HH:MM:SS".
 QString JournalIsoDate(data::FileTime time);
 
-// The whole table of an open journal (the header line alone when it is empty).
-std::string JournalCsvText(data::SendReportFile& report, std::size_t* count);
+// The whole table of an open journal (the header line alone when it is empty); with `keep`,
+// only the entries it keeps (the command line's filters).
+std::string JournalCsvText(data::SendReportFile& report, std::size_t* count,
+                           const std::function<bool(const data::SendReportEntry&)>& keep = {});
 
 // The user's journal written to `path`; a missing journal gives the header line alone. False
 // with `error` when the journal is there but cannot be read or the file cannot be written.

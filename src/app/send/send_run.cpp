@@ -395,6 +395,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                     if (result == kResultOk)
                         unrecorded.push_back({target.number, outcome.reference});
                 }
+                if (messageAttempted_)
+                    messageAttempted_(written, result);
 
                 if (!session_.AfterResultCheck(result))
                     return RunEnd::Stopped;
