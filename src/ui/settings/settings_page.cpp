@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "app/journal/delivery_notices.h"
 #include "app/settings/settings_flow.h"
 #include "ui/account/identification_dialog.h"
 #include "ui/text_field_guard.h"
@@ -30,6 +31,7 @@ SettingsPage::SettingsPage(app::Program& program, QWidget* parent)
     behaviour_ = std::make_unique<app::SettingsFlow>(program_.Exchange(), *this);
     ConnectEdits();
     behaviour_->Initialise();
+    form_->noticesCheck->setChecked(app::DesktopNotificationsOn());
     program_.Session().SetSettingsTransport(behaviour_.get());
 }
 
@@ -63,6 +65,13 @@ void SettingsPage::ConnectEdits() {
             [page](bool checked) { page->OnMobileUnlockToggled(checked); });
     connect(form_->outlookCheck, &QAbstractButton::clicked, this,
             [page](bool checked) { page->OnOutlookToggled(checked); });
+    // The desktop notices are the program's own choice, kept in the settings store at once.
+    connect(form_->noticesCheck, &QAbstractButton::clicked, this, [this](bool checked) {
+        if (!app::SetDesktopNotificationsOn(checked)) {
+            const QSignalBlocker quiet(form_->noticesCheck);
+            form_->noticesCheck->setChecked(app::DesktopNotificationsOn());
+        }
+    });
     connect(form_->identifyButton, &QPushButton::clicked, this, [page] { page->OnIdentify(); });
     connect(form_->rechargeButton, &QPushButton::clicked, this, [page] { page->OnRecharge(); });
     connect(form_->saveButton, &QPushButton::clicked, this, [page] { page->Save(); });
@@ -71,6 +80,7 @@ void SettingsPage::ConnectEdits() {
 
 void SettingsPage::Reload() {
     behaviour_->Restore();
+    form_->noticesCheck->setChecked(app::DesktopNotificationsOn());
 }
 bool SettingsPage::HasChanges() const {
     return behaviour_->HasChanges();
@@ -249,6 +259,9 @@ QWidget* SettingsPage::proxyCheck() const {
 }
 QWidget* SettingsPage::unlockCheck() const {
     return form_->unlockCheck;
+}
+QAbstractButton* SettingsPage::noticesCheck() const {
+    return form_->noticesCheck;
 }
 QWidget* SettingsPage::rechargeButton() const {
     return form_->rechargeButton;

@@ -11,6 +11,7 @@
 #include "app/settings/settings_form.h"
 #include "ui/page_panel.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 
@@ -69,6 +70,7 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     QWidget* modemCombo() const;
     QWidget* proxyCheck() const;
     QWidget* unlockCheck() const;
+    QAbstractButton* noticesCheck() const;
     QWidget* rechargeButton() const;
     QString creditsText() const;
 

@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <cstdio>
 
+#include "app/journal/delivery_notices.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/settings/settings_flow.h"
@@ -111,6 +112,23 @@ TEST_F(SettingsWidgetTest, ShowsTheAccountAndSavesASignatureTypedIn) {
     ASSERT_TRUE(saved.LoadConfig());
     EXPECT_STREQ(saved.Config().signature, "Paul");
     EXPECT_EQ(boxes.size(), 1u) << "no exchange, nothing else to say";
+}
+
+TEST_F(SettingsWidgetTest, TheDesktopNoticesSwitchIsOnByDefaultAndKeptAtOnce) {
+    SettingsPage page(program, nullptr);
+    page.Reload();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_TRUE(page.noticesCheck()->isChecked()) << "nothing stored: on";
+    QTest::mouseClick(page.noticesCheck(), Qt::LeftButton);
+    EXPECT_FALSE(app::DesktopNotificationsOn()) << "kept without saving the page";
+    EXPECT_FALSE(page.HasChanges()) << "not a change of the configuration file";
+
+    SettingsPage again(program, nullptr);
+    again.Reload();
+    EXPECT_FALSE(again.noticesCheck()->isChecked());
+    QTest::mouseClick(again.noticesCheck(), Qt::LeftButton);
+    EXPECT_TRUE(app::DesktopNotificationsOn());
 }
 
 TEST_F(SettingsWidgetTest, TheModemListShowsAModemsNameWhole) {
