@@ -88,8 +88,8 @@
         <translation>Proxy-compatible mode</translation>
     </message>
     <message>
-        <source>Notifications du bureau</source>
-        <translation>Desktop notifications</translation>
+        <source>Notifications du bureau :</source>
+        <translation>Desktop notifications:</translation>
     </message>
     <message>
         <source>Signaler les messages &amp;reçus ou en échec</source>

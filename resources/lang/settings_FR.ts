@@ -88,8 +88,8 @@
         <translation>Mode compatible proxy</translation>
     </message>
     <message>
-        <source>Notifications du bureau</source>
-        <translation>Notifications du bureau</translation>
+        <source>Notifications du bureau :</source>
+        <translation>Notifications du bureau :</translation>
     </message>
     <message>
         <source>Signaler les messages &amp;reçus ou en échec</source>
