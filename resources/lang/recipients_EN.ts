@@ -19,6 +19,10 @@
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Annuaire</source>
+        <translation>Directory</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditorDialog</name>
@@ -54,6 +58,14 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Liste du groupe</source>
+        <translation>Group list</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires</source>
+        <translation>Recipient list</translation>
+    </message>
 </context>
 <context>
     <name>GroupsMenu</name>
@@ -83,6 +95,10 @@
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groups</translation>
     </message>
 </context>
 <context>
@@ -160,6 +176,10 @@ The text has %2 characters; at most %3 can be stored.</translation>
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Destinataires</source>
+        <translation>Recipients</translation>
     </message>
 </context>
 </TS>

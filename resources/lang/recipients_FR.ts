@@ -19,6 +19,10 @@
         <source>Supprimer</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Annuaire</source>
+        <translation>Annuaire</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditorDialog</name>
@@ -54,6 +58,14 @@
         <source>Annuler</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Liste du groupe</source>
+        <translation>Liste du groupe</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires</source>
+        <translation>Liste des destinataires</translation>
+    </message>
 </context>
 <context>
     <name>GroupsMenu</name>
@@ -83,6 +95,10 @@
     <message>
         <source>Supprimer</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groupes</translation>
     </message>
 </context>
 <context>
@@ -160,6 +176,10 @@ Le texte compte %2 caractères ; %3 au plus peuvent être enregistrés.</transla
     <message>
         <source>Supprimer</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Destinataires</source>
+        <translation>Destinataires</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "ui/update/banner_row.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/language.h"
@@ -54,7 +55,9 @@ BannerRow::BannerRow(QWidget* parent, const QString& bannersPath)
     button_ = new QPushButton(this);
     button_->setObjectName(QStringLiteral("advertButton"));
     button_->setFlat(true);
-    button_->setFocusPolicy(Qt::NoFocus);
+    // Reached from the keyboard like any button; its link is read out as its description.
+    button_->setFocusPolicy(Qt::TabFocus);
+    button_->setAccessibleName(QCoreApplication::translate("BannerRow", "Publicité"));
     button_->setCursor(Qt::UpArrowCursor);
     button_->hide();
     connect(button_, &QPushButton::clicked, this, &BannerRow::OnClicked);
@@ -91,6 +94,7 @@ void BannerRow::ShowCurrent() {
                                         : picture.size() + QSize(kButtonMargin, kButtonMargin);
     button_->setFixedSize(size);
     button_->setToolTip(QString::fromLatin1(slot->link));
+    button_->setAccessibleDescription(button_->toolTip());
     button_->show();
     Centre();
 }
