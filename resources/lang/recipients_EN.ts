@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Liste du groupe</source>
-        <translation>Group list</translation>
+        <translation>Group members</translation>
     </message>
     <message>
         <source>Liste des destinataires</source>
-        <translation>Recipient list</translation>
+        <translation>Recipients</translation>
     </message>
 </context>
 <context>
