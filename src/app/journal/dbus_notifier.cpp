@@ -11,8 +11,10 @@ namespace {
 constexpr char kService[] = "org.freedesktop.Notifications";
 constexpr char kPath[] = "/org/freedesktop/Notifications";
 constexpr char kInterface[] = "org.freedesktop.Notifications";
-// The name of the program's desktop entry and icon.
-constexpr char kDesktopEntry[] = "ondapost";
+// The program's icon in the icon theme, and its desktop entry (the file's name without
+// ".desktop").
+constexpr char kIconName[] = "ondapost";
+constexpr char kDesktopEntry[] = "fr.orvel.ondapost";
 
 }  // namespace
 
@@ -39,8 +41,8 @@ void DbusNotifier::Notify(const QString& summary, const QString& body) {
     // Services that show markup read the body as markup: names stay plain text.
     // Application name, no notice to replace, icon, summary, body, no actions, hints, the
     // service's own display time.
-    call.setArguments({Text(ids::kAppTitle), quint32(0), QString::fromLatin1(kDesktopEntry),
-                       summary, body.toHtmlEscaped(), QStringList(), hints, qint32(-1)});
+    call.setArguments({Text(ids::kAppTitle), quint32(0), QString::fromLatin1(kIconName), summary,
+                       body.toHtmlEscaped(), QStringList(), hints, qint32(-1)});
     bus_.send(call);
 }
 
