@@ -35,6 +35,10 @@
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Annuaire</source>
+        <translation>Directory</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditorDialog</name>
@@ -70,6 +74,14 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Liste du groupe</source>
+        <translation>Group members</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires</source>
+        <translation>Recipients</translation>
+    </message>
 </context>
 <context>
     <name>GroupsMenu</name>
@@ -99,6 +111,10 @@
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groups</translation>
     </message>
 </context>
 <context>
@@ -176,6 +192,10 @@ The text has %2 characters; at most %3 can be stored.</translation>
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Destinataires</source>
+        <translation>Recipients</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@
         <source>Supprimer</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Annuaire</source>
+        <translation>Annuaire</translation>
+    </message>
 </context>
 <context>
     <name>GroupEditorDialog</name>
@@ -70,6 +74,14 @@
         <source>Annuler</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Liste du groupe</source>
+        <translation>Liste du groupe</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires</source>
+        <translation>Liste des destinataires</translation>
+    </message>
 </context>
 <context>
     <name>GroupsMenu</name>
@@ -99,6 +111,10 @@
     <message>
         <source>Supprimer</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groupes</translation>
     </message>
 </context>
 <context>
@@ -176,6 +192,10 @@ Le texte compte %2 caractères ; %3 au plus peuvent être enregistrés.</transla
     <message>
         <source>Supprimer</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Destinataires</source>
+        <translation>Destinataires</translation>
     </message>
 </context>
 <context>

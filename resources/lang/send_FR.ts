@@ -287,4 +287,35 @@ Choisissez une date à venir, ou décochez « Envoi différé » dans les option
 Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</translation>
     </message>
 </context>
+<context>
+    <name>DeliveryNotices</name>
+    <message>
+        <source>Message reçu : %1</source>
+        <translation>Message reçu : %1</translation>
+    </message>
+    <message>
+        <source>%1 messages reçus : %2</source>
+        <translation>%1 messages reçus : %2</translation>
+    </message>
+    <message>
+        <source>Message en échec : %1</source>
+        <translation>Message en échec : %1</translation>
+    </message>
+    <message>
+        <source>%1 messages en échec : %2</source>
+        <translation>%1 messages en échec : %2</translation>
+    </message>
+    <message>
+        <source>%1 et 1 autre</source>
+        <translation>%1 et 1 autre</translation>
+    </message>
+    <message>
+        <source>%1 et %2 autres</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>État des messages transmis</source>
+        <translation>État des messages transmis</translation>
+    </message>
+</context>
 </TS>

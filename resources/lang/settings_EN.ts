@@ -112,6 +112,14 @@
         <translation>Proxy-compatible mode</translation>
     </message>
     <message>
+        <source>Notifications du bureau :</source>
+        <translation>Desktop notifications:</translation>
+    </message>
+    <message>
+        <source>Signaler les messages &amp;reçus ou en échec</source>
+        <translation>Tell me of &amp;delivered or failed messages</translation>
+    </message>
+    <message>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Save</translation>
     </message>

@@ -112,6 +112,14 @@
         <translation>Mode compatible proxy</translation>
     </message>
     <message>
+        <source>Notifications du bureau :</source>
+        <translation>Notifications du bureau :</translation>
+    </message>
+    <message>
+        <source>Signaler les messages &amp;reçus ou en échec</source>
+        <translation>Signaler les messages &amp;reçus ou en échec</translation>
+    </message>
+    <message>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Enregistrer</translation>
     </message>

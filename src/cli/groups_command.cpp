@@ -29,9 +29,7 @@ class ArgumentGroupForm : public app::GroupEditorForm {
     explicit ArgumentGroupForm(QString name) : name_(std::move(name)) {}
     QString Name() const override { return name_; }
     void SetName(const QString& name) override { name_ = name; }
-    void ShowLists(const std::vector<app::GroupLine>& members,
-                   const std::vector<app::GroupLine>& recipients) override {
-        members_ = members;
+    void ShowLists(const app::GroupLineList&, const app::GroupLineList& recipients) override {
         recipients_ = recipients;
         selected_.clear();
     }
@@ -45,21 +43,17 @@ class ArgumentGroupForm : public app::GroupEditorForm {
     bool SelectSlots(const std::vector<std::int32_t>& picked) {
         selected_.clear();
         for (const std::int32_t slot : picked) {
-            const auto found =
-                std::find_if(recipients_.begin(), recipients_.end(),
-                             [slot](const app::GroupLine& line) { return line.number == slot; });
-            if (found == recipients_.end())
+            const std::vector<int> rows = recipients_.RowsOf({slot});
+            if (rows.empty())
                 return false;
-            selected_.push_back(static_cast<int>(found - recipients_.begin()));
+            selected_.push_back(rows.front());
         }
         return true;
     }
-    const std::vector<app::GroupLine>& members() const { return members_; }
 
   private:
     QString name_;
-    std::vector<app::GroupLine> members_;
-    std::vector<app::GroupLine> recipients_;
+    app::GroupLineList recipients_;
     std::vector<int> selected_;
 };
 
@@ -78,8 +72,9 @@ class ArgumentGroupEditor : public app::GroupEditorFormRunner {
         app::GroupEditorFlow flow(program_, form, startName);
         flow.Initialise();
         if (showOnly_) {
-            for (const app::GroupLine& member : flow.members())
-                PrintLine(QStringLiteral("%1\t%2").arg(member.name, member.mobile));
+            const app::GroupLineList& members = flow.members();
+            for (std::size_t row = 0; row < members.size(); ++row)
+                PrintLine(QStringLiteral("%1\t%2").arg(members.Name(row), members.Mobile(row)));
             flow.OnCancel();
             return startName;
         }

@@ -115,6 +115,7 @@ class SendService {
     ProgramStatus& status_;
     GatewaySession& session_;
     ProgramFiles& files_;
+    DeliveryNotices& notices_;
     OutlookContactsSource outlookContacts_;
     NoOutlook noOutlook_;
     OutlookSource* outlook_;

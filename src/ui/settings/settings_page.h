@@ -12,6 +12,7 @@
 #include "ui/page_panel.h"
 #include "ui/settings/address_book_box.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 
@@ -72,6 +73,7 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     QWidget* modemCombo() const;
     QWidget* proxyCheck() const;
     QWidget* unlockCheck() const;
+    QAbstractButton* noticesCheck() const;
     QWidget* rechargeButton() const;
     QString creditsText() const;
     ProviderAccountBox* providerBox() const { return provider_; }

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "app/address_book_folder.h"
+#include "app/journal/delivery_notices.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/settings/settings_flow.h"
@@ -146,6 +147,23 @@ TEST_F(SettingsWidgetTest, TheProviderBoxShowsItsFieldsAndHidesTheOperatorsContr
     EXPECT_FALSE(page.modemRadio()->isVisible());
     EXPECT_EQ(page.creditsText(), QStringLiteral("?"));
     EXPECT_TRUE(page.Control(SettingsField::Signature)->isEnabled());
+}
+
+TEST_F(SettingsWidgetTest, TheDesktopNoticesSwitchIsOnByDefaultAndKeptAtOnce) {
+    SettingsPage page(program, nullptr);
+    page.Reload();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_TRUE(page.noticesCheck()->isChecked()) << "nothing stored: on";
+    QTest::mouseClick(page.noticesCheck(), Qt::LeftButton);
+    EXPECT_FALSE(app::DesktopNotificationsOn()) << "kept without saving the page";
+    EXPECT_FALSE(page.HasChanges()) << "not a change of the configuration file";
+
+    SettingsPage again(program, nullptr);
+    again.Reload();
+    EXPECT_FALSE(again.noticesCheck()->isChecked());
+    QTest::mouseClick(again.noticesCheck(), Qt::LeftButton);
+    EXPECT_TRUE(app::DesktopNotificationsOn());
 }
 
 TEST_F(SettingsWidgetTest, TheModemListShowsAModemsNameWhole) {
