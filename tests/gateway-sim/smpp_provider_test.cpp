@@ -9,32 +9,6 @@
 namespace gateway_sim::testing {
 namespace {
 
-// The message id of a submit_sm_resp body: a C-octet string.
-std::string MessageIdOf(const ReplyPdu& reply) {
-    EXPECT_FALSE(reply.body.empty());
-    EXPECT_EQ(reply.body.back(), '\0');
-    return reply.body.substr(0, reply.body.size() - 1);
-}
-
-// A receipt as this SMSC writes it: deliver_sm from the handset back to the sender, esm_class
-// 0x04, data_coding 0, the receipt text, then receipted_message_id, network_error_code on a
-// failure, message_state.
-std::string ReceiptBody(const std::string& id, const std::string& stat, const std::string& err,
-                        const std::string& text, uint8_t state) {
-    const std::string receipt = "id:" + id +
-                                " sub:001 dlvrd:" + (stat == "DELIVRD" ? "001" : "000") +
-                                " submit date:2311142213 done date:2311142213 stat:" + stat +
-                                " err:" + err + " text:" + text;
-    std::string tlvs = Tlv(0x001E, C(id));
-    if (stat != "DELIVRD") {
-        const int code = std::stoi(err);
-        tlvs += Tlv(0x0423, O({3, 0, static_cast<uint8_t>(code)}));
-    }
-    tlvs += Tlv(0x0427, O({state}));
-    return C("") + O({1, 1}) + C("33611223344") + O({1, 1}) + C("33600000001") + O({0x04, 0, 0}) +
-           C("") + C("") + O({0, 0, 0, 0, static_cast<uint8_t>(receipt.size())}) + receipt + tlvs;
-}
-
 TEST_F(SmppProviderTest, BindsAreAcceptedOrRefusedWithTheStandardStatus) {
     struct Case {
         uint32_t command;
