@@ -26,4 +26,4 @@ endforeach()
 
 add_custom_target(language_modules ALL DEPENDS ${language_modules})
 set_property(GLOBAL PROPERTY ONDAPOST_LANGUAGE_MODULES ${language_modules})
-install(FILES ${language_modules} DESTINATION ${ONDAPOST_DATA_DESTINATION})
+install(FILES ${language_modules} DESTINATION ${ONDAPOST_DATA_DESTINATION} COMPONENT program)

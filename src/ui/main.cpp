@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ondapost-PC"));
     QApplication::setOrganizationName(QStringLiteral("ORVEL"));
+    // Names the launcher entry, so that the desktop (Wayland above all) shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.orvel.ondapost"));
 
     // Runtime files, help pages and language modules are read relative to the program
     // folder; the program runs from there whatever folder it was started in.

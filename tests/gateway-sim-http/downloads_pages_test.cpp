@@ -1,9 +1,11 @@
 // Runtime file downloads and the web site's pages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "web_fixture.h"
 
@@ -200,6 +202,25 @@ TEST_F(WebPagesTest, CreatedAccountThroughThePagesTheProgramOpens) {
     EXPECT_EQ(login.Element("CREDITS"), "35");
     EXPECT_TRUE(
         Contains(Get("/cgi-bin/smsAccount.cgi?renee&" + encoded).body, "<td>activ\xE9</td>"));
+}
+
+// An installed gateway ("<prefix>/bin/ondapost-gateway-sim") serves its own copy of the runtime
+// files; any other place (the build tree) keeps the source tree's.
+TEST(InstalledRuntimeFolderTest, FoundBesideTheExecutableOnlyWhenThere) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("gateway-sim-installed-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path installed = root / "usr" / "share" / "ondapost-gateway-sim" / "RuntimeRes";
+    fs::create_directories(installed);
+    fs::create_directories(root / "opt" / "share" / "ondapost-gateway-sim");  // no RuntimeRes
+    EXPECT_EQ(InstalledRuntimeFolder(root / "usr" / "bin" / "ondapost-gateway-sim"), installed);
+    EXPECT_EQ(InstalledRuntimeFolder(root / "opt" / "bin" / "ondapost-gateway-sim"), fs::path());
+    EXPECT_EQ(InstalledRuntimeFolder(root / "build" / "tools" / "gateway-sim" / "gateway-sim"),
+              fs::path());
+    fs::remove_all(root);
+    // The test program runs from the build tree: the source tree's files.
+    EXPECT_EQ(DefaultRuntimeFolder(), fs::path(SHIPPED_RUNTIME_FOLDER));
 }
 
 }  // namespace

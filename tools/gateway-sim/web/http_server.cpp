@@ -47,7 +47,21 @@ std::string ErrorPage(int status) {
 
 }  // namespace
 
+std::filesystem::path InstalledRuntimeFolder(const std::filesystem::path& executable) {
+    const std::filesystem::path folder =
+        executable.parent_path().parent_path() / "share" / "ondapost-gateway-sim" / "RuntimeRes";
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) ? folder : std::filesystem::path();
+}
+
 std::filesystem::path DefaultRuntimeFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed = InstalledRuntimeFolder(executable);
+        if (!installed.empty())
+            return installed;
+    }
     return GATEWAY_SIM_RUNTIME_FOLDER;
 }
 

@@ -36,8 +36,12 @@ namespace gateway_sim {
 
 inline constexpr std::string_view kScriptPath = "/cgi-bin/sendsms.cgi";
 
-// The runtime files shipped with the program, served when no other folder is given.
+// The runtime files shipped with the program, served when no other folder is given: the
+// installed gateway's copy ("<prefix>/share/ondapost-gateway-sim/RuntimeRes" beside
+// "<prefix>/bin") when the running executable has one, the source tree's otherwise.
 std::filesystem::path DefaultRuntimeFolder();
+// The installed copy that belongs to the executable at `executable`; empty when it has none.
+std::filesystem::path InstalledRuntimeFolder(const std::filesystem::path& executable);
 
 struct HttpServerOptions {
     std::filesystem::path runtime_folder = DefaultRuntimeFolder();
