@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "Usage: gateway-sim [--tcp-port N] [--http-port N] [--modem] [--runtime-dir DIR]\n"
     "                   [--files-update] [--newest-program N] [--minimum-program N]\n"
     "                   [--state FILE] [--smpp-port N] [--smpp-account ID:PASSWORD]...\n"
-    "                   [--smpp-receipt-delay MS]\n"
+    "                   [--smpp-receipt-delay MS] [--smpp-tls-cert FILE --smpp-tls-key FILE]\n"
     "\n"
     "The local SMS gateway: accounts, credits and messages, served over TCP and,\n"
     "when asked for, over HTTP (the command script, runtime file downloads and the\n"
@@ -52,6 +52,8 @@ constexpr const char* kUsage =
     "                    default: \"demo\" with the password \"demo\")\n"
     "  --smpp-receipt-delay MS  how long after a submit its receipt goes out\n"
     "                    (default 2000, scaled like every wait)\n"
+    "  --smpp-tls-cert FILE, --smpp-tls-key FILE  serve the provider side over TLS\n"
+    "                    with this certificate and private key (PEM)\n"
     "  --state FILE      start from the accounts, messages and phones kept in FILE\n"
     "                    (when it exists) and keep them there while serving and at\n"
     "                    the end; a FILE that cannot be read stops the start\n"
@@ -75,6 +77,8 @@ struct Arguments {
     std::optional<uint16_t> smpp_port;
     std::vector<gateway_sim::smpp::ProviderAccount> smpp_accounts;
     std::optional<int> smpp_receipt_delay_ms;
+    std::string smpp_tls_certificate;
+    std::string smpp_tls_key;
 };
 
 bool ParsePort(std::string_view text, uint16_t& port) {
@@ -170,6 +174,14 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
                 return 2;
             }
             arguments.smpp_receipt_delay_ms = delay;
+            continue;
+        }
+        if (argument == "--smpp-tls-cert" && i + 1 < argc) {
+            arguments.smpp_tls_certificate = argv[++i];
+            continue;
+        }
+        if (argument == "--smpp-tls-key" && i + 1 < argc) {
+            arguments.smpp_tls_key = argv[++i];
             continue;
         }
         if (argument == "--runtime-dir" && i + 1 < argc) {
@@ -309,6 +321,8 @@ int main(int argc, char** argv) {
         smpp_options.accounts = arguments.smpp_accounts;
     if (arguments.smpp_receipt_delay_ms)
         smpp_options.receipt_delay = std::chrono::milliseconds(*arguments.smpp_receipt_delay_ms);
+    smpp_options.tls_certificate_file = arguments.smpp_tls_certificate;
+    smpp_options.tls_key_file = arguments.smpp_tls_key;
     gateway_sim::smpp::SmppServer smpp(smpp_options);
     if (arguments.smpp_port) {
         if (!smpp.Start(*arguments.smpp_port, &error)) {

@@ -27,30 +27,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Reads exactly `count` octets before `deadline`; false on end of stream, error or time out.
-bool ReadExact(int fd, uint8_t* out, size_t count, SteadyClock::time_point deadline) {
-    size_t done = 0;
-    while (done < count) {
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
-        if (left <= 0)
-            return false;
-        pollfd entry{fd, POLLIN, 0};
-        const int ready = poll(&entry, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
-        const ssize_t got = recv(fd, out + done, count - done, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        done += static_cast<size_t>(got);
-    }
-    return true;
-}
-
 uint32_t Long(const uint8_t* at) {
     return static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
            static_cast<uint32_t>(at[2]) << 8 | at[3];
@@ -161,6 +137,15 @@ bool SmppServer::Start(uint16_t port, std::string* error) {
     };
     if (listen_fd_ >= 0)
         return true;
+    if (!options_.tls_certificate_file.empty() || !options_.tls_key_file.empty()) {
+        std::string why;
+        tls_ = TlsContext::Load(options_.tls_certificate_file, options_.tls_key_file, &why);
+        if (!tls_) {
+            if (error != nullptr)
+                *error = why;
+            return false;
+        }
+    }
     listen_fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listen_fd_ < 0)
         return fail("socket");
@@ -212,10 +197,8 @@ void SmppServer::Stop() {
     std::list<std::shared_ptr<Connection>> connections;
     {
         std::lock_guard lock(connections_mutex_);
-        for (auto& connection : connections_) {
-            if (!connection->done)
-                shutdown(connection->fd, SHUT_RDWR);
-        }
+        for (auto& connection : connections_)
+            connection->link->Shutdown();
         connections.swap(connections_);
     }
     for (auto& connection : connections)
@@ -268,7 +251,7 @@ void SmppServer::AcceptLoop() {
         const int on = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         auto connection = std::make_shared<Connection>();
-        connection->fd = fd;
+        connection->link = std::make_unique<Link>(fd, tls_.get());
         const int id = next_id++;
         connections_.push_back(connection);
         connection->thread = std::thread([this, connection, id] { Serve(connection, id); });
@@ -276,18 +259,7 @@ void SmppServer::AcceptLoop() {
 }
 
 bool SmppServer::SendRaw(Connection& connection, const std::vector<uint8_t>& octets) {
-    std::lock_guard lock(connection.write_mutex);
-    size_t done = 0;
-    while (done < octets.size()) {
-        const ssize_t sent =
-            send(connection.fd, octets.data() + done, octets.size() - done, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        done += static_cast<size_t>(sent);
-    }
-    return true;
+    return connection.link->WriteAll(octets.data(), octets.size());
 }
 
 bool SmppServer::Send(Connection& connection, const proto::Pdu& pdu) {
@@ -304,10 +276,16 @@ void SmppServer::Serve(const std::shared_ptr<Connection>& connection, int id) {
     std::snprintf(line, sizeof line, "smpp #%d connected", id);
     Log(line);
     const auto idle_time = ScaledWait(kProviderIdleTime);
-    for (;;) {
+    std::string why;
+    const bool open = connection->link->Open(SteadyClock::now() + idle_time, &why);
+    if (!open) {
+        std::snprintf(line, sizeof line, "smpp #%d %s", id, why.c_str());
+        Log(line);
+    }
+    while (open) {
         const auto deadline = SteadyClock::now() + idle_time;
         std::vector<uint8_t> octets(proto::kHeaderSize);
-        if (!ReadExact(connection->fd, octets.data(), octets.size(), deadline))
+        if (!connection->link->ReadExact(octets.data(), octets.size(), deadline))
             break;
         proto::Header header;
         const proto::ReadError framing = proto::ReadHeader(octets.data(), octets.size(), &header);
@@ -321,8 +299,8 @@ void SmppServer::Serve(const std::shared_ptr<Connection>& connection, int id) {
         }
         const uint32_t length = Long(octets.data());
         octets.resize(length);
-        if (!ReadExact(connection->fd, octets.data() + proto::kHeaderSize,
-                       length - proto::kHeaderSize, deadline)) {
+        if (!connection->link->ReadExact(octets.data() + proto::kHeaderSize,
+                                         length - proto::kHeaderSize, deadline)) {
             break;
         }
         if (!HandlePdu(connection, id, octets))
@@ -332,9 +310,7 @@ void SmppServer::Serve(const std::shared_ptr<Connection>& connection, int id) {
     Log(line);
     std::lock_guard lock(connections_mutex_);
     connection->bind_command = 0;
-    std::lock_guard write_lock(connection->write_mutex);
-    close(connection->fd);
-    connection->fd = -1;
+    connection->link->Close();
     connection->done = true;
 }
 

@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "gateway-sim/smpp/link.h"
 #include "gateway-sim/smpp/provider_store.h"
 #include "gateway-sim/tcp/faults.h"
 
@@ -52,6 +53,9 @@ struct SmppServerOptions {
     bool loopback_only = true;
     // Receives one short line per PDU; none by default.
     std::function<void(const std::string&)> log;
+    // Serve TLS with this certificate and key (PEM files) when both are given.
+    std::string tls_certificate_file;
+    std::string tls_key_file;
     // Dates of the receipts and query_sm answers; null: the system clock. Must outlive the
     // server.
     const Clock* clock = nullptr;
@@ -65,7 +69,8 @@ class SmppServer {
     SmppServer(const SmppServer&) = delete;
     SmppServer& operator=(const SmppServer&) = delete;
 
-    // Listens on the port (0: an ephemeral one). False, with the reason, when it cannot.
+    // Listens on the port (0: an ephemeral one). False, with the reason, when it cannot or
+    // when the TLS certificate or key does not load.
     bool Start(uint16_t port, std::string* error = nullptr);
     uint16_t port() const { return port_; }
     // Closes the listener and every connection, and waits for the threads.
@@ -98,10 +103,9 @@ class SmppServer {
 
   private:
     struct Connection {
-        int fd = -1;
+        std::unique_ptr<Link> link;
         std::thread thread;
         std::atomic<bool> done{false};
-        std::mutex write_mutex;
         std::atomic<uint32_t> next_sequence{1};
         // Guarded by the server's connections_mutex_.
         uint32_t bind_command = 0;  // 0 until bound
@@ -130,6 +134,7 @@ class SmppServer {
     void Log(const std::string& line) const;
 
     const SmppServerOptions options_;
+    std::unique_ptr<TlsContext> tls_;
     ProviderStore store_;
     FaultPlan faults_;
     std::atomic<size_t> nacks_received_{0};
