@@ -4,6 +4,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,6 +33,35 @@ int MillisecondsUntil(Link::Deadline deadline) {
             .count();
     return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1 << 30));
 }
+
+// OpenSSL writes with plain write(), which raises SIGPIPE on a link the peer closed and would
+// end the whole gateway. While it writes, the signal is blocked in this thread; one raised is
+// taken back before the mask is restored, so the write just fails.
+class SigpipeBlocked {
+  public:
+    SigpipeBlocked() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigpending(&before_);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+    }
+    ~SigpipeBlocked() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGPIPE) && !sigismember(&before_, SIGPIPE)) {
+            const timespec none{0, 0};
+            sigtimedwait(&pipe_, nullptr, &none);
+        }
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+    SigpipeBlocked(const SigpipeBlocked&) = delete;
+    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+  private:
+    sigset_t pipe_;
+    sigset_t before_;
+    sigset_t old_;
+};
 
 }  // namespace
 
@@ -97,7 +127,11 @@ bool Link::Open(Deadline deadline, std::string* error) {
     if (ssl_ == nullptr)
         return true;
     for (;;) {
-        const int done = SSL_accept(ssl_);
+        int done = 0;
+        {
+            SigpipeBlocked blocked;
+            done = SSL_accept(ssl_);
+        }
         if (done == 1)
             return true;
         const int ssl_error = SSL_get_error(ssl_, done);
@@ -176,7 +210,11 @@ bool Link::WriteAll(const uint8_t* data, size_t count) {
             done += static_cast<size_t>(sent);
             continue;
         }
-        const int sent = SSL_write(ssl_, data + done, static_cast<int>(count - done));
+        int sent = 0;
+        {
+            SigpipeBlocked blocked;
+            sent = SSL_write(ssl_, data + done, static_cast<int>(count - done));
+        }
         if (sent > 0) {
             done += static_cast<size_t>(sent);
             continue;
@@ -202,7 +240,10 @@ void Link::Close() {
         return;
     closed_ = true;
     if (ssl_ != nullptr) {
-        SSL_shutdown(ssl_);  // the close_notify, when the peer still reads
+        {
+            SigpipeBlocked blocked;
+            SSL_shutdown(ssl_);  // the close_notify, when the peer still reads
+        }
         SSL_free(ssl_);
         ssl_ = nullptr;
     }
