@@ -144,6 +144,9 @@ TEST_F(SmppProviderTest, LongTextsArriveWhole) {
     }
     ASSERT_EQ(parts.size(), 5u);
     auto client = Bound();
+    // A stray part numbered past the total joins nothing.
+    const std::string stray = O({0x05, 0x00, 0x03, 0x2A, 5, 9, 0x00, 0x41});
+    EXPECT_EQ(client->Exchange(Pdu(kSubmitSm, 1, SubmitBody(0x40, 0, 0x08, stray))).status, 0u);
     uint32_t sequence = 2;
     for (size_t index : {2, 0, 1, 4, 3}) {
         const ReplyPdu reply =
@@ -170,7 +173,7 @@ TEST_F(SmppProviderTest, LongTextsArriveWhole) {
     EXPECT_EQ(messages[1].text, text);
     EXPECT_TRUE(messages[1].in_payload);
     EXPECT_EQ(messages[2].utf8, "Prix 5\xE2\x82\xAC");
-    EXPECT_EQ(server_->store().PartsAccepted(), 7u);
+    EXPECT_EQ(server_->store().PartsAccepted(), 8u);
 }
 
 TEST_F(SmppProviderTest, EnquireLinkAndUnbindBothWays) {

@@ -173,6 +173,10 @@ uint32_t ProviderStore::Accept(const std::string& system_id, const proto::ShortM
         messages_.push_back(std::move(whole));
         return proto::kStatusOk;
     }
+    // A part numbered outside its message joins nothing: kept as a part (its receipt comes),
+    // never counted towards a whole.
+    if (concat.number == 0 || concat.number > concat.total)
+        return proto::kStatusOk;
     // Parts are joined as octets before decoding, so that nothing split at a part's end is
     // lost.
     const std::string key = system_id + '\t' + whole.source + '\t' + whole.destination + '\t' +
