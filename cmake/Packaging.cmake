@@ -44,7 +44,8 @@ foreach(component IN LISTS ONDAPOST_PACKAGE_COMPONENTS)
 endforeach()
 
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION comm)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "${vostel_dependency}")
+# libcurl is opened at run time, at the first HTTP request: dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "${vostel_dependency}, libcurl4")
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "send SMS through the operator's gateway
 Ondapost sends SMS through the operator's SMS gateway, over TCP, HTTP or a
 Teletel modem call, and follows what became of each message. It creates and

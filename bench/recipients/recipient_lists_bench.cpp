@@ -48,8 +48,14 @@ class ListForm : public GroupEditorForm {
   public:
     QString Name() const override { return name; }
     void SetName(const QString& text) override { name = text; }
-    void ShowLists(const std::vector<GroupLine>& m, const std::vector<GroupLine>& r) override {
+    void ShowLists(const GroupLineList& m, const GroupLineList& r) override {
         shown = m.size() + r.size();
+        // The first screenful of each list converted, as the editor's lists show them.
+        for (const GroupLineList* list : {&m, &r}) {
+            for (std::size_t row = 0; row < 20 && row < list->size(); ++row) {
+                benchmark::DoNotOptimize(list->Line(row));
+            }
+        }
     }
     std::vector<int> SelectedMembers() const override { return {}; }
     std::vector<int> SelectedRecipients() const override { return {}; }

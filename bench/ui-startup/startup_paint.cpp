@@ -6,7 +6,7 @@
 // program, its libraries, its start-up and the first paint. The two take turns, so machine
 // drift lands on both alike; the figures printed are medians, and the ratio is the median of
 // the rounds' ratios (program / minimal window). Targets: at most 2x the minimal window's time
-// and under 60 MB resident.
+// and under 40 MB resident.
 //
 // The program runs in a profile of its own in a temporary folder (settings store, documents
 // and program folder), French, with no account: its first start's notice may already be
@@ -41,7 +41,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDefaultRounds = 15;
 constexpr int kMarkerTimeoutMs = 30000;
 constexpr double kTimeRatioTarget = 2.0;
-constexpr double kResidentTargetMb = 60.0;
+constexpr double kResidentTargetMb = 40.0;
 
 struct Sample {
     bool ok = false;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/account/provider_texts.h"
 #include "app/language.h"
 #include "app/quitting.h"
 #include "app/strings.h"
@@ -51,6 +52,7 @@ MenuCommands MenuCommandsFor(AccountState state, bool exchangeUnderWay) {
     commands.activateAccount = commands.createAccount;
     commands.rechargeAccount = CanRecharge(state);
     commands.language = !exchangeUnderWay;
+    commands.operatorAccount = state != AccountState::Provider;
     return commands;
 }
 
@@ -121,7 +123,16 @@ void Program::StartupCheck() {
                     .arg(QString::fromUtf8(UnreadableConfigPath(path).c_str())),
             BoxIcon::Warning, BoxButtons::Ok);
     }
-    if (!loaded || files_.Config().userId[0] == '\0') {
+    ProviderReadResult provider;
+    if (!files_.LoadProvider(&provider)) {
+        person_.MessageBox(ProviderFileFaultText(UserDataPath(kProviderFileName), provider),
+                           BoxIcon::Warning, BoxButtons::Ok);
+    }
+    if (files_.ActiveKind() == AccountKind::Provider) {
+        // Nothing of the operator's account creation applies to a provider's.
+        if (mainWindow_ != nullptr)
+            mainWindow_->ReloadSettingsPage();
+    } else if (!loaded || files_.Config().userId[0] == '\0') {
         person_.MessageBox(Text(ids::kFirstStartNotice), BoxIcon::Information, BoxButtons::Ok);
         RunAccountDialog(AccountMode::Creation);
     } else if (files_.Config().password[0] != '\0') {

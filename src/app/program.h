@@ -46,6 +46,9 @@ struct MenuCommands {
     bool activateAccount = false;  // "Activer le compte"
     bool rechargeAccount = false;  // "Recharger mon compte sur Internet..."
     bool language = false;         // "English", "Français"
+    // The three account items above are shown: not while an SMPP provider's account sends,
+    // which is neither created, activated nor recharged here.
+    bool operatorAccount = true;
     bool operator==(const MenuCommands&) const = default;
 };
 MenuCommands MenuCommandsFor(AccountState state, bool exchangeUnderWay);

@@ -8,6 +8,7 @@
 #include "data/runtime/operators_file.h"
 #include "data/userdata/gateway_address.h"
 #include "data/userdata/migrate.h"
+#include "data/userdata/user_data_path.h"
 
 using namespace ondapost::data;
 
@@ -30,6 +31,23 @@ bool ProgramFiles::SaveConfig() {
     if (saved)
         configUnreadable_ = false;
     return saved;
+}
+
+AccountState ProgramFiles::State() const {
+    if (provider_.active == AccountKind::Provider)
+        return AccountState::Provider;
+    return AccountStateOf(config_.Config());
+}
+
+bool ProgramFiles::LoadProvider(ProviderReadResult* result) {
+    *result = ReadProviderSettings(UserDataPath(kProviderFileName), &provider_);
+    if (result->outcome == ProviderRead::Missing)
+        provider_ = ProviderSettings{};
+    return result->outcome == ProviderRead::Ok || result->outcome == ProviderRead::Missing;
+}
+
+bool ProgramFiles::SaveProvider() {
+    return WriteProviderSettings(UserDataPath(kProviderFileName), provider_);
 }
 
 bool ProgramFiles::ReloadCountries() {

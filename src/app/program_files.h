@@ -14,6 +14,7 @@
 #include "data/runtime/runtime_paths.h"
 #include "data/userdata/config_file.h"
 #include "data/userdata/directory.h"
+#include "data/userdata/provider_account.h"
 #include "data/userdata/send_report.h"
 #include "data/xml/xml_tree.h"
 
@@ -44,7 +45,16 @@ class ProgramFiles {
     // Whether the start-up reading found a configuration file that it could not read (and
     // that no save has replaced since): nothing may then be saved in its place for nothing.
     bool ConfigUnreadable() const { return configUnreadable_; }
-    AccountState State() const { return AccountStateOf(config_.Config()); }
+    // The operator's account state, or Provider while the provider account is the active one.
+    AccountState State() const;
+
+    // The SMPP provider account and which kind of account sends, from their own file.
+    data::ProviderSettings& Provider() { return provider_; }
+    data::AccountKind ActiveKind() const { return provider_.active; }
+    // Reads the provider's file; on any fault the settings stay as they were (the operator
+    // account alone when nothing was read before) and `result` says why.
+    bool LoadProvider(data::ProviderReadResult* result);
+    bool SaveProvider();
 
     data::DirectoryFile& Directory() { return directory_; }
     data::SendReportFile& SendReport() { return sendReport_; }
@@ -73,6 +83,7 @@ class ProgramFiles {
     data::DirectoryFile directory_;
     data::SendReportFile sendReport_;
     data::CXMLTree countries_;
+    data::ProviderSettings provider_;
     bool configUnreadable_ = false;
     contacts::AutomationHost* automation_ = contacts::SystemAutomationHost();
     RecipientNotices notices_;

@@ -55,6 +55,8 @@ void MainMenu::ApplyCommands(const app::MenuCommands& commands) {
     createAccount_->setEnabled(commands.createAccount);
     activateAccount_->setEnabled(commands.activateAccount);
     rechargeAccount_->setEnabled(commands.rechargeAccount);
+    for (QAction* item : {createAccount_, activateAccount_, rechargeAccount_})
+        item->setVisible(commands.operatorAccount);
     english_->setEnabled(commands.language);
     french_->setEnabled(commands.language);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/account/country_number.h"
+#include "app/account/provider_texts.h"
 #include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
@@ -12,6 +13,7 @@
 #include "app/strings.h"
 #include "app/update/runtime_update.h"
 #include "data/numbers/text_checks.h"
+#include "data/userdata/user_data_path.h"
 #include "platform/bounded_text.h"
 #include "platform/registry.h"
 #include "platform/waits.h"
@@ -216,6 +218,11 @@ void AccountFlow::OnCreate() {
             EndExchange();
             return;
         }
+        if (choice->provider) {
+            EndExchange();
+            ChooseProvider();
+            return;
+        }
         QString refused;
         if (!ToWindows1252(choice->modemName, &modem, &refused) ||
             !ToWindows1252(choice->outsideLinePrefix, &prefix, &refused)) {
@@ -400,6 +407,20 @@ void AccountFlow::OnCancel() {
         person_.MessageBox(Text(ids::kNotActivated), BoxIcon::Warning, BoxButtons::Ok);
     }
     form_.Close(false);
+}
+
+void AccountFlow::ChooseProvider() {
+    ProviderSettings& provider = files_.Provider();
+    const AccountKind before = provider.active;
+    provider.active = AccountKind::Provider;
+    if (!files_.SaveProvider()) {
+        provider.active = before;
+        person_.MessageBox(ProviderNotSavedText(UserDataPath(kProviderFileName)), BoxIcon::Warning,
+                           BoxButtons::Ok);
+        return;
+    }
+    person_.MessageBox(ProviderChosenText(), BoxIcon::Information, BoxButtons::Ok);
+    form_.Close(true);
 }
 
 void AccountFlow::StartHoldLine() {

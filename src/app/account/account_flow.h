@@ -64,6 +64,8 @@ class AccountFlow {
     // Connects over the configured transport, offering the other one after a failure; saves
     // the configuration once connected. `stopped` tells the caller to stop here.
     int ConnectWithFallback(bool* stopped);
+    // The creation mode chose an SMPP provider: it becomes the account that sends.
+    void ChooseProvider();
     void StartHoldLine();
     void OnHoldLineTimeout();
 

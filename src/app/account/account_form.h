@@ -41,6 +41,9 @@ struct CreationModeChoice {
     int transport = 1;
     QString modemName;  // empty when there is no modem
     QString outsideLinePrefix;
+    // An SMPP provider's account rather than the operator's: nothing is created, the account
+    // is filled in on the settings page.
+    bool provider = false;
 };
 
 class AccountForm {

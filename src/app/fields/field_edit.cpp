@@ -71,7 +71,7 @@ FieldEdit ReviewFieldEdit(const QString& before, const QString& after, int curso
     };
     std::string converted;
     QString character;
-    if (!ToWindows1252(inserted, &converted, &character))
+    if (!rule.anyCharacter && !ToWindows1252(inserted, &converted, &character))
         return refuse(RefusedCharacterNotice(character));
     // Spaces, dots and dashes typed into a number always go in: they do not count.
     if (rule.limit < 0 || CountedLength(inserted, rule.count) == 0 ||
@@ -94,6 +94,9 @@ FieldEdit ReviewFieldEdit(const QString& before, const QString& after, int curso
         if (Counts(inserted[fits], rule.count) && used++ == room)
             break;
     }
+    // A character outside the basic plane is never cut in two.
+    if (fits > 0 && inserted[fits - 1].isHighSurrogate())
+        --fits;
     edit.outcome = FieldEdit::Outcome::Shortened;
     edit.text = after.left(head) + inserted.left(fits) + after.right(tail);
     edit.cursor = static_cast<int>(head + fits);

@@ -18,6 +18,9 @@ enum class FieldCount {
 struct FieldRule {
     int limit = -1;  // counted characters at most; none when negative
     FieldCount count = FieldCount::Characters;
+    // Any character goes in, not only those with a Windows-1252 form (the message field of a
+    // provider account, whose texts go out in UCS-2 when they must).
+    bool anyCharacter = false;
 };
 
 // The length of `text` as `count` counts it.

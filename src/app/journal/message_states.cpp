@@ -1,5 +1,6 @@
 #include "app/journal/message_states.h"
 
+#include "app/account/provider_texts.h"
 #include "app/journal/journal_file.h"
 #include "app/program_parts.h"
 #include "app/quitting.h"
@@ -95,6 +96,10 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
 
 void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload) {
+    if (program.files.ActiveKind() == data::AccountKind::Provider) {
+        program.person.MessageBox(ProviderLinkNotYetText(), BoxIcon::Warning, BoxButtons::Ok);
+        return;
+    }
     SendReportFile report;
     QString journalProblem;
     if (!OpenOrCreateJournal(report, &journalProblem)) {

@@ -1,8 +1,7 @@
 #include "app/recipients/group_editor_flow.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string_view>
+#include <numeric>
 
 #include "app/fields/field_refusal.h"
 #include "app/fields/text_boundary.h"
@@ -13,78 +12,18 @@
 #include "app/strings.h"
 #include "data/numbers/text_checks.h"
 #include "data/userdata/groups.h"
-#include "platform/text_1252.h"
 
 using namespace ondapost::data;
 
 namespace ondapost::app {
-namespace {
-
-// A text of a directory entry as the file holds it (Windows-1252).
-struct StoredField {
-    char bytes[20];
-    std::uint8_t length;
-    std::string_view View() const { return {bytes, length}; }
-};
-
-StoredField Stored(std::string_view text) {
-    StoredField field;
-    field.length = static_cast<std::uint8_t>(std::min(text.size(), sizeof field.bytes));
-    std::memcpy(field.bytes, text.data(), field.length);
-    return field;
-}
-
-// "last name, a blank, first name", converted in one go.
-QString JoinedName(std::string_view lastName, std::string_view firstName) {
-    QString name(static_cast<qsizetype>(lastName.size() + 1 + firstName.size()), Qt::Uninitialized);
-    QChar* out = name.data();
-    for (const char byte : lastName) {
-        *out++ = QChar(platform::Windows1252Character(static_cast<unsigned char>(byte)));
-    }
-    *out++ = QLatin1Char(' ');
-    for (const char byte : firstName) {
-        *out++ = QChar(platform::Windows1252Character(static_cast<unsigned char>(byte)));
-    }
-    return name;
-}
-
-bool ByOrder(const GroupLine& a, const GroupLine& b) {
-    return a.order < b.order;
-}
-
-}  // namespace
-
-void MoveGroupLines(std::vector<GroupLine>& from, std::vector<GroupLine>& to,
-                    const std::vector<int>& rows) {
-    std::vector<bool> moving(from.size(), false);
-    for (const int row : rows) {
-        if (row >= 0 && static_cast<std::size_t>(row) < from.size()) {
-            moving[static_cast<std::size_t>(row)] = true;
-        }
-    }
-    std::vector<GroupLine> kept;
-    std::vector<GroupLine> moved;
-    kept.reserve(from.size());
-    moved.reserve(std::min(rows.size(), from.size()));
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        (moving[i] ? moved : kept).push_back(std::move(from[i]));
-    }
-    from = std::move(kept);
-    std::vector<GroupLine> merged;
-    merged.reserve(to.size() + moved.size());
-    std::merge(std::make_move_iterator(to.begin()), std::make_move_iterator(to.end()),
-               std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()),
-               std::back_inserter(merged), ByOrder);
-    to = std::move(merged);
-}
 
 GroupEditorFlow::GroupEditorFlow(PersonAndFiles program, GroupEditorForm& form, QString startName)
     : person_(program.person), files_(program.files), form_(form), start_(std::move(startName)) {}
 
 void GroupEditorFlow::Initialise() {
     form_.SetName(start_);
-    members_.clear();
-    recipients_.clear();
+    members_ = {};
+    recipients_ = {};
 
     unreadable_.clear();
     DirectoryFile directory;
@@ -95,45 +34,28 @@ void GroupEditorFlow::Initialise() {
             person_.MessageBox(unreadable_, BoxIcon::Warning, BoxButtons::Ok);
         }
     } else {
-        // The entries as stored, each name's sort key worked out from its bytes; only the
-        // lines' texts are converted.
-        struct StoredEntry {
-            StoredField lastName;
-            StoredField firstName;
-            StoredField mobile;
-            std::int32_t number;
-        };
-        std::vector<StoredEntry> entries;
+        // The entries as stored, each name's sort key worked out from its bytes; a line's
+        // texts are converted when it is shown.
+        auto entries = std::make_shared<GroupEntries>();
         ListOrder order;
         const auto slotCount =
             static_cast<std::size_t>(std::max<std::int64_t>(directory.SlotCount(), 0));
-        entries.reserve(slotCount);
+        entries->read.reserve(slotCount);
         order.Reserve(slotCount);
         directory.VisitEntries([&](std::int32_t n, const std::uint8_t* slot) {
             const DirectoryListFields entry = ListFieldsOf(slot);
-            StoredEntry& stored = entries.emplace_back();
-            stored.lastName = Stored(entry.lastName);
-            stored.firstName = Stored(entry.firstName);
-            stored.mobile = Stored(entry.mobileNumber);
-            stored.number = n;
+            entries->read.emplace_back(entry.lastName, entry.firstName, entry.mobileNumber, n);
             order.AddPart(entry.lastName);
             order.AddPart(u' ');
             order.AddPart(entry.firstName);
             order.EndName();
         });
         directory.CloseDirectory();
-        // The lists are sorted by their text: each line gets its place once.
-        const std::vector<std::uint32_t> sorted = order.Sorted();
-        recipients_.reserve(sorted.size());
-        constexpr std::size_t kAhead = 8;  // the entries are read out of order: fetch ahead
-        for (std::size_t i = 0; i < sorted.size(); ++i) {
-            if (i + kAhead < sorted.size()) {
-                __builtin_prefetch(&entries[sorted[i + kAhead]]);
-            }
-            const StoredEntry& stored = entries[sorted[i]];
-            recipients_.push_back({JoinedName(stored.lastName.View(), stored.firstName.View()),
-                                   FromWindows1252(stored.mobile.View()), stored.number, i});
-        }
+        // The lists are sorted by their text: each entry gets its place once.
+        entries->sorted = order.Sorted();
+        std::vector<std::uint32_t> places(entries->sorted.size());
+        std::iota(places.begin(), places.end(), 0U);
+        recipients_ = GroupLineList(std::move(entries), std::move(places));
     }
 
     if (!start_.isEmpty()) {
@@ -148,26 +70,7 @@ void GroupEditorFlow::Initialise() {
         } else {
             // Members are found by their very number; one with no live entry is left out (and
             // leaves the group when it is saved), never replaced by another entry.
-            std::int32_t highest = 0;
-            for (const GroupLine& line : recipients_) {
-                highest = std::max(highest, line.number);
-            }
-            // The row of each slot number, -1 for none (or a member already found).
-            std::vector<int> rowOf(static_cast<std::size_t>(highest) + 1, -1);
-            for (std::size_t i = 0; i < recipients_.size(); ++i) {
-                rowOf[static_cast<std::size_t>(recipients_[i].number)] = static_cast<int>(i);
-            }
-            std::vector<int> rows;
-            for (const std::int32_t member : group.members) {
-                if (member < 1 || member > highest) {
-                    continue;
-                }
-                int& row = rowOf[static_cast<std::size_t>(member)];
-                if (row >= 0) {
-                    rows.push_back(row);
-                    row = -1;
-                }
-            }
+            const std::vector<int> rows = recipients_.RowsOf(group.members);
             MoveGroupLines(recipients_, members_, rows);
         }
     }
@@ -246,8 +149,8 @@ bool GroupEditorFlow::WriteMembers(const std::string& name) {
     if (!group.OpenGroup(name, true)) {
         return false;
     }
-    for (const GroupLine& line : members_) {
-        if (!group.AddMember(line.number)) {
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        if (!group.AddMember(members_.Number(i))) {
             return false;
         }
     }

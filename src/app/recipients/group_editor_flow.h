@@ -36,8 +36,8 @@ class GroupEditorFlow {
     GroupEditorControls Controls() const;
     // The group's name once "OK" succeeded.
     const QString& name() const { return name_; }
-    const std::vector<GroupLine>& members() const { return members_; }
-    const std::vector<GroupLine>& recipients() const { return recipients_; }
+    const GroupLineList& members() const { return members_; }
+    const GroupLineList& recipients() const { return recipients_; }
 
   private:
     void Show();
@@ -53,15 +53,11 @@ class GroupEditorFlow {
     GroupEditorForm& form_;
     QString start_;
     QString name_;
-    std::vector<GroupLine> members_;
-    std::vector<GroupLine> recipients_;
+    GroupLineList members_;
+    GroupLineList recipients_;
     // Why "OK" must write nothing: the directory or the group's own file is there but could
     // not be read, and the group would be rewritten from what was missing. Empty otherwise.
     QString unreadable_;
 };
-
-// Moves the lines at `rows` of `from` into `to`; both stay in their order.
-void MoveGroupLines(std::vector<GroupLine>& from, std::vector<GroupLine>& to,
-                    const std::vector<int>& rows);
 
 }  // namespace ondapost::app

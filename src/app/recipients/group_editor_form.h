@@ -3,19 +3,12 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace ondapost::app {
+#include "app/recipients/group_lines.h"
 
-// One line of the editor's two lists: a directory entry.
-struct GroupLine {
-    QString name;           // last name, a blank, first name
-    QString mobile;         // mobile number
-    std::int32_t number{};  // the entry's slot
-    std::size_t order = 0;  // its place in the sorted directory (the lists' order)
-};
+namespace ondapost::app {
 
 enum class GroupEditorField { Name, Members, Recipients };
 
@@ -31,9 +24,9 @@ class GroupEditorForm {
     virtual ~GroupEditorForm() = default;
     virtual QString Name() const = 0;
     virtual void SetName(const QString& name) = 0;
-    // Shows both lists anew ("Liste du groupe", "Liste des destinataires"), nothing selected.
-    virtual void ShowLists(const std::vector<GroupLine>& members,
-                           const std::vector<GroupLine>& recipients) = 0;
+    // Shows both lists anew ("Liste du groupe", "Liste des destinataires"), nothing selected;
+    // a line's texts are converted when it is shown.
+    virtual void ShowLists(const GroupLineList& members, const GroupLineList& recipients) = 0;
     // The selected rows of each list, in any order.
     virtual std::vector<int> SelectedMembers() const = 0;
     virtual std::vector<int> SelectedRecipients() const = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/text_1252.h"
 
@@ -106,19 +107,26 @@ void ListOrder::EndName() {
     Start();
     Span& span = spans_.back();
     span.length = static_cast<std::uint32_t>(used_ - span.offset);
-    keys_.back().prefix = PrefixOf(std::u16string_view(units_.data() + span.offset, span.length));
+    keys_.back().prefix = PrefixOf(std::u16string_view(units_.get() + span.offset, span.length));
     open_ = false;
 }
 
 void ListOrder::MakeRoom(std::size_t count) {
-    if (units_.size() - used_ < count) {
-        units_.resize(std::max(units_.size() * 2, used_ + count));
+    if (capacity_ - used_ < count) {
+        // Grown without being cleared: only the `used_` units are ever read.
+        const std::size_t capacity = std::max(capacity_ * 2, used_ + count);
+        std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
+        if (used_ > 0) {
+            std::copy_n(units_.get(), used_, grown.get());
+        }
+        units_ = std::move(grown);
+        capacity_ = capacity;
     }
 }
 
 void ListOrder::AppendUnits(const char16_t* units, std::size_t count) {
     MakeRoom(count);
-    std::copy_n(units, count, units_.begin() + static_cast<std::ptrdiff_t>(used_));
+    std::copy_n(units, count, units_.get() + used_);
     used_ += count;
 }
 
@@ -159,12 +167,15 @@ void ListOrder::AddPart(std::string_view windows1252) {
     Start();
     const CharacterKeys& keys = Keys();
     MakeRoom(windows1252.size() * CharacterKey{}.units.size());
-    char16_t* out = units_.data() + used_;
+    char16_t* out = units_.get() + used_;
     for (const char byte : windows1252) {
+        // Every key copied at its full width (a copy of fixed size, without a call), the
+        // room made above; only its length counts.
         const CharacterKey& key = keys.windowsKeys[static_cast<unsigned char>(byte)];
-        out = std::copy_n(key.units.data(), key.length, out);
+        std::memcpy(out, key.units.data(), sizeof key.units);
+        out += key.length;
     }
-    used_ = static_cast<std::size_t>(out - units_.data());
+    used_ = static_cast<std::size_t>(out - units_.get());
 }
 
 void ListOrder::AddPart(char16_t character) {
@@ -173,7 +184,7 @@ void ListOrder::AddPart(char16_t character) {
 }
 
 std::vector<std::uint32_t> ListOrder::Sorted() {
-    const std::u16string_view units(units_.data(), used_);
+    const std::u16string_view units(units_.get(), used_);
     const auto whole = [this, units](std::uint32_t position) {
         const Span& span = spans_[position];
         return units.substr(span.offset, span.length);

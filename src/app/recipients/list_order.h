@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,10 @@ class ListOrder {
     // Room for `count` more units past `used_`.
     void MakeRoom(std::size_t count);
 
-    // The keys' units, end to end; `units_` is grown ahead and `used_` of it are written.
-    std::vector<char16_t> units_;
+    // The keys' units, end to end; `units_` is grown ahead (`capacity_` units) and `used_` of
+    // it are written.
+    std::unique_ptr<char16_t[]> units_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     std::vector<Key> keys_;
     std::vector<Span> spans_;  // by position

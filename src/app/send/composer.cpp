@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/fields/text_boundary.h"
 #include "app/send/sms_parts.h"
 
 namespace ondapost::app {
@@ -49,6 +50,27 @@ ComposerCounters CountersFor(std::string_view composedText) {
     int parts = 0;
     CountSmsParts(composedText, &remaining, &parts);
     return {CounterText(RemainingLabel(), remaining), CounterText(SmsCountLabel(), parts)};
+}
+
+FieldRule MessageFieldRule(data::AccountKind kind, int inputLimit) {
+    FieldRule rule;
+    rule.limit = inputLimit;
+    rule.anyCharacter = kind == data::AccountKind::Provider;
+    return rule;
+}
+
+ComposerCounters CountersForMessage(data::AccountKind kind, const QString& message,
+                                    const QString& signature, bool withSignature) {
+    if (kind == data::AccountKind::Provider) {
+        const QString unknown = QStringLiteral("  ?");
+        return {RemainingLabel() + QStringLiteral(" : ") + unknown,
+                SmsCountLabel() + QStringLiteral(" : ") + unknown};
+    }
+    std::string text;
+    std::string sign;
+    ToWindows1252(message, &text);
+    ToWindows1252(signature, &sign);
+    return CountersFor(ComposedText(text, sign, withSignature));
 }
 
 ComposerEnabling ComposerEnabledState(bool enabled, std::size_t messageLength, bool recipientEmpty,

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/fields/field_edit.h"
+#include "data/userdata/provider_account.h"
+
 namespace ondapost::app {
 
 // The message field's own input limit, in characters.
@@ -30,6 +33,16 @@ struct ComposerCounters {
     QString smsCount;   // "Nombre de SMS : nnn"
 };
 ComposerCounters CountersFor(std::string_view composedText);
+
+// What the message field takes on an account of `kind`: every character on a provider account,
+// only those with a Windows-1252 form on the operator's; within `inputLimit` on both.
+FieldRule MessageFieldRule(data::AccountKind kind, int inputLimit);
+
+// The counters of the page's message on an account of `kind`. The operator's gateway counts
+// Windows-1252 characters (CountersFor); a provider's parts depend on the alphabet the text
+// will travel in, which its encoder decides: until it counts them they show as unknown ("?").
+ComposerCounters CountersForMessage(data::AccountKind kind, const QString& message,
+                                    const QString& signature, bool withSignature);
 
 // The labels of the counters and the clearing question, in the current language.
 QString RemainingLabel();

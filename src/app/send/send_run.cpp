@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/account/account_page.h"
+#include "app/account/provider_texts.h"
 #include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
@@ -161,6 +162,11 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
         *focus = RefuseField(person, field, text);
         return false;
     };
+    if (files_.ActiveKind() == AccountKind::Provider) {
+        person.MessageBox(ProviderLinkNotYetText(), BoxIcon::Warning, BoxButtons::Ok);
+        *focus = SendField::Recipient;
+        return false;
+    }
     if (config.userId[0] == '\0' || config.password[0] == '\0') {
         // No fault of the page's: the person is told what the account lacks.
         person.MessageBox(Text(config.userId[0] == '\0' ? ids::kNoAccount : ids::kNotActivated),

@@ -28,14 +28,17 @@ constexpr std::size_t kGatewayHostMaxLength = 39;
 
 }  // namespace
 
-SettingsFlow::SettingsFlow(ExchangeParts program, SettingsForm& form)
+SettingsFlow::SettingsFlow(ExchangeParts program, SettingsForm& form, ProviderForm* provider)
     : person_(program.person),
       status_(program.status),
       session_(program.session),
       files_(program.files),
       form_(form),
       outlookDisplay_(QObject::connect(&files_.Notices(), &RecipientNotices::outlookDisplayChanged,
-                                       [this] { ShowOutlookDisplay(); })) {}
+                                       [this] { ShowOutlookDisplay(); })) {
+    if (provider != nullptr)
+        provider_ = std::make_unique<ProviderSettingsFlow>(person_, files_, *provider);
+}
 
 SettingsFlow::~SettingsFlow() {
     QObject::disconnect(outlookDisplay_);
@@ -64,12 +67,17 @@ SettingsControls SettingsFlow::Controls() const {
     controls.recharge = active;
     controls.personal = !form_.Field(SettingsField::UserId).isEmpty() && active && !busy_;
     controls.mobile = controls.personal && form_.MobileUnlocked();
-    controls.identify = !busy_;
+    controls.providerAccount = files_.ActiveKind() == AccountKind::Provider;
+    controls.identify = !busy_ && !controls.providerAccount;
+    controls.signature = controls.providerAccount && !busy_;
     controls.outlook = app::OutlookReachable(files_) && !busy_;
     controls.internet = !busy_;
     controls.modem = modem && !busy_;
     controls.modemFields = modem && form_.Transport() == kTransportTeletel && !busy_;
     controls.proxy = form_.Transport() != kTransportTeletel && !busy_;
+    // The operator's gateway and how it is reached do not apply to a provider's account.
+    if (controls.providerAccount)
+        controls.internet = controls.modem = controls.modemFields = controls.proxy = false;
     controls.saveRestore = HasChanges() && !busy_;
     return controls;
 }
@@ -158,6 +166,13 @@ void SettingsFlow::ShowOutlookDisplay() {
     filling_ = false;
 }
 
+void SettingsFlow::OnProviderEdited() {
+    if (filling_ || !provider_)
+        return;
+    provider_->OnEdited();
+    ApplyEnabling();
+}
+
 void SettingsFlow::OnRecharge() {
     OpenAccountWebPage(person_, files_.Config());
 }
@@ -191,7 +206,8 @@ void SettingsFlow::OnCountrySelected() {
 // --- Restore.
 
 void SettingsFlow::ShowCredits() {
-    const int credits = files_.Config().credits;
+    // A provider's balance is not known to us: its account is kept on its own site.
+    const int credits = files_.ActiveKind() == AccountKind::Provider ? -1 : files_.Config().credits;
     form_.ShowCredits(credits < 0 ? QStringLiteral("?") : QString::number(credits));
 }
 
@@ -215,6 +231,11 @@ void SettingsFlow::Restore() {
         form_.SetOutlookShown(OutlookShown(files_));
         filling_ = false;
         accountChanged_ = signatureChanged_ = transportChanged_ = false;
+        ShowCredits();
+        ApplyEnabling();
+    }
+    if (provider_) {
+        provider_->Restore();
         ShowCredits();
         ApplyEnabling();
     }
@@ -319,6 +340,14 @@ bool SettingsFlow::ConnectWithFallback(TransportChoice* choice) {
 }
 
 bool SettingsFlow::Save() {
+    if (provider_ && provider_->changed()) {
+        if (!provider_->Save())
+            return false;
+        ShowCredits();
+        ApplyEnabling();
+        if (!accountChanged_ && !signatureChanged_ && !transportChanged_)
+            return true;
+    }
     BeginExchange();
     TransportChoice choice;
     if (!ReadTransport(transportChanged_, &choice)) {

@@ -10,19 +10,23 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "app/account/country_number.h"
 #include "app/account/personal_fields.h"
 #include "app/program_parts.h"
 #include "app/seams.h"
+#include "app/settings/provider_form.h"
+#include "app/settings/provider_settings.h"
 #include "app/settings/settings_form.h"
 
 namespace ondapost::app {
 
 class SettingsFlow : public SettingsTransport {
   public:
-    SettingsFlow(ExchangeParts program, SettingsForm& form);
+    // `provider`, when given, is the page's SMPP provider part.
+    SettingsFlow(ExchangeParts program, SettingsForm& form, ProviderForm* provider = nullptr);
     ~SettingsFlow() override;
     SettingsFlow(const SettingsFlow&) = delete;
     SettingsFlow& operator=(const SettingsFlow&) = delete;
@@ -37,7 +41,10 @@ class SettingsFlow : public SettingsTransport {
     // when they were stored.
     bool Save();
     void ShowCredits() override;
-    bool HasChanges() const { return accountChanged_ || signatureChanged_ || transportChanged_; }
+    bool HasChanges() const {
+        return accountChanged_ || signatureChanged_ || transportChanged_ ||
+               (provider_ && provider_->changed());
+    }
     int ModemCount() const { return modemCount_; }
     // Chooses the transport (1 Internet, 2 modem) as the radio buttons do: TransportChanged.
     void SetTransport(int transport);
@@ -56,8 +63,9 @@ class SettingsFlow : public SettingsTransport {
     void OnTransportEdited();  // radio buttons, modem list, prefix, proxy check box
     void OnMobileUnlockToggled(bool checked);
     void OnOutlookToggled(bool checked);
-    void OnIdentify();  // the "Modifier" button next to the user id
-    void OnRecharge();  // "Recharger..."
+    void OnIdentify();        // the "Modifier" button next to the user id
+    void OnRecharge();        // "Recharger..."
+    void OnProviderEdited();  // any value of the SMPP provider's part, its switch included
 
     SettingsControls Controls() const;
     bool accountChanged() const { return accountChanged_; }
@@ -101,6 +109,7 @@ class SettingsFlow : public SettingsTransport {
     CountryNumberPair countryNumber_{files_, personalFields_, &filling_};
     bool busy_ = false;
     QMetaObject::Connection outlookDisplay_;
+    std::unique_ptr<ProviderSettingsFlow> provider_;
 };
 
 }  // namespace ondapost::app

@@ -46,6 +46,10 @@ struct SettingsControls {
     bool proxy = false;        // "Mode compatible proxy"
     bool saveRestore = false;  // "&Enregistrer", "Restaurer"
     bool busy = false;         // an exchange runs: the wait cursor
+    // The SMPP provider account sends: what only the operator's account has (its creation,
+    // identification, recharge and credits) is hidden.
+    bool providerAccount = false;
+    bool signature = false;  // with providerAccount: the signature, the one personal field left
     bool operator==(const SettingsControls&) const = default;
 };
 

@@ -179,11 +179,11 @@ void SendReportFile::NoteBatchWrite(std::int64_t n, const SendReportEntry& entry
     }
 }
 
-std::int32_t SendReportFile::ReserveSlot() {
+std::int32_t SendReportFile::ReserveSlot(std::int64_t* wholeSlots) {
     if (!IsOpen()) {
         return 0;
     }
-    std::int64_t n = slots_.FindFree();
+    std::int64_t n = slots_.FindFree(wholeSlots);
     return n > INT_MAX ? 0 : static_cast<std::int32_t>(n);
 }
 
@@ -204,18 +204,18 @@ bool SendReportFile::AppendReport() {
     }
     // Search and write under one lock: another writer cannot take the slot in between.
     DataFileLock lock(file_);
-    std::int32_t n = ReserveSlot();
+    // The file's size as the search found it tells whether the slot is a new one at the end.
+    std::int64_t wholeSlots = 0;
+    std::int32_t n = ReserveSlot(&wholeSlots);
     if (n < 1) {
         return false;
     }
     current_.id = n;
-    const std::int64_t size = file_.Size();
     if (!WriteSlot(n)) {
         // A full disk may take part of a new slot: cut it off again, so that the journal stays
         // whole slots and the next entry lands where this one should have.
-        const std::uint64_t offset = slots_.SlotOffset(n);
-        if (size >= 0 && offset + kSendReportEntrySize > static_cast<std::uint64_t>(size)) {
-            file_.Truncate(offset);
+        if (n > wholeSlots) {
+            file_.Truncate(slots_.SlotOffset(n));
         }
         return false;
     }

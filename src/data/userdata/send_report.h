@@ -97,8 +97,9 @@ class SendReportFile {
     // The batch number for a new batch: one more than the last batch in the file, or 1.
     std::int32_t NextBatchNumber();
     // The number the next appended entry will get: the first free slot or the one after the
-    // last; 0 when the journal is not open.
-    std::int32_t ReserveSlot();
+    // last; 0 when the journal is not open. `wholeSlots` (when given) gets the number of whole
+    // slots the file held then.
+    std::int32_t ReserveSlot(std::int64_t* wholeSlots = nullptr);
     // Writes the current entry into that slot, with its number as id, and makes it current.
     // False when it cannot be written (a full disk): the file is left as it was.
     bool AppendReport();

@@ -18,8 +18,11 @@ std::uint64_t SlotIndex::SlotOffset(std::int64_t n) const {
     return kFileHeaderSize + static_cast<std::uint64_t>(n - 1) * slotSize_;
 }
 
-std::int64_t SlotIndex::FindFree() {
+std::int64_t SlotIndex::FindFree(std::int64_t* wholeSlots) {
     std::int64_t count = SlotCount();
+    if (wholeSlots != nullptr) {
+        *wholeSlots = count;
+    }
     std::int64_t n = firstFree_;
     if (n < 1 || n > count + 1) {
         n = 1;  // nothing known, or the file shrank behind our back
@@ -34,7 +37,11 @@ std::int64_t SlotIndex::FindFree() {
         if (live < 0) {
             // The file changed under the scan; appending after what is there is always safe.
             firstFree_ = 0;
-            return SlotCount() + 1;
+            count = SlotCount();
+            if (wholeSlots != nullptr) {
+                *wholeSlots = count;
+            }
+            return count + 1;
         }
         n += live;
     }

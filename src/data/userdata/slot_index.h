@@ -24,8 +24,9 @@ class SlotIndex {
     std::int64_t SlotCount() const;
     // Byte offset of slot `n` (from 1).
     std::uint64_t SlotOffset(std::int64_t n) const;
-    // The first free slot, or the slot after the last one.
-    std::int64_t FindFree();
+    // The first free slot, or the slot after the last one; `wholeSlots` (when given) gets the
+    // SlotCount() it was found in.
+    std::int64_t FindFree(std::int64_t* wholeSlots = nullptr);
     // Records that slot `n` was written live or freed.
     void NoteWritten(std::int64_t n, bool live);
     // Forgets what was learnt (the file was closed or replaced).

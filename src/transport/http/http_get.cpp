@@ -1,16 +1,14 @@
 #include "transport/http/http_get.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "platform/pump.h"
 #include "platform/waits.h"
+#include "transport/http/curl_library.h"
 
 using namespace ondapost::platform;
 
@@ -44,37 +42,33 @@ std::size_t WriteBody(char* data, std::size_t itemSize, std::size_t count, void*
     return total;
 }
 
-bool InitialiseCurl() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    return ready;
-}
-
 struct EasyRelease {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl()->easyCleanup(easy); }
 };
 
 struct UrlRelease {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl()->urlCleanup(url); }
 };
 
 struct PartRelease {
-    void operator()(char* part) const { curl_free(part); }
+    void operator()(char* part) const { Curl()->free(part); }
 };
 using Part = std::unique_ptr<char, PartRelease>;
 
 // The scheme and host of an absolute URL, lower case; false when it has none.
 bool SchemeAndHost(const char* url, std::string* scheme, std::string* host) {
-    std::unique_ptr<CURLU, UrlRelease> parsed(curl_url());
-    if (!parsed || url == nullptr || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK)
+    const CurlFunctions* curl = Curl();
+    if (curl == nullptr || url == nullptr)
+        return false;
+    std::unique_ptr<CURLU, UrlRelease> parsed(curl->url());
+    if (!parsed || curl->urlSet(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK)
         return false;
     char* part = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
+    if (curl->urlGet(parsed.get(), CURLUPART_SCHEME, &part, 0) != CURLUE_OK)
         return false;
     *scheme = Part(part).get();
     part = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
+    if (curl->urlGet(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK)
         return false;
     *host = Part(part).get();
     for (std::string* text : {scheme, host}) {
@@ -85,39 +79,39 @@ bool SchemeAndHost(const char* url, std::string* scheme, std::string* host) {
 }
 
 struct MultiRelease {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Curl()->multiCleanup(multi); }
 };
 
 // Runs one transfer in slices, running the pump hook between them. CURLE_ABORTED_BY_CALLBACK
 // when `aborted` was raised meanwhile.
-CURLcode PerformPumping(CURL* easy, const bool* aborted) {
-    std::unique_ptr<CURLM, MultiRelease> multi(curl_multi_init());
-    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+CURLcode PerformPumping(const CurlFunctions& curl, CURL* easy, const bool* aborted) {
+    std::unique_ptr<CURLM, MultiRelease> multi(curl.multiInit());
+    if (!multi || curl.multiAddHandle(multi.get(), easy) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
     CURLcode result = CURLE_OK;
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (curl.multiPerform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;
         }
         if (running == 0) {
             int queued = 0;
             result = CURLE_RECV_ERROR;
-            while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+            while (CURLMsg* message = curl.multiInfoRead(multi.get(), &queued)) {
                 if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
                     result = message->data.result;
             }
             break;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(kPumpSlice.count()), nullptr);
+        curl.multiPoll(multi.get(), nullptr, 0, static_cast<int>(kPumpSlice.count()), nullptr);
         RunPumpHook();
         if (aborted != nullptr && *aborted) {
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
     }
-    curl_multi_remove_handle(multi.get(), easy);
+    curl.multiRemoveHandle(multi.get(), easy);
     return result;
 }
 
@@ -143,23 +137,24 @@ HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* ab
     if (url == nullptr || buffer == nullptr || size == 0)
         return body;
     buffer[0] = '\0';
-    if (!InitialiseCurl())
+    const CurlFunctions* curl = Curl();
+    if (curl == nullptr)
         return body;
-    std::unique_ptr<CURL, EasyRelease> easy(curl_easy_init());
+    std::unique_ptr<CURL, EasyRelease> easy(curl->easyInit());
     if (!easy)
         return body;
 
     BodySink sink{buffer, size - 1};
     CURL* handle = easy.get();
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easySetopt(handle, CURLOPT_HTTPGET, 1L);
+    curl->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed here, one hop at a time, after checking where they lead.
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+    curl->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    curl->easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(ScaledWait(kConnectWait).count()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    curl->easySetopt(handle, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl->easySetopt(handle, CURLOPT_WRITEDATA, &sink);
 
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + ScaledWait(kTransferWait);
@@ -172,18 +167,18 @@ HttpBody HttpGet(const char* url, char* buffer, std::size_t size, const bool* ab
             return Unopened(buffer, body);
         sink.length = 0;
         sink.overflowed = false;
-        curl_easy_setopt(handle, CURLOPT_URL, current.c_str());
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
-        code = PerformPumping(handle, aborted);
+        curl->easySetopt(handle, CURLOPT_URL, current.c_str());
+        curl->easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        code = PerformPumping(*curl, handle, aborted);
         if (code == CURLE_ABORTED_BY_CALLBACK)
             return Unopened(buffer, body);
         status = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         body.status = status;
         if (status < 300 || status >= 400)
             break;
         char* location = nullptr;
-        curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+        curl->easyGetinfo(handle, CURLINFO_REDIRECT_URL, &location);
         if (location == nullptr || redirects >= kMaxRedirects ||
             !MayFollowRedirect(current.c_str(), location)) {
             // The answer would come from elsewhere, or never.

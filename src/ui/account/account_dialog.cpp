@@ -148,6 +148,7 @@ std::optional<app::CreationModeChoice> AccountDialog::RunCreationMode(
                                                                        : data::kTransportInternet;
     choice.modemName = dialog.modem();
     choice.outsideLinePrefix = dialog.prefix();
+    choice.provider = dialog.choice() == CreationModeDialog::kProvider;
     return choice;
 }
 

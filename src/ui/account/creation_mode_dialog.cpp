@@ -1,5 +1,6 @@
 #include "ui/account/creation_mode_dialog.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -21,8 +22,13 @@ CreationModeDialog::CreationModeDialog(const QStringList& modems, QWidget* paren
 
     form_->modemCombo->addItems(modems);
     form_->modemCombo->setCurrentIndex(modems.isEmpty() ? -1 : 0);
+    // The provider's choice sits in a box of its own yet excludes the two others.
+    auto* choices = new QButtonGroup(this);
+    for (QRadioButton* radio : {form_->internetRadio, form_->teletelRadio, form_->providerRadio})
+        choices->addButton(radio);
     connect(form_->internetRadio, &QRadioButton::clicked, this, &CreationModeDialog::ApplyEnabling);
     connect(form_->teletelRadio, &QRadioButton::clicked, this, &CreationModeDialog::ApplyEnabling);
+    connect(form_->providerRadio, &QRadioButton::clicked, this, &CreationModeDialog::ApplyEnabling);
     ApplyEnabling();
 }
 
@@ -31,7 +37,8 @@ CreationModeDialog::~CreationModeDialog() = default;
 void CreationModeDialog::SetChoice(Choice choice) {
     const bool teletel = choice == kTeletel && form_->modemCombo->count() > 0;
     form_->teletelRadio->setChecked(teletel);
-    form_->internetRadio->setChecked(!teletel);
+    form_->providerRadio->setChecked(choice == kProvider);
+    form_->internetRadio->setChecked(!teletel && choice != kProvider);
     ApplyEnabling();
 }
 
@@ -40,6 +47,8 @@ void CreationModeDialog::SetPrefix(const QString& prefix) {
 }
 
 CreationModeDialog::Choice CreationModeDialog::choice() const {
+    if (form_->providerRadio->isChecked())
+        return kProvider;
     return form_->teletelRadio->isChecked() ? kTeletel : kInternet;
 }
 

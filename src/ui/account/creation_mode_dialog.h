@@ -1,5 +1,6 @@
 // The creation mode dialog ("Mode de création"): Internet or a Teletel modem call for creating
-// the account, with the modem and the outside-line prefix.
+// the account, with the modem and the outside-line prefix; or an account the person already
+// holds at an SMPP provider, which is filled in on the settings page.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class CreationModeDialog : public QDialog {
     Q_OBJECT
 
   public:
-    enum Choice { kInternet = 0, kTeletel = 1 };
+    enum Choice { kInternet = 0, kTeletel = 1, kProvider = 2 };
 
     // `modems` are the names of the modems found on the machine (may be empty).
     CreationModeDialog(const QStringList& modems, QWidget* parent);

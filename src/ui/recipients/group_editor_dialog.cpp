@@ -18,7 +18,7 @@ class GroupLinesModel : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetLines(const std::vector<app::GroupLine>& lines) {
+    void SetLines(const app::GroupLineList& lines) {
         beginResetModel();
         lines_ = lines;
         endResetModel();
@@ -34,8 +34,8 @@ class GroupLinesModel : public QAbstractTableModel {
             static_cast<std::size_t>(index.row()) >= lines_.size()) {
             return {};
         }
-        const app::GroupLine& line = lines_[static_cast<std::size_t>(index.row())];
-        return index.column() == 0 ? line.name : line.mobile;
+        const auto row = static_cast<std::size_t>(index.row());
+        return index.column() == 0 ? lines_.Name(row) : lines_.Mobile(row);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
@@ -46,7 +46,7 @@ class GroupLinesModel : public QAbstractTableModel {
     }
 
   private:
-    std::vector<app::GroupLine> lines_;
+    app::GroupLineList lines_;
 };
 
 namespace {
@@ -127,8 +127,8 @@ void GroupEditorDialog::SetName(const QString& name) {
     form_->nameEdit->setText(name);
 }
 
-void GroupEditorDialog::ShowLists(const std::vector<app::GroupLine>& members,
-                                  const std::vector<app::GroupLine>& recipients) {
+void GroupEditorDialog::ShowLists(const app::GroupLineList& members,
+                                  const app::GroupLineList& recipients) {
     members_->SetLines(members);
     recipients_->SetLines(recipients);
 }

@@ -31,8 +31,8 @@ class GroupEditorDialog : public QDialog, public app::GroupEditorForm {
     // app::GroupEditorForm
     QString Name() const override;
     void SetName(const QString& name) override;
-    void ShowLists(const std::vector<app::GroupLine>& members,
-                   const std::vector<app::GroupLine>& recipients) override;
+    void ShowLists(const app::GroupLineList& members,
+                   const app::GroupLineList& recipients) override;
     std::vector<int> SelectedMembers() const override;
     std::vector<int> SelectedRecipients() const override;
     void EnableControls(const app::GroupEditorControls& controls) override;

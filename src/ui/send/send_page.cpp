@@ -65,11 +65,11 @@ QString SendPage::Signature() const {
 }
 
 void SendPage::MessageChanged() {
-    // Within the field's input limit and Windows-1252: what cannot go in is refused or left
-    // out, and the field says so.
-    const app::FieldEdit edit =
-        app::ReviewFieldEdit(lastMessage_, messageEdit()->toPlainText(),
-                             messageEdit()->textCursor().position(), {inputLimit_});
+    // Within the field's input limit and the account's characters: what cannot go in is
+    // refused or left out, and the field says so.
+    const app::FieldEdit edit = app::ReviewFieldEdit(
+        lastMessage_, messageEdit()->toPlainText(), messageEdit()->textCursor().position(),
+        app::MessageFieldRule(program_.Files().ActiveKind(), inputLimit_));
     if (!edit.notice.isEmpty())
         ShowFieldNotice(messageEdit(), edit.notice);
     if (edit.outcome != app::FieldEdit::Outcome::Whole) {
@@ -92,12 +92,9 @@ void SendPage::SignatureClicked() {
 }
 
 void SendPage::Recount() {
-    std::string message;
-    std::string signature;
-    app::ToWindows1252(messageEdit()->toPlainText(), &message);
-    app::ToWindows1252(Signature(), &signature);
     const app::ComposerCounters counters =
-        app::CountersFor(app::ComposedText(message, signature, signatureCheck()->isChecked()));
+        app::CountersForMessage(program_.Files().ActiveKind(), messageEdit()->toPlainText(),
+                                Signature(), signatureCheck()->isChecked());
     remainingLabel()->setText(counters.remaining);
     smsCountLabel()->setText(counters.smsCount);
 }

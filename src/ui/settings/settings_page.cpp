@@ -7,6 +7,7 @@
 
 #include "app/settings/settings_flow.h"
 #include "ui/account/identification_dialog.h"
+#include "ui/settings/provider_account_box.h"
 #include "ui/text_field_guard.h"
 #include "ui_settings_page.h"
 
@@ -27,7 +28,17 @@ SettingsPage::SettingsPage(app::Program& program, QWidget* parent)
     transports->addButton(form_->modemRadio);
     transports->addButton(form_->internetRadio);
     form_->internetRadio->setChecked(true);
-    behaviour_ = std::make_unique<app::SettingsFlow>(program_.Exchange(), *this);
+    // The SMPP provider's box, under the transport it stands in for.
+    provider_ = new ProviderAccountBox(this);
+    provider_->setObjectName(QStringLiteral("providerBox"));
+    form_->rightColumn->insertWidget(form_->rightColumn->indexOf(form_->transportGroup) + 1,
+                                     provider_);
+    for (app::ProviderField field : {app::ProviderField::Host, app::ProviderField::Port,
+                                     app::ProviderField::SystemId, app::ProviderField::Password,
+                                     app::ProviderField::SystemType, app::ProviderField::Sender}) {
+        GuardField(qobject_cast<QLineEdit*>(provider_->Control(field)));
+    }
+    behaviour_ = std::make_unique<app::SettingsFlow>(program_.Exchange(), *this, provider_);
     ConnectEdits();
     behaviour_->Initialise();
     program_.Session().SetSettingsTransport(behaviour_.get());
@@ -65,6 +76,7 @@ void SettingsPage::ConnectEdits() {
             [page](bool checked) { page->OnOutlookToggled(checked); });
     connect(form_->identifyButton, &QPushButton::clicked, this, [page] { page->OnIdentify(); });
     connect(form_->rechargeButton, &QPushButton::clicked, this, [page] { page->OnRecharge(); });
+    provider_->OnEdited([page] { page->OnProviderEdited(); });
     connect(form_->saveButton, &QPushButton::clicked, this, [page] { page->Save(); });
     connect(form_->restoreButton, &QPushButton::clicked, this, [page] { page->Restore(); });
 }
@@ -206,6 +218,16 @@ void SettingsPage::EnableControls(const app::SettingsControls& controls) {
         control->setEnabled(controls.modemFields);
     }
     form_->proxyCheck->setEnabled(controls.proxy);
+    // What only the operator's account has is hidden while a provider's sends.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form_->identifyButton, form_->rechargeButton,
+                                         form_->mobileGroup, form_->transportGroup}) {
+        control->setVisible(!controls.providerAccount);
+    }
+    if (controls.providerAccount) {
+        form_->signatureLabel->setEnabled(controls.signature);
+        form_->signatureEdit->setEnabled(controls.signature);
+    }
     form_->saveButton->setEnabled(controls.saveRestore);
     form_->restoreButton->setEnabled(controls.saveRestore);
     if (controls.busy)

@@ -24,6 +24,8 @@ class SettingsPage;
 
 namespace ondapost::ui {
 
+class ProviderAccountBox;
+
 class SettingsPage : public SettingsPanel, public app::SettingsForm {
     Q_OBJECT
 
@@ -71,6 +73,7 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     QWidget* unlockCheck() const;
     QWidget* rechargeButton() const;
     QString creditsText() const;
+    ProviderAccountBox* providerBox() const { return provider_; }
 
   private:
     QLineEdit* Edit(app::SettingsField field) const;
@@ -78,6 +81,7 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
 
     app::Program& program_;
     std::unique_ptr<Ui::SettingsPage> form_;
+    ProviderAccountBox* provider_ = nullptr;
     std::unique_ptr<app::SettingsFlow> behaviour_;
 };
 

@@ -59,10 +59,10 @@ class ScriptedGroupForm : public GroupEditorForm {
   public:
     QString Name() const override { return name; }
     void SetName(const QString& text) override { name = text; }
-    void ShowLists(const std::vector<GroupLine>& shownMembers,
-                   const std::vector<GroupLine>& shownRecipients) override {
-        members = shownMembers;
-        recipients = shownRecipients;
+    void ShowLists(const GroupLineList& shownMembers,
+                   const GroupLineList& shownRecipients) override {
+        members = Lines(shownMembers);
+        recipients = Lines(shownRecipients);
         selectedMembers.clear();
         selectedRecipients.clear();
     }
@@ -71,6 +71,15 @@ class ScriptedGroupForm : public GroupEditorForm {
     void EnableControls(const GroupEditorControls& value) override { controls = value; }
     void Focus(GroupEditorField field) override { focus = field; }
     void Close(bool accepted) override { closed = accepted; }
+
+    // Every line of a list, converted as the widgets show them.
+    static std::vector<GroupLine> Lines(const GroupLineList& list) {
+        std::vector<GroupLine> lines;
+        for (std::size_t row = 0; row < list.size(); ++row) {
+            lines.push_back(list.Line(row));
+        }
+        return lines;
+    }
 
     // The row of the line of entry `number` in a shown list; -1.
     static int RowOf(const std::vector<GroupLine>& lines, std::int32_t number) {

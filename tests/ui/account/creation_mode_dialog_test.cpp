@@ -42,5 +42,22 @@ TEST(CreationModeDialogTest, TeletelEnablesTheModemAndPrefix) {
     EXPECT_FALSE(prefix->isEnabled());
 }
 
+TEST(CreationModeDialogTest, TheProviderChoiceExcludesTheOperatorsWays) {
+    CreationModeDialog dialog({QStringLiteral("Modem A")}, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* internet = dialog.findChild<QRadioButton*>(QStringLiteral("internetRadio"));
+    auto* provider = dialog.findChild<QRadioButton*>(QStringLiteral("providerRadio"));
+    provider->click();
+    EXPECT_EQ(dialog.choice(), CreationModeDialog::kProvider);
+    EXPECT_FALSE(internet->isChecked());
+    EXPECT_FALSE(dialog.findChild<QComboBox*>(QStringLiteral("modemCombo"))->isEnabled());
+    dialog.findChild<QRadioButton*>(QStringLiteral("teletelRadio"))->click();
+    EXPECT_FALSE(provider->isChecked());
+    EXPECT_EQ(dialog.choice(), CreationModeDialog::kTeletel);
+    dialog.SetChoice(CreationModeDialog::kProvider);
+    EXPECT_EQ(dialog.choice(), CreationModeDialog::kProvider);
+}
+
 }  // namespace
 }  // namespace ondapost::ui

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -17,6 +18,7 @@
 #include "app/program.h"
 #include "app/settings/settings_flow.h"
 #include "ui/account/identification_dialog.h"
+#include "ui/settings/provider_account_box.h"
 #include "ui/settings/settings_page.h"
 #include "ui/support/source_runtime_files.h"
 #include "ui/text_field_guard.h"
@@ -111,6 +113,35 @@ TEST_F(SettingsWidgetTest, ShowsTheAccountAndSavesASignatureTypedIn) {
     ASSERT_TRUE(saved.LoadConfig());
     EXPECT_STREQ(saved.Config().signature, "Paul");
     EXPECT_EQ(boxes.size(), 1u) << "no exchange, nothing else to say";
+}
+
+TEST_F(SettingsWidgetTest, TheProviderBoxShowsItsFieldsAndHidesTheOperatorsControls) {
+    SettingsPage page(program, nullptr);
+    page.resize(600, 560);
+    page.Reload();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ProviderAccountBox* box = page.providerBox();
+    QWidget* host = box->Control(app::ProviderField::Host);
+    EXPECT_FALSE(host->isVisible()) << "the operator's account sends";
+    EXPECT_FALSE(box->accessibleName().isEmpty());
+
+    box->setChecked(true);  // as a click would, without its signal
+    emit box->clicked(true);
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_TRUE(host->isEnabled());
+    QTest::keyClicks(host, QStringLiteral("smpp.example.net"));
+    QTest::keyClicks(box->Control(app::ProviderField::SystemId), QStringLiteral("ondapost"));
+    QTest::keyClicks(box->Control(app::ProviderField::Sender), QStringLiteral("Ondapost"));
+    EXPECT_TRUE(page.saveButton()->isEnabled());
+    QTest::mouseClick(page.saveButton(), Qt::LeftButton);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(page.HasChanges());
+    EXPECT_EQ(program.Files().ActiveKind(), AccountKind::Provider);
+    EXPECT_FALSE(page.rechargeButton()->isVisible());
+    EXPECT_FALSE(page.modemRadio()->isVisible());
+    EXPECT_EQ(page.creditsText(), QStringLiteral("?"));
+    EXPECT_TRUE(page.Control(SettingsField::Signature)->isEnabled());
 }
 
 TEST_F(SettingsWidgetTest, TheModemListShowsAModemsNameWhole) {
