@@ -16,7 +16,8 @@
 #   set_profile_language <id>          12 French, 9 English
 #   set_registry_value <root> <key> <name> <value>
 #   stage_gateway_files <folder>       the shipped runtime files and the gateway's newer ones
-#   run_in_x_server <command...>       in an Xvfb of its own (1024x768), stopped afterwards
+#   run_in_x_server <command...>       in an Xvfb of its own (1024x768, or $x_server_screen),
+#                                      stopped afterwards
 #   at_exit <command>                  runs when the sourcing script ends (last added, first run)
 #
 # $gateway_sim names the local gateway (default: the one of build/default).
@@ -139,7 +140,8 @@ run_in_x_server() {
         local number=$((RANDOM % 9000 + 1000))
         [ -e "/tmp/.X$number-lock" ] && continue
         : >"$ready"
-        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" 2>"$log" &
+        Xvfb ":$number" -displayfd 3 -screen 0 "${x_server_screen:-1024x768x24}" -nolisten tcp \
+            3>"$ready" 2>"$log" &
         server=$!
         for _ in $(seq 200); do
             [ -s "$ready" ] && break

@@ -13,18 +13,21 @@
 #   settings      the real program: the identification dialog and the settings page after a
 #                 runtime update from the local gateway (identification, settings-page)
 # The real program's windows are saved by the screenshot program (tools/screenshots), which
-# draws the other parts itself with the program's widgets.
+# draws the other parts itself with the program's widgets. Each picture is taken at the
+# normal scale and again with QT_SCALE_FACTOR=2, as on a HiDPI screen ("journal-fr@2x.png").
 #
-#   scripts/screenshots.sh [--language fr|en] [PART...]    every part, both languages by default
+#   scripts/screenshots.sh [--language fr|en] [--scale 1|2] [PART...]
+#                          every part, both languages and both scales by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    echo "usage: scripts/screenshots.sh [--language fr|en] [first-start|send-journal|recipients|settings...]" >&2
+    echo "usage: scripts/screenshots.sh [--language fr|en] [--scale 1|2] [first-start|send-journal|recipients|settings...]" >&2
     exit 2
 }
 inside=0
 languages=(fr en)
+scales=(1 2)
 parts=()
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -32,6 +35,11 @@ while [ $# -gt 0 ]; do
         --language)
             [ $# -ge 2 ] || usage
             case "$2" in fr | en) languages=("$2") ;; *) usage ;; esac
+            shift
+            ;;
+        --scale)
+            [ $# -ge 2 ] || usage
+            case "$2" in 1 | 2) scales=("$2") ;; *) usage ;; esac
             shift
             ;;
         first-start | send-journal | recipients | settings) parts+=("$1") ;;
@@ -48,19 +56,29 @@ if [ "$inside" = 0 ]; then
     scripts/bootstrap.sh
     cmake --preset default >/dev/null
     cmake --build --preset default --target ondapost_run screenshots
-    # Everything below runs again inside one X server.
-    run_in_x_server "$0" --in-x-server --language "${languages[0]}" "${parts[@]}"
-    if [ ${#languages[@]} -gt 1 ]; then
-        run_in_x_server "$0" --in-x-server --language "${languages[1]}" "${parts[@]}"
-    fi
+    # Everything below runs again inside one X server, twice as large for the double scale.
+    for scale in "${scales[@]}"; do
+        for language in "${languages[@]}"; do
+            x_server_screen=$((1024 * scale))x$((768 * scale))x24 \
+                run_in_x_server "$0" --in-x-server --language "$language" --scale "$scale" \
+                "${parts[@]}"
+        done
+    done
     exit 0
+fi
+
+scale=${scales[0]}
+suffix=""
+if [ "$scale" = 2 ]; then
+    export QT_SCALE_FACTOR=2
+    suffix="@2x"
 fi
 
 program=$PWD/$build/src/ui/ondapost
 shots=$PWD/$build/src/ui/screenshots
 docs=$PWD/docs
 code=${languages[0]}
-work=$PWD/$build/screenshots/$code
+work=$PWD/$build/screenshots/$code$suffix
 rm -rf "$work"
 mkdir -p "$work" "$docs"
 case "$code" in
@@ -91,7 +109,7 @@ await_count() {
 }
 # Not xdotool search: it fails on a window that closes while it reads the list.
 await_title() { await_count "$1" -ge 1; }
-grab() { "$shots" grab "$1" "$docs/$2-$code.png"; }
+grab() { "$shots" grab "$1" "$docs/$2-$code$suffix.png"; }
 # The main window of the program just started: made before its first notice, so listed under it.
 main_window() {
     xwininfo -root -tree | awk '/"Ondapost-PC": \("ondapost"/ {print $1}' | tail -n 1
@@ -200,7 +218,7 @@ settings() {
     # A click on the tree's last item, "Paramètres", opens the page; Tab reaches its first
     # control, the "Modifier" button beside the user id.
     xdotool windowfocus --sync "$main"
-    xdotool mousemove --window "$main" 60 106 click 1
+    xdotool mousemove --window "$main" $((60 * scale)) $((106 * scale)) click 1
     sleep 0.5
     xdotool key Tab
     xdotool key space
@@ -228,7 +246,12 @@ settings() {
 drawn_part() {
     make_program_profile "$work/$1"
     set_profile_language "$language"
-    "$shots" "$1" "$docs" "$code"
+    local drawn=$work/$1-pictures picture
+    mkdir -p "$drawn"
+    "$shots" "$1" "$drawn" "$code"
+    for picture in "$drawn"/*.png; do
+        mv "$picture" "$docs/$(basename "$picture" .png)$suffix.png"
+    done
 }
 
 for part in "${parts[@]}"; do

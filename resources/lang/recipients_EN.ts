@@ -4,6 +4,22 @@
 <context>
     <name>DirectoryPage</name>
     <message>
+        <source>&amp;Importer...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Ajouter à l&apos;annuaire les contacts d&apos;un fichier vCard ou CSV</source>
+        <translation>Add the contacts of a vCard or CSV file to the directory</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;annuaire dans un fichier vCard ou CSV</source>
+        <translation>Save the directory into a vCard or CSV file</translation>
+    </message>
+    <message>
         <source>Afficher les données MS Outlook</source>
         <translation>Show MS Outlook data</translation>
     </message>
@@ -18,6 +34,10 @@
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Annuaire</source>
+        <translation>Directory</translation>
     </message>
 </context>
 <context>
@@ -54,6 +74,14 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Liste du groupe</source>
+        <translation>Group members</translation>
+    </message>
+    <message>
+        <source>Liste des destinataires</source>
+        <translation>Recipients</translation>
+    </message>
 </context>
 <context>
     <name>GroupsMenu</name>
@@ -83,6 +111,10 @@
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groups</translation>
     </message>
 </context>
 <context>
@@ -160,6 +192,203 @@ The text has %2 characters; at most %3 can be stored.</translation>
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Destinataires</source>
+        <translation>Recipients</translation>
+    </message>
+</context>
+<context>
+    <name>ContactFiles</name>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Carnets d&apos;adresses (*.vcf *.vcard *.csv *.txt)</source>
+        <translation>Address books (*.vcf *.vcard *.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Fiches vCard (*.vcf *.vcard)</source>
+        <translation>vCard files (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Aucun numéro de téléphone.</source>
+        <translation>No telephone number.</translation>
+    </message>
+    <message>
+        <source>Ce fichier est vide.</source>
+        <translation>This file is empty.</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient aucune fiche vCard.</source>
+        <translation>This file holds no vCard.</translation>
+    </message>
+    <message>
+        <source>Ce numéro est déjà dans l&apos;annuaire.</source>
+        <translation>This number is already in the directory.</translation>
+    </message>
+    <message>
+        <source>Ce numéro est déjà plus haut dans le fichier.</source>
+        <translation>This number is already higher up in the file.</translation>
+    </message>
+    <message>
+        <source>Date de l&apos;état final</source>
+        <translation>Final state date</translation>
+    </message>
+    <message>
+        <source>Destinataires ajoutés à l&apos;annuaire : %1.</source>
+        <translation>Recipients added to the directory: %1.</translation>
+    </message>
+    <message>
+        <source>Destinataires exportés : %1, dans le fichier %2.</source>
+        <translation>Recipients exported: %1, into the file %2.</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;annuaire</source>
+        <translation>Export the directory</translation>
+    </message>
+    <message>
+        <source>Exporter le journal</source>
+        <translation>Export the journal</translation>
+    </message>
+    <message>
+        <source>Importer des contacts</source>
+        <translation>Import contacts</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier %1.</source>
+        <translation>Cannot read the file %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1.</source>
+        <translation>Cannot write the file %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;annuaire est plein.</source>
+        <translation>The directory is full.</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;est pas terminée : le fichier s&apos;arrête au milieu.</source>
+        <translation>The card is not complete: the file ends in the middle of it.</translation>
+    </message>
+    <message>
+        <source>La première ligne ne nomme aucune colonne connue (par exemple « Nom », « Prénom », « Portable », « Last Name », « Mobile Phone »).</source>
+        <translation>The first line names no known column (for instance &quot;Nom&quot;, &quot;Prénom&quot;, &quot;Portable&quot;, &quot;Last Name&quot;, &quot;Mobile Phone&quot;).</translation>
+    </message>
+    <message>
+        <source>Le caractère « %1 » ne peut pas être enregistré.</source>
+        <translation>The character &quot;%1&quot; cannot be stored.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est trop grand (%2 Mo au plus).</source>
+        <translation>The file %1 is too large (%2 MB at most).</translation>
+    </message>
+    <message>
+        <source>Lignes du journal exportées : %1, dans le fichier %2.</source>
+        <translation>Journal lines exported: %1, into the file %2.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Plusieurs numéros, dont aucun n&apos;est marqué comme portable.</source>
+        <translation>Several numbers, none of them marked as a mobile.</translation>
+    </message>
+    <message>
+        <source>Un guillemet ouvert à la ligne %1 n&apos;est jamais fermé.</source>
+        <translation>A quote opened on line %1 is never closed.</translation>
+    </message>
+    <message>
+        <source>annuaire.vcf</source>
+        <translation>directory.vcf</translation>
+    </message>
+    <message>
+        <source>journal.csv</source>
+        <translation>journal.csv</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Adresse email</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Numéro de fax</source>
+        <translation>Fax number</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Résumé de l&apos;import</source>
+        <translation>Import summary</translation>
+    </message>
+    <message>
+        <source>Contacts du fichier</source>
+        <translation>Contacts of the file</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Ajouter à l&apos;annuaire</source>
+        <translation>Add to the directory</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Motif</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>À ajouter</source>
+        <translation>To add</translation>
+    </message>
+    <message>
+        <source>Doublon</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Refusé</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>À ajouter : %1    Doublons : %2    Refusés : %3</source>
+        <translation>To add: %1    Duplicates: %2    Refused: %3</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBook</name>
+    <message>
+        <source>Aucun carnet d&apos;adresses à afficher : choisissez le dossier de ses fiches vCard dans « Paramètres ».</source>
+        <translation>No address book to show: choose the folder of its vCard files in &quot;Settings&quot;.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier</source>
+        <translation>No folder</translation>
+    </message>
+    <message>
+        <source>%1 (dossier absent)</source>
+        <translation>%1 (folder missing)</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,18 @@
 <context>
     <name>JournalPage</name>
     <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le journal dans un fichier CSV</source>
+        <translation>Save the journal into a CSV file</translation>
+    </message>
+    <message>
+        <source>Exporter le journal</source>
+        <translation>Export the journal</translation>
+    </message>
+    <message>
         <source>Journal d&apos;émission</source>
         <translation>Send log</translation>
     </message>
@@ -273,6 +285,37 @@ Choisissez une date à venir, ou décochez « Envoi différé » dans les option
         <translation>The deferred send date (%1) has already passed.
 
 Choose a date in the future, or clear &quot;Deferred send&quot; in the send options.</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryNotices</name>
+    <message>
+        <source>Message reçu : %1</source>
+        <translation>Message delivered: %1</translation>
+    </message>
+    <message>
+        <source>%1 messages reçus : %2</source>
+        <translation>%1 messages delivered: %2</translation>
+    </message>
+    <message>
+        <source>Message en échec : %1</source>
+        <translation>Message failed: %1</translation>
+    </message>
+    <message>
+        <source>%1 messages en échec : %2</source>
+        <translation>%1 messages failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 et 1 autre</source>
+        <translation>%1 and 1 other</translation>
+    </message>
+    <message>
+        <source>%1 et %2 autres</source>
+        <translation>%1 and %2 others</translation>
+    </message>
+    <message>
+        <source>État des messages transmis</source>
+        <translation>Status of sent messages</translation>
     </message>
 </context>
 </TS>

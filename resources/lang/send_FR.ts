@@ -27,6 +27,18 @@
 <context>
     <name>JournalPage</name>
     <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le journal dans un fichier CSV</source>
+        <translation>Enregistrer le journal dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Exporter le journal</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
         <source>Journal d&apos;émission</source>
         <translation>Journal d&apos;émission</translation>
     </message>
@@ -273,6 +285,37 @@ Choisissez une date à venir, ou décochez « Envoi différé » dans les option
         <translation>La date d&apos;envoi différé (%1) est déjà passée.
 
 Choisissez une date à venir, ou décochez « Envoi différé » dans les options d&apos;envoi.</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryNotices</name>
+    <message>
+        <source>Message reçu : %1</source>
+        <translation>Message reçu : %1</translation>
+    </message>
+    <message>
+        <source>%1 messages reçus : %2</source>
+        <translation>%1 messages reçus : %2</translation>
+    </message>
+    <message>
+        <source>Message en échec : %1</source>
+        <translation>Message en échec : %1</translation>
+    </message>
+    <message>
+        <source>%1 messages en échec : %2</source>
+        <translation>%1 messages en échec : %2</translation>
+    </message>
+    <message>
+        <source>%1 et 1 autre</source>
+        <translation>%1 et 1 autre</translation>
+    </message>
+    <message>
+        <source>%1 et %2 autres</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>État des messages transmis</source>
+        <translation>État des messages transmis</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,30 @@
 <context>
     <name>SettingsPage</name>
     <message>
+        <source>Carnet d&apos;adresses du bureau (fiches vCard)</source>
+        <translation>Desktop address book (vCard files)</translation>
+    </message>
+    <message>
+        <source>Dossier du carnet d&apos;adresses</source>
+        <translation>Address book folder</translation>
+    </message>
+    <message>
+        <source>&amp;Dossier...</source>
+        <translation>&amp;Folder...</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier du carnet d&apos;adresses</source>
+        <translation>Choose the address book folder</translation>
+    </message>
+    <message>
+        <source>Aucu&amp;n</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>Ne lire aucun carnet d&apos;adresses</source>
+        <translation>Read no address book</translation>
+    </message>
+    <message>
         <source>Paramètres</source>
         <translation>Settings</translation>
     </message>
@@ -88,6 +112,14 @@
         <translation>Proxy-compatible mode</translation>
     </message>
     <message>
+        <source>Notifications du bureau :</source>
+        <translation>Desktop notifications:</translation>
+    </message>
+    <message>
+        <source>Signaler les messages &amp;reçus ou en échec</source>
+        <translation>Tell me of &amp;delivered or failed messages</translation>
+    </message>
+    <message>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Save</translation>
     </message>
@@ -129,5 +161,8 @@
         <source>Les fichiers de configuration n&apos;ont pas pu être mis à jour. Veuillez réessayer ultérieurement.</source>
         <translation>The configuration files could not be brought up to date. Please try again later.</translation>
     </message>
+</context>
+<context>
+    <name>AddressBookBox</name>
 </context>
 </TS>

@@ -4,6 +4,30 @@
 <context>
     <name>SettingsPage</name>
     <message>
+        <source>Carnet d&apos;adresses du bureau (fiches vCard)</source>
+        <translation>Carnet d&apos;adresses du bureau (fiches vCard)</translation>
+    </message>
+    <message>
+        <source>Dossier du carnet d&apos;adresses</source>
+        <translation>Dossier du carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>&amp;Dossier...</source>
+        <translation>&amp;Dossier...</translation>
+    </message>
+    <message>
+        <source>Choisir le dossier du carnet d&apos;adresses</source>
+        <translation>Choisir le dossier du carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Aucu&amp;n</source>
+        <translation>Aucu&amp;n</translation>
+    </message>
+    <message>
+        <source>Ne lire aucun carnet d&apos;adresses</source>
+        <translation>Ne lire aucun carnet d&apos;adresses</translation>
+    </message>
+    <message>
         <source>Paramètres</source>
         <translation>Paramètres</translation>
     </message>
@@ -88,6 +112,14 @@
         <translation>Mode compatible proxy</translation>
     </message>
     <message>
+        <source>Notifications du bureau :</source>
+        <translation>Notifications du bureau :</translation>
+    </message>
+    <message>
+        <source>Signaler les messages &amp;reçus ou en échec</source>
+        <translation>Signaler les messages &amp;reçus ou en échec</translation>
+    </message>
+    <message>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Enregistrer</translation>
     </message>
@@ -129,5 +161,8 @@
         <source>Les fichiers de configuration n&apos;ont pas pu être mis à jour. Veuillez réessayer ultérieurement.</source>
         <translation>Les fichiers de configuration n&apos;ont pas pu être mis à jour. Veuillez réessayer ultérieurement.</translation>
     </message>
+</context>
+<context>
+    <name>AddressBookBox</name>
 </context>
 </TS>

@@ -227,4 +227,18 @@
         <translation>The character “%1” cannot be sent by SMS: it was not accepted.</translation>
     </message>
 </context>
+<context>
+    <name>NavigationTree</name>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>BannerRow</name>
+    <message>
+        <source>Publicité</source>
+        <translation>Advert</translation>
+    </message>
+</context>
 </TS>

@@ -227,4 +227,18 @@
         <translation>Le caractère « %1 » ne peut pas être envoyé par SMS : il n'a pas été accepté.</translation>
     </message>
 </context>
+<context>
+    <name>NavigationTree</name>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>BannerRow</name>
+    <message>
+        <source>Publicité</source>
+        <translation>Publicité</translation>
+    </message>
+</context>
 </TS>

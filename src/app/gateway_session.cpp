@@ -91,6 +91,11 @@ int GatewaySession::ConnectConfigured() {
 }
 
 int GatewaySession::ConnectAndLogin(int* credits) {
+    lastLogin_ = ConnectAndIdentify(credits);
+    return lastLogin_;
+}
+
+int GatewaySession::ConnectAndIdentify(int* credits) {
     if (!Quitting()) {
         status_.SetStatus(ids::kConnecting);
         status_.SetProgress(1);

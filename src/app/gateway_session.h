@@ -42,6 +42,9 @@ class GatewaySession {
     // identified. A login that met a runtime file update which brought new files logs in again
     // (RunWithCurrentFiles). `credits` may be null.
     int ConnectAndLogin(int* credits);
+    // The result of the last ConnectAndLogin, 0 before any: a refusal before any gateway
+    // contact, an unreachable gateway and a refused identification end a command differently.
+    int LastLoginResult() const { return lastLogin_; }
     // Connects once over the configured transport (Teletel with the progress notices, or the
     // Internet with the proxy flag written back into the configuration); no AfterResultCheck.
     int ConnectConfigured();
@@ -69,6 +72,8 @@ class GatewaySession {
   private:
     class DefaultSettingsTransport;
 
+    int ConnectAndIdentify(int* credits);
+
     Person& person_;
     ProgramStatus& status_;
     ProgramFiles& files_;
@@ -79,6 +84,7 @@ class GatewaySession {
     bool ending_ = false;
     // Set while an operation runs again after an update: its 50 runs no second update.
     bool filesJustUpdated_ = false;
+    int lastLogin_ = 0;
     UpdateRules* updateRules_ = nullptr;
     SettingsTransport* settings_ = nullptr;
     std::unique_ptr<SettingsTransport> defaultSettings_;

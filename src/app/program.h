@@ -69,7 +69,8 @@ class Program {
     ProgramFiles& Files() { return files_; }
     ProgramStatus& Status() { return status_; }
     GatewaySession& Session() { return session_; }
-    ExchangeParts Exchange() { return {person_, status_, session_, files_}; }
+    ExchangeParts Exchange() { return {person_, status_, session_, files_, notices_}; }
+    DeliveryNotices& Notices() { return notices_; }
     PersonAndFiles Records() { return {person_, files_}; }
 
     // --- The main window (not owned; null: none).
@@ -107,6 +108,7 @@ class Program {
     ProgramFiles files_;
     ProgramStatus status_;
     GatewaySession session_;
+    DeliveryNotices notices_;
     MainWindow* mainWindow_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/address_book_folder.h"
 #include "app/fields/text_boundary.h"
 #include "app/strings.h"
 #include "data/numbers/country_list.h"
@@ -16,7 +17,8 @@ namespace ondapost::app {
 
 ProgramFiles::ProgramFiles(RuntimeFiles files)
     : files_(std::move(files)),
-      config_([network = files_.network] { return ReadNetworkAddress(network.c_str()); }) {}
+      config_([network = files_.network] { return ReadNetworkAddress(network.c_str()); }),
+      addressBook_(AddressBookFolder()) {}
 
 bool ProgramFiles::LoadConfig(OpenOutcome* outcome) {
     bool loaded = config_.LoadConfig(kConfigFileName, outcome);

@@ -11,6 +11,7 @@
 #include "app/account/account_state.h"
 #include "app/recipients/recipient_notices.h"
 #include "contacts/automation.h"
+#include "contacts/vcard_address_book.h"
 #include "data/runtime/runtime_paths.h"
 #include "data/userdata/config_file.h"
 #include "data/userdata/directory.h"
@@ -72,10 +73,14 @@ class ProgramFiles {
     // "*/FILEVERSION" of the master file, read afresh; 0 when missing or unreadable.
     unsigned MasterFileVersion() const;
 
-    // Where MS Outlook is reached (null: nowhere).
+    // Where MS Outlook is reached (null: nowhere). Without an automation server (Linux), the
+    // desktop's vCard address book stands in its place.
     contacts::AutomationHost* Automation() const { return automation_; }
     void SetAutomation(contacts::AutomationHost* host) { automation_ = host; }
     RecipientNotices& Notices() { return notices_; }
+    // The desktop's vCard address book (its folder from the settings store).
+    contacts::VcardAddressBook& AddressBook() { return addressBook_; }
+    const contacts::VcardAddressBook& AddressBook() const { return addressBook_; }
 
   private:
     RuntimeFiles files_;
@@ -85,7 +90,10 @@ class ProgramFiles {
     data::CXMLTree countries_;
     data::ProviderSettings provider_;
     bool configUnreadable_ = false;
-    contacts::AutomationHost* automation_ = contacts::SystemAutomationHost();
+    contacts::VcardAddressBook addressBook_;
+    contacts::AutomationHost* automation_ = contacts::SystemAutomationHost() != nullptr
+                                                ? contacts::SystemAutomationHost()
+                                                : &addressBook_;
     RecipientNotices notices_;
 };
 

@@ -31,11 +31,15 @@ QString FailureReason(InstanceLockFailure failure, int systemError) {
 
 }  // namespace
 
-bool TakeInstanceLock(InstanceLock& lock, const std::string& path, Person& person) {
+bool TakeInstanceLock(InstanceLock& lock, const std::string& path, Person& person,
+                      InstanceLockResult* outcome) {
     std::string error;
     InstanceLockFailure failure = InstanceLockFailure::kNone;
     int systemError = 0;
-    switch (lock.Acquire(path, &error, &failure, &systemError)) {
+    const InstanceLockResult result = lock.Acquire(path, &error, &failure, &systemError);
+    if (outcome != nullptr)
+        *outcome = result;
+    switch (result) {
         case InstanceLockResult::kAcquired:
             return true;
         case InstanceLockResult::kHeldElsewhere:

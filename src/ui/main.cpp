@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/journal/dbus_notifier.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/send/send_run.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     if (!program.Create()) {
         return 1;
     }
+    // Messages that finish while the person works in another program are told on the desktop.
+    ondapost::app::DbusNotifier desktopNotices;
+    program.Notices().SetNotifier(&desktopNotices);
+    program.Notices().SetWindowActive([] { return QApplication::activeWindow() != nullptr; });
     // Results 38, 3 and 50 of every gateway operation: the version rules and the runtime file
     // update, which writes into the program folder (the current directory).
     std::error_code noFolder;

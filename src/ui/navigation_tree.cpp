@@ -1,5 +1,6 @@
 #include "ui/navigation_tree.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QSignalBlocker>
@@ -28,6 +29,7 @@ NavigationTree::NavigationTree(const QStringList& titles, QWidget* parent)
     : QWidget(parent), tree_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("navigationTree"));
     tree_->setObjectName(QStringLiteral("navigationTreeControl"));
+    tree_->setAccessibleName(QCoreApplication::translate("NavigationTree", "Pages"));
     tree_->setColumnCount(1);
     tree_->header()->hide();
     tree_->setRootIsDecorated(false);

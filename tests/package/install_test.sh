@@ -65,7 +65,8 @@ run_dpkg -i "$packages"/*.deb || fail "dpkg -i failed"
 
 # Where a Debian user looks for each file.
 expected=(
-    /usr/bin/ondapost /usr/bin/ondapost-gateway-sim /usr/include/vostel.h
+    /usr/bin/ondapost /usr/bin/ondapost-gateway-sim /usr/include/vostel.h /usr/bin/ondapost-cli
+    /usr/share/man/man1/ondapost-cli.1.gz /usr/share/bash-completion/completions/ondapost-cli
     /usr/share/applications/fr.orvel.ondapost.desktop
     /usr/share/metainfo/fr.orvel.ondapost.metainfo.xml
     /usr/share/icons/hicolor/scalable/apps/ondapost.svg

@@ -1,5 +1,6 @@
 // Draws the advert pictures: the shipped ones (resources/RuntimeImg/Advert_XX_N.bmp, 400 x 60,
-// Windows bitmaps as the Banners file names them) and the built-in advert (advert_147.png).
+// Windows bitmaps as the Banners file names them) and the built-in advert (advert_147.png),
+// each also at twice the size for HiDPI screens ("<name>@2x.png" beside it, 800 x 120).
 // Run once after changing a drawing: build target `ondapost_draw_adverts`, then run it with
 // QT_QPA_PLATFORM=offscreen and the source tree's root as its argument; a second argument
 // names a folder that receives PNG copies to look at.
@@ -78,15 +79,17 @@ void DrawGlobe(QPainter& p, QColor accent) {
     p.drawLine(QPointF(36, 9), QPointF(36, 51));
 }
 
-QImage Draw(const Advert& advert) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+// The drawing is made on the 400 x 60 grid; `scale` 2 draws it for HiDPI screens.
+QImage Draw(const Advert& advert, int scale) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient background(0, 0, 0, kHeight);
     background.setColorAt(0, advert.top);
     background.setColorAt(1, advert.bottom);
-    p.fillRect(image.rect(), background);
+    p.fillRect(QRect(0, 0, kWidth, kHeight), background);
     // A light band behind the picture, and a thin frame.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
@@ -161,16 +164,21 @@ int main(int argc, char** argv) {
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
     for (const Advert& advert : kAdverts) {
-        const QImage image = Draw(advert);
+        const QImage image = Draw(advert, 1);
+        const QImage twice = Draw(advert, 2);
         const QString path = root.filePath(QString::fromLatin1(advert.file));
+        const QFileInfo file(path);
+        const QString twicePath =
+            file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.png"));
         const bool bitmap = path.endsWith(QStringLiteral(".bmp"));
-        if (!image.save(path, bitmap ? "BMP" : "PNG")) {
+        if (!image.save(path, bitmap ? "BMP" : "PNG") || !twice.save(twicePath, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
         if (argc > 2) {
-            const QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".png");
-            image.save(QDir(QString::fromLocal8Bit(argv[2])).filePath(name), "PNG");
+            const QDir looks(QString::fromLocal8Bit(argv[2]));
+            image.save(looks.filePath(file.completeBaseName() + QStringLiteral(".png")), "PNG");
+            twice.save(looks.filePath(QFileInfo(twicePath).fileName()), "PNG");
         }
     }
     return 0;

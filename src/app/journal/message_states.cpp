@@ -1,5 +1,7 @@
 #include "app/journal/message_states.h"
 
+#include <cstring>
+
 #include "app/account/provider_texts.h"
 #include "app/journal/journal_file.h"
 #include "app/program_parts.h"
@@ -48,6 +50,16 @@ bool ApplyStatus(SendReportEntry& entry, const StatusOutcome& status,
     }
 }
 
+// Whether a state ends a message that way: a delivery or a failure for good. An answer that
+// gives no right to read the message is taken as delivered in the journal, but nothing says
+// it was: it is not told.
+bool IsDelivery(int state) {
+    return state == 1 || state == 3;
+}
+bool IsFailure(int state) {
+    return state == 2 || state == 99;
+}
+
 }  // namespace
 
 FileTime JournalTimeOf(std::time_t time) {
@@ -66,7 +78,7 @@ FileTime JournalTimeOf(std::time_t time) {
 
 std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway,
                                   ProgramStatus& statusBar, std::int32_t firstJournalNumber,
-                                  int* refund) {
+                                  int* refund, std::vector<FinishedMessage>* finished) {
     int refunded = 0;
     statusBar.SetStatus(ids::kCheckingStates);
     std::int32_t n = report.ReadReport(1);
@@ -79,8 +91,14 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
         StatusOutcome status;
         const int result = gateway.ReadStatus(entry.messageRef, &status);
         if (result == kResultOk) {
-            if (ApplyStatus(entry, status, firstJournalNumber, &refunded))
-                report.UpdateReport();
+            if (ApplyStatus(entry, status, firstJournalNumber, &refunded) &&
+                report.UpdateReport() && finished != nullptr &&
+                (IsDelivery(status.state) || IsFailure(status.state))) {
+                finished->push_back(
+                    {std::string(entry.recipientNumber,
+                                 strnlen(entry.recipientNumber, sizeof entry.recipientNumber)),
+                     IsDelivery(status.state)});
+            }
         } else if (result == kResultNoRightToRead) {
             entry.finalTime = entry.sentTime;
             entry.state = 1;
@@ -116,9 +134,11 @@ void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>&
         program.files.Config().credits = credits;
         const bool saved = program.files.SaveConfig();
         program.session.Settings().ShowCredits();
+        std::vector<FinishedMessage> finished;
         RefreshMessageStates(report, program.session.Gateway(), program.status, kNoRunJournalNumber,
-                             nullptr);
+                             nullptr, &finished);
         report.CloseSendReport();
+        program.notices.Tell(finished);
         program.status.SetStatus(ids::kDisconnecting);
         if (!program.session.AfterResultCheck(program.session.Gateway().Logout()) ||
             !program.session.AfterResultCheck(program.session.Gateway().Disconnect()))

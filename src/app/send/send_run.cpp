@@ -121,6 +121,7 @@ SendService::SendService(ExchangeParts program)
       status_(program.status),
       session_(program.session),
       files_(program.files),
+      notices_(program.notices),
       outlookContacts_(program.files),
       outlook_(&outlookContacts_) {}
 
@@ -395,6 +396,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                     if (result == kResultOk)
                         unrecorded.push_back({target.number, outcome.reference});
                 }
+                if (messageAttempted_)
+                    messageAttempted_(written, result);
 
                 if (!session_.AfterResultCheck(result))
                     return RunEnd::Stopped;
@@ -441,7 +444,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
 
     int refund = 0;
     WaitBeforeRefresh(gateway);
-    RefreshMessageStates(report, gateway, status_, firstJournal, &refund);
+    std::vector<FinishedMessage> finished;
+    RefreshMessageStates(report, gateway, status_, firstJournal, &refund, &finished);
 
     config.credits = *credits + refund;
     config.sentTotal = static_cast<std::int16_t>(config.sentTotal + attempts);
@@ -454,6 +458,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
         shortage = false;
 
     report.CloseSendReport();
+    notices_.Tell(finished);
     status_.SetStatus(ids::kDisconnecting);
     PagesChanged();
     if (!hangUp())

@@ -19,6 +19,7 @@
 #include "app/program_parts.h"
 #include "app/recipients/outlook_contacts_source.h"
 #include "app/recipients/outlook_source.h"
+#include "data/userdata/send_report.h"
 #include "transport/gateway/send_options.h"
 
 namespace ondapost::app {
@@ -48,6 +49,9 @@ struct SendTotals {
     int accepted = 0;
 };
 
+// One message handed to the gateway, as the journal recorded it, and the gateway's result.
+using MessageAttempted = std::function<void(const data::SendReportEntry& entry, int result)>;
+
 // The messages the gateway accepted during one send, by list entry and number.
 class AcceptedMessages {
   public:
@@ -70,6 +74,8 @@ class SendService {
     void SetOutlook(OutlookSource* outlook);
     // Runs when the journal, the directory and the balance have changed (the pages reload).
     void SetPagesChanged(std::function<void()> hook) { pagesChanged_ = std::move(hook); }
+    // Runs after each message handed to the gateway (the command line prints its reference).
+    void SetMessageAttempted(MessageAttempted hook) { messageAttempted_ = std::move(hook); }
 
     // The group page's drop-down list, top to bottom: the Outlook distribution lists (each
     // followed by " *", last one first) when Outlook's data is shown, the groups (last one
@@ -109,10 +115,12 @@ class SendService {
     ProgramStatus& status_;
     GatewaySession& session_;
     ProgramFiles& files_;
+    DeliveryNotices& notices_;
     OutlookContactsSource outlookContacts_;
     NoOutlook noOutlook_;
     OutlookSource* outlook_;
     std::function<void()> pagesChanged_;
+    MessageAttempted messageAttempted_;
 };
 
 // The journal flags of a send options record.

@@ -164,6 +164,7 @@ void SettingsFlow::ShowOutlookDisplay() {
     filling_ = true;
     form_.SetOutlookShown(OutlookShown(files_));
     filling_ = false;
+    ApplyEnabling();  // the address book's folder may have come or gone
 }
 
 void SettingsFlow::OnProviderEdited() {

@@ -120,4 +120,10 @@ std::string AdvertTable::OpenableLink(const AdvertSlot& slot) {
     return {};
 }
 
+std::filesystem::path AdvertTable::DoubleSizePicture(const std::filesystem::path& picture) {
+    std::filesystem::path twice = picture;
+    twice.replace_filename(picture.stem().string() + "@2x.png");
+    return twice;
+}
+
 }  // namespace ondapost::app

@@ -48,6 +48,9 @@ class AdvertTable {
     static std::filesystem::path PictureFile(const AdvertSlot& slot);
     // The resource id of a built-in picture ("#147" gives 147); 0 otherwise.
     static int PictureResource(const AdvertSlot& slot);
+    // The same picture drawn at twice the size for screens of two device pixels per pixel:
+    // "<name>@2x.png" beside it. A runtime update that replaces a picture removes it.
+    static std::filesystem::path DoubleSizePicture(const std::filesystem::path& picture);
     // The link, when it is one a click may open (http or https); empty otherwise.
     static std::string OpenableLink(const AdvertSlot& slot);
 

@@ -15,6 +15,7 @@
 #include "app/language.h"
 #include "app/quitting.h"
 #include "app/strings.h"
+#include "app/update/advert_table.h"
 #include "app/update/update_target.h"
 #include "data/runtime/master_file.h"
 #include "data/runtime/network_file.h"
@@ -320,6 +321,9 @@ bool RuntimeUpdate::UpdateEntry(const MasterFileEntry& entry) {
         Fail(entry, folder ? DownloadFailure::Lasting : DownloadFailure::Passing);
         return true;
     }
+    // A sharper copy of the picture it replaces would show the old advert on a HiDPI screen.
+    std::error_code noCopy;
+    fs::remove(AdvertTable::DoubleSizePicture(path), noCopy);
     if (path == networkPath) {
         files_.Configuration().ResetConfig(1);
         files_.SaveConfig();

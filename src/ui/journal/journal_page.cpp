@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 
+#include "app/journal/journal_export.h"
 #include "app/journal/journal_file.h"
 #include "app/journal/message_states.h"
 #include "app/program.h"
@@ -29,6 +30,7 @@ JournalPage::JournalPage(app::Program& program, std::function<void()> othersChan
     connect(ui_->journalList, &QTableView::clicked, this, &JournalPage::ShowSelection);
     connect(ui_->updateButton, &QPushButton::clicked, this, &JournalPage::UpdateStates);
     connect(ui_->plusButton, &QPushButton::clicked, this, &JournalPage::ShowBatch);
+    connect(ui_->exportButton, &QPushButton::clicked, this, &JournalPage::ExportJournal);
     ui_->unreadableNotice->hide();
     Reload();
 }
@@ -59,6 +61,7 @@ void JournalPage::SetPageEnabled(bool enabled) {
         ui_->updateButton->setEnabled(false);
     }
     ui_->plusButton->setEnabled(enabled);
+    ui_->exportButton->setEnabled(enabled);
     ui_->journalList->setEnabled(enabled);
 }
 
@@ -102,6 +105,10 @@ void JournalPage::ShowBatch() {
         return;
     BatchDetailDialog dialog(program_, line->batchNumber, this);
     dialog.exec();
+}
+
+void JournalPage::ExportJournal() {
+    app::ExportJournalWithPerson(program_.person(), chooser_ != nullptr ? *chooser_ : dialogs_);
 }
 
 }  // namespace ondapost::ui

@@ -1,11 +1,14 @@
 // "Journal d'émission": the journal list (one line per single message or group send, newest
 // first), the detail pane of the selected line, "+" for a group send's members, and
-// "Mettre à jour", which asks the gateway for the states of the messages still pending.
+// "Mettre à jour", which asks the gateway for the states of the messages still pending, and
+// "Exporter...", the journal as a CSV file.
 #pragma once
 
 #include <functional>
 #include <memory>
 
+#include "app/file_chooser.h"
+#include "ui/file_dialogs.h"
 #include "ui/journal/journal_model.h"
 #include "ui/page_panel.h"
 
@@ -38,6 +41,10 @@ class JournalPage : public PagePanel {
     void UpdateStates();
     // "+": the batch detail dialog of the selected group send.
     void ShowBatch();
+    // "Exporter...": the journal as a CSV file.
+    void ExportJournal();
+    // Tests choose the file instead of the dialog (null: the dialog).
+    void SetFileChooser(app::FileChooser* chooser) { chooser_ = chooser; }
 
     JournalModel* model() const { return model_; }
     Ui::JournalPage& form() { return *ui_; }
@@ -47,6 +54,8 @@ class JournalPage : public PagePanel {
     std::function<void()> othersChanged_;
     std::unique_ptr<Ui::JournalPage> ui_;
     JournalModel* model_;
+    DialogFileChooser dialogs_{this};
+    app::FileChooser* chooser_ = nullptr;
     bool enabled_ = true;
 };
 

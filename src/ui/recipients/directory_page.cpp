@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "app/address_book_folder.h"
 #include "app/recipients/directory_lines.h"
 #include "app/recipients/outlook_display.h"
 #include "ui/list_views.h"
 #include "ui/recipients/directory_model.h"
+#include "ui/recipients/import_preview_dialog.h"
 #include "ui_directory_page.h"
 
 namespace ondapost::ui {
@@ -38,6 +40,8 @@ DirectoryPage::DirectoryPage(app::Program& program, QWidget* parent)
     });
     commandButtons().Connect(this, [this](app::DirectoryCommand command) { RunCommand(command); });
     connect(form_->outlookBox, &QCheckBox::clicked, this, &DirectoryPage::OnOutlookClicked);
+    connect(form_->importButton, &QPushButton::clicked, this, &DirectoryPage::ImportContacts);
+    connect(form_->exportButton, &QPushButton::clicked, this, &DirectoryPage::ExportDirectory);
 
     app::RecipientNotices& notices = program_.Files().Notices();
     connect(&notices, &app::RecipientNotices::directoryChanged, this, &DirectoryPage::Reload);
@@ -60,6 +64,12 @@ QPushButton* DirectoryPage::changeButton() const {
 QPushButton* DirectoryPage::deleteButton() const {
     return form_->deleteButton;
 }
+QPushButton* DirectoryPage::importButton() const {
+    return form_->importButton;
+}
+QPushButton* DirectoryPage::exportButton() const {
+    return form_->exportButton;
+}
 QCheckBox* DirectoryPage::outlookBox() const {
     return form_->outlookBox;
 }
@@ -75,6 +85,7 @@ void DirectoryPage::Reload() {
     const bool reachable = app::OutlookReachable(program_.Files());
     const bool shown = reachable && program_.Files().Config().showOutlook != 0;
     form_->outlookBox->setEnabled(reachable);
+    form_->outlookBox->setToolTip(app::NothingToShowText(program_.Files()));
     form_->outlookBox->setChecked(shown);
 
     app::DirectoryLineList lines;
@@ -111,6 +122,8 @@ void DirectoryPage::SetPageEnabled(bool enabled) {
 
 void DirectoryPage::ApplyEnabling() {
     commandButtons().Enable(pageEnabled_ && !busy_, SelectedNumber() != 0);
+    form_->importButton->setEnabled(pageEnabled_ && !busy_);
+    form_->exportButton->setEnabled(pageEnabled_ && !busy_);
 }
 
 DirectoryCommandButtons DirectoryPage::commandButtons() const {
@@ -125,6 +138,33 @@ void DirectoryPage::RunCommand(app::DirectoryCommand command) {
     busy_ = true;
     ApplyEnabling();
     RunDirectoryCommand(program_, this, command, number);
+    busy_ = false;
+    ApplyEnabling();
+}
+
+void DirectoryPage::ImportContacts() {
+    if (busy_)
+        return;
+    busy_ = true;
+    ApplyEnabling();
+    app::ContactFilesFlow flow(program_.Records(), chooser_ != nullptr ? *chooser_ : dialogs_);
+    if (preview_ != nullptr) {
+        flow.Import(*preview_);
+    } else {
+        ImportPreviewDialog preview(window());
+        flow.Import(preview);
+    }
+    busy_ = false;
+    ApplyEnabling();
+}
+
+void DirectoryPage::ExportDirectory() {
+    if (busy_)
+        return;
+    busy_ = true;
+    ApplyEnabling();
+    app::ContactFilesFlow(program_.Records(), chooser_ != nullptr ? *chooser_ : dialogs_)
+        .ExportDirectory();
     busy_ = false;
     ApplyEnabling();
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "app/journal/delivery_notices.h"
 #include "app/settings/settings_flow.h"
 #include "ui/account/identification_dialog.h"
 #include "ui/settings/provider_account_box.h"
@@ -41,6 +42,10 @@ SettingsPage::SettingsPage(app::Program& program, QWidget* parent)
     behaviour_ = std::make_unique<app::SettingsFlow>(program_.Exchange(), *this, provider_);
     ConnectEdits();
     behaviour_->Initialise();
+    addressBook_ =
+        new AddressBookBox(program_, form_->addressBookFolderLabel, form_->addressBookChooseButton,
+                           form_->addressBookNoneButton, form_->outlookCheck, this);
+    form_->noticesCheck->setChecked(app::DesktopNotificationsOn());
     program_.Session().SetSettingsTransport(behaviour_.get());
 }
 
@@ -74,6 +79,13 @@ void SettingsPage::ConnectEdits() {
             [page](bool checked) { page->OnMobileUnlockToggled(checked); });
     connect(form_->outlookCheck, &QAbstractButton::clicked, this,
             [page](bool checked) { page->OnOutlookToggled(checked); });
+    // The desktop notices are the program's own choice, kept in the settings store at once.
+    connect(form_->noticesCheck, &QAbstractButton::clicked, this, [this](bool checked) {
+        if (!app::SetDesktopNotificationsOn(checked)) {
+            const QSignalBlocker quiet(form_->noticesCheck);
+            form_->noticesCheck->setChecked(app::DesktopNotificationsOn());
+        }
+    });
     connect(form_->identifyButton, &QPushButton::clicked, this, [page] { page->OnIdentify(); });
     connect(form_->rechargeButton, &QPushButton::clicked, this, [page] { page->OnRecharge(); });
     provider_->OnEdited([page] { page->OnProviderEdited(); });
@@ -83,6 +95,7 @@ void SettingsPage::ConnectEdits() {
 
 void SettingsPage::Reload() {
     behaviour_->Restore();
+    form_->noticesCheck->setChecked(app::DesktopNotificationsOn());
 }
 bool SettingsPage::HasChanges() const {
     return behaviour_->HasChanges();
@@ -271,6 +284,9 @@ QWidget* SettingsPage::proxyCheck() const {
 }
 QWidget* SettingsPage::unlockCheck() const {
     return form_->unlockCheck;
+}
+QAbstractButton* SettingsPage::noticesCheck() const {
+    return form_->noticesCheck;
 }
 QWidget* SettingsPage::rechargeButton() const {
     return form_->rechargeButton;

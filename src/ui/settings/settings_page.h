@@ -10,7 +10,9 @@
 #include "app/program.h"
 #include "app/settings/settings_form.h"
 #include "ui/page_panel.h"
+#include "ui/settings/address_book_box.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 
@@ -71,9 +73,11 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     QWidget* modemCombo() const;
     QWidget* proxyCheck() const;
     QWidget* unlockCheck() const;
+    QAbstractButton* noticesCheck() const;
     QWidget* rechargeButton() const;
     QString creditsText() const;
     ProviderAccountBox* providerBox() const { return provider_; }
+    AddressBookBox& addressBook() { return *addressBook_; }
 
   private:
     QLineEdit* Edit(app::SettingsField field) const;
@@ -83,6 +87,7 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     std::unique_ptr<Ui::SettingsPage> form_;
     ProviderAccountBox* provider_ = nullptr;
     std::unique_ptr<app::SettingsFlow> behaviour_;
+    AddressBookBox* addressBook_;
 };
 
 }  // namespace ondapost::ui

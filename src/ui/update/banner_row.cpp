@@ -1,5 +1,6 @@
 #include "ui/update/banner_row.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/language.h"
@@ -21,8 +22,27 @@ std::string BannersPath(const QString& path) {
 
 }  // namespace
 
+QString BuiltInAdvertPath(int resourceId) {
+    return QStringLiteral(":/ondapost/adverts/advert_%1.png").arg(resourceId);
+}
+
 QPixmap BuiltInAdvertPicture(int resourceId) {
-    return QPixmap(QStringLiteral(":/ondapost/adverts/advert_%1.png").arg(resourceId));
+    return QPixmap(BuiltInAdvertPath(resourceId));
+}
+
+QIcon AdvertIcon(const QPixmap& picture, const QString& path) {
+    QIcon icon(picture);
+    if (picture.isNull())
+        return icon;
+    const QString twicePath =
+        QString::fromStdString(app::AdvertTable::DoubleSizePicture(path.toStdString()).string());
+    QPixmap twice(twicePath);
+    // Another drawing's size is not this picture's sharper copy.
+    if (!twice.isNull() && twice.size() == picture.size() * 2) {
+        twice.setDevicePixelRatio(2.0);
+        icon.addPixmap(twice);
+    }
+    return icon;
 }
 
 BannerRow::BannerRow(QWidget* parent, const QString& bannersPath)
@@ -35,7 +55,9 @@ BannerRow::BannerRow(QWidget* parent, const QString& bannersPath)
     button_ = new QPushButton(this);
     button_->setObjectName(QStringLiteral("advertButton"));
     button_->setFlat(true);
-    button_->setFocusPolicy(Qt::NoFocus);
+    // Reached from the keyboard like any button; its link is read out as its description.
+    button_->setFocusPolicy(Qt::TabFocus);
+    button_->setAccessibleName(QCoreApplication::translate("BannerRow", "Publicité"));
     button_->setCursor(Qt::UpArrowCursor);
     button_->hide();
     connect(button_, &QPushButton::clicked, this, &BannerRow::OnClicked);
@@ -58,19 +80,21 @@ void BannerRow::ShowCurrent() {
     const app::AdvertSlot* slot = table_.Current();
     if (slot == nullptr)
         return;
-    QPixmap picture;
+    QString path;
     if (const int resource = app::AdvertTable::PictureResource(*slot); resource > 0) {
-        picture = BuiltInAdvertPicture(resource);
+        path = BuiltInAdvertPath(resource);
     } else if (const auto file = app::AdvertTable::PictureFile(*slot); !file.empty()) {
-        picture.load(QString::fromStdString(file.string()));
+        path = QString::fromStdString(file.string());
     }
+    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
     // A picture that cannot be loaded leaves the button without one; its link still opens.
-    button_->setIcon(QIcon(picture));
+    button_->setIcon(AdvertIcon(picture, path));
     button_->setIconSize(picture.size());
     const QSize size = picture.isNull() ? QSize(width() / 2, kBannerRowHeight - 2 * kButtonMargin)
                                         : picture.size() + QSize(kButtonMargin, kButtonMargin);
     button_->setFixedSize(size);
     button_->setToolTip(QString::fromLatin1(slot->link));
+    button_->setAccessibleDescription(button_->toolTip());
     button_->show();
     Centre();
 }

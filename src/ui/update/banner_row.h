@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QIcon>
 #include <QPixmap>
 
 #include "app/update/advert_table.h"
@@ -48,5 +49,9 @@ class BannerRow : public QFrame {
 
 // The picture of a built-in advert ("#147"), from the program's own resources.
 QPixmap BuiltInAdvertPicture(int resourceId);
+
+// An advert's picture with, when "<name>@2x.png" beside it holds the same picture at twice
+// its size, that copy for screens of two device pixels per pixel.
+QIcon AdvertIcon(const QPixmap& picture, const QString& path);
 
 }  // namespace ondapost::ui

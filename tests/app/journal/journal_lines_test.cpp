@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/journal/journal_export.h"
 #include "app/language.h"
 #include "app/strings.h"
 #include "app/support/qstring_printer.h"
@@ -202,6 +204,49 @@ TEST_F(JournalLinesTest, DamagedEntriesShowAsStored) {
     EXPECT_EQ(message.size(), 623);
     EXPECT_EQ(message[0], QChar(0x20AC));
     EXPECT_TRUE(EntryStatusText(Entry(1)).endsWith(QStringLiteral("(#200,-5)")));
+}
+
+// The CSV export: one line per entry, oldest first, ISO dates, ";" and a byte-order mark.
+#define STATE_1 "Bien re\xC3\xA7u par le destinataire le;2026-12-13 10:21:05"
+#define STATE_2 "Echec fatal;"
+#define STATE_12 "Envoy\xC3\xA9 \xC3\xA0 la passerelle ORVEL;"
+TEST_F(JournalLinesTest, CsvExportHasOneLinePerEntry) {
+    WriteJournal({
+        {1, 0, 1, 1, 1, "Dupont Jean", "+33611111111", "Bonjour; \xE0 demain", kFinal, 0x80},
+        {2, 1, 2, 51, 2, "AMIS (Durand \xC9lodie)", "+33622222222", "=1+1"},
+        {3, 1, 12, 0, 2, "AMIS (Leroy Paul)", "+33633333333", "Deux\r\nlignes"},
+    });
+    const std::string path = UserDataPath("journal-export.csv");
+    std::size_t count = 0;
+    QString error;
+    ASSERT_TRUE(ExportJournalCsv(path, &count, &error)) << error.toStdString();
+    EXPECT_EQ(count, 3u);
+    std::ifstream in(path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    EXPECT_EQ(written,
+              "\xEF\xBB\xBF"
+              "Date/Heure;Destination;Co\xC3\xBBt (cr\xC3\xA9"
+              "dits);SMS transmis;\xC3\x89tat;Date de l'\xC3\xA9tat final;Message\r\n"
+              "2026-12-13 10:20:30;Dupont Jean (+33611111111);1;1;" STATE_1
+              ";\"Bonjour; \xC3\xA0 demain\"\r\n"
+              "2026-12-13 10:20:30;AMIS (Durand \xC3\x89lodie) [+33622222222];2;0;" STATE_2
+              ";'=1+1\r\n"
+              "2026-12-13 10:20:30;AMIS (Leroy Paul) [+33633333333];2;1;" STATE_12
+              ";\"Deux\r\nlignes\"\r\n");
+
+    // No journal: the header alone.
+    std::remove(UserDataPath(kSendReportFileName).c_str());
+    ASSERT_TRUE(ExportJournalCsv(path, &count, &error));
+    EXPECT_EQ(count, 0u);
+    std::ifstream empty(path, std::ios::binary);
+    const std::string header{std::istreambuf_iterator<char>(empty),
+                             std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    EXPECT_EQ(header.substr(0, 14),
+              "\xEF\xBB\xBF"
+              "Date/Heure;");
+    EXPECT_EQ(header.find("\r\n"), header.size() - 2);
 }
 
 }  // namespace

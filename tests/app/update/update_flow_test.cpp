@@ -303,6 +303,22 @@ TEST_F(UpdateTest, AFullPathInsideTheRuntimeFoldersIsTaken) {
     EXPECT_EQ(Version("RuntimeImg/Extra.sms"), 1);
 }
 
+TEST_F(UpdateTest, AReplacedPictureLosesItsDoubleSizeCopy) {
+    UseWay(Way::Http);
+    WriteProgramFile("RuntimeImg/Advert_FR_3.bmp", "old advert");
+    WriteProgramFile("RuntimeImg/Advert_FR_3@2x.png", "old advert, twice the size");
+    WriteProgramFile("RuntimeImg/Advert_FR_2@2x.png", "another advert, twice the size");
+    const std::string advert = (programFolder_ / "RuntimeImg" / "Advert_FR_3.bmp").string();
+    WriteServedFile("MasterFile.sms", Master(2, Entry(7, advert, 1)));
+    WriteServedFile("7.sms", kExtraFile);
+    ServeMasterVersion(2);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 1);
+    EXPECT_EQ(Version("RuntimeImg/Advert_FR_3.bmp"), 1) << "replaced";
+    EXPECT_FALSE(fs::exists(programFolder_ / "RuntimeImg/Advert_FR_3@2x.png"))
+        << "it would show the old advert on a HiDPI screen";
+    EXPECT_EQ(ReadProgramFile("RuntimeImg/Advert_FR_2@2x.png"), "another advert, twice the size");
+}
+
 TEST_F(UpdateTest, ANetworkFileUnderAnotherNameBecomesTheNetworkFile) {
     UseWay(Way::Http);
     WriteServedFile("MasterFile.sms", Master(2, Entry(1, "Reseau.sms", 2)));

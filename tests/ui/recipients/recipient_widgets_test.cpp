@@ -21,15 +21,18 @@
 #include "app/recipients/recipient_flow.h"
 #include "app/recipients/recipients_fixture.h"
 #include "app/strings.h"
+#include "app/support/scripted_file_chooser.h"
 #include "ui/list_views.h"
 #include "ui/recipients/directory_model.h"
 #include "ui/recipients/directory_page.h"
 #include "ui/recipients/group_editor_dialog.h"
 #include "ui/recipients/groups_menu.h"
 #include "ui/recipients/groups_page.h"
+#include "ui/recipients/import_preview_dialog.h"
 #include "ui/recipients/recipient_dialog.h"
 #include "ui/recipients/recipient_selection_dialog.h"
 #include "ui/text_field_guard.h"
+#include "ui_import_preview_dialog.h"
 
 using namespace ondapost::data;
 using namespace ondapost::platform;
@@ -104,6 +107,51 @@ TEST_F(RecipientWidgetsTest, DirectoryPageEnablingAndOutlookBox) {
     page.Reload();
     EXPECT_FALSE(page.outlookBox()->isEnabled());
     EXPECT_EQ(page.model()->rowCount(), 2);
+}
+
+TEST_F(RecipientWidgetsTest, DirectoryPageImportsThroughThePreviewAndExports) {
+    const std::filesystem::path cards = folder_ / "cards.vcf";
+    std::ofstream(cards, std::ios::binary)
+        << "BEGIN:VCARD\r\nN:Roux;Lise\r\nTEL;TYPE=cell:06 33 33 33 33\r\nEND:VCARD\r\n"
+           "BEGIN:VCARD\r\nN:Dupont;Jean\r\nTEL:06 12 34 56 78\r\nEND:VCARD\r\n"
+           "BEGIN:VCARD\r\nN:Seul;Fax\r\nTEL;TYPE=fax:01 00 00 00 00\r\nEND:VCARD\r\n";
+    DirectoryPage page(*program_, nullptr);
+    app::ScriptedFileChooser chooser;
+    page.SetFileChooser(&chooser);
+    page.Reload();
+    ASSERT_EQ(page.model()->rowCount(), 2);
+    EXPECT_TRUE(page.importButton()->isEnabled());
+    EXPECT_TRUE(page.exportButton()->isEnabled());
+
+    // The preview lists every contact; "Annuler" adds nothing.
+    chooser.Answer(cards.string());
+    WhenShown<ImportPreviewDialog>([](ImportPreviewDialog& dialog) {
+        Ui::ImportPreviewDialog& form = dialog.form();
+        EXPECT_EQ(form.planList->model()->rowCount(), 3);
+        EXPECT_EQ(form.planList->model()->index(1, 4).data().toString(), QStringLiteral("Doublon"));
+        EXPECT_EQ(form.planList->model()->index(2, 4).data().toString(), QStringLiteral("Refusé"));
+        EXPECT_TRUE(form.summaryLabel->text().contains(QStringLiteral("À ajouter : 1")));
+        EXPECT_TRUE(form.addButton->isEnabled());
+        form.cancelButton->click();
+    });
+    page.importButton()->click();
+    EXPECT_EQ(page.model()->rowCount(), 2);
+
+    // "Ajouter" adds the new one and the list shows it.
+    chooser.Answer(cards.string());
+    WhenShown<ImportPreviewDialog>(
+        [](ImportPreviewDialog& dialog) { dialog.form().addButton->click(); });
+    person_.Expect(0);
+    page.importButton()->click();
+    EXPECT_EQ(page.model()->rowCount(), 3);
+    EXPECT_STREQ(Entry(3).mobileNumber, "+33633333333");
+
+    const std::filesystem::path exported = folder_ / "annuaire.csv";
+    chooser.Answer(exported.string());
+    person_.Expect(0);
+    page.exportButton()->click();
+    EXPECT_EQ(FileBytes(exported).substr(0, 7), "\xEF\xBB\xBFNom;");
+    EXPECT_TRUE(person_.AllAnswered());
 }
 
 TEST_F(RecipientWidgetsTest, DirectoryPageSaysWhyADirectoryThereCannotBeRead) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -14,9 +16,12 @@
 #include <QToolTip>
 #include <cstdio>
 
+#include "app/address_book_folder.h"
+#include "app/journal/delivery_notices.h"
 #include "app/language.h"
 #include "app/program.h"
 #include "app/settings/settings_flow.h"
+#include "app/support/scripted_file_chooser.h"
 #include "ui/account/identification_dialog.h"
 #include "ui/settings/provider_account_box.h"
 #include "ui/settings/settings_page.h"
@@ -144,6 +149,23 @@ TEST_F(SettingsWidgetTest, TheProviderBoxShowsItsFieldsAndHidesTheOperatorsContr
     EXPECT_TRUE(page.Control(SettingsField::Signature)->isEnabled());
 }
 
+TEST_F(SettingsWidgetTest, TheDesktopNoticesSwitchIsOnByDefaultAndKeptAtOnce) {
+    SettingsPage page(program, nullptr);
+    page.Reload();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_TRUE(page.noticesCheck()->isChecked()) << "nothing stored: on";
+    QTest::mouseClick(page.noticesCheck(), Qt::LeftButton);
+    EXPECT_FALSE(app::DesktopNotificationsOn()) << "kept without saving the page";
+    EXPECT_FALSE(page.HasChanges()) << "not a change of the configuration file";
+
+    SettingsPage again(program, nullptr);
+    again.Reload();
+    EXPECT_FALSE(again.noticesCheck()->isChecked());
+    QTest::mouseClick(again.noticesCheck(), Qt::LeftButton);
+    EXPECT_TRUE(app::DesktopNotificationsOn());
+}
+
 TEST_F(SettingsWidgetTest, TheModemListShowsAModemsNameWhole) {
     // The page as the main window lays it out, with a modem of a name as long as the
     // configuration keeps (29 characters).
@@ -198,6 +220,38 @@ TEST_F(SettingsWidgetTest, APasteLongerThanAFieldKeepsWhatFitsAndSaysSo) {
     QTest::keyClicks(mobile, QStringLiteral("+32 4 70 12 34 56"));
     EXPECT_EQ(page.Field(SettingsField::CountryCode), QStringLiteral("32"));
     EXPECT_EQ(mobile->text(), QStringLiteral("+32470123456"));
+}
+
+TEST_F(SettingsWidgetTest, TheAddressBookFolderIsChosenAndTheSwitchFollows) {
+    const std::string book = std::string(CONTACT_FIXTURES) + "/address_book";
+    program.Files().SetAutomation(&program.Files().AddressBook());
+    app::SetAddressBookFolder(program.Files(), {});
+    SettingsPage page(program, nullptr);
+    page.Reload();
+    auto* outlook = page.findChild<QCheckBox*>(QStringLiteral("outlookCheck"));
+    auto* folder = page.findChild<QLabel*>(QStringLiteral("addressBookFolderLabel"));
+    auto* choose = page.findChild<QPushButton*>(QStringLiteral("addressBookChooseButton"));
+    auto* none = page.findChild<QPushButton*>(QStringLiteral("addressBookNoneButton"));
+    ASSERT_TRUE(outlook && folder && choose && none);
+    EXPECT_FALSE(outlook->isEnabled());
+    EXPECT_FALSE(outlook->toolTip().isEmpty()) << "it says there is nothing to show";
+    EXPECT_EQ(folder->text(), QStringLiteral("Aucun dossier"));
+
+    app::ScriptedFileChooser chooser;
+    page.addressBook().SetFileChooser(&chooser);
+    chooser.Answer("");  // the dialog cancelled
+    choose->click();
+    EXPECT_EQ(program.Files().AddressBook().Folder(), "");
+    chooser.Answer(book);
+    choose->click();
+    EXPECT_EQ(app::AddressBookFolder(), book);
+    EXPECT_EQ(folder->text(), QString::fromStdString(book));
+    EXPECT_TRUE(outlook->isEnabled());
+    EXPECT_TRUE(outlook->toolTip().isEmpty());
+
+    none->click();
+    EXPECT_EQ(app::AddressBookFolder(), "");
+    EXPECT_FALSE(outlook->isEnabled());
 }
 
 }  // namespace

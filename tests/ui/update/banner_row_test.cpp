@@ -66,6 +66,44 @@ TEST_F(BannerRowTest, ShowsTheAdvertCentredAndOpensItsLink) {
     EXPECT_EQ(clicked[0][0].toString(), QStringLiteral("http://www.orvel.fr/tarifs.html"));
 }
 
+// A picture of one colour, `width` x `height`.
+QImage Plain(int width, int height, Qt::GlobalColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST_F(BannerRowTest, AHiDpiScreenGetsTheDoubleSizeCopyOfTheSameSizeOnly) {
+    const QString picture = QStringLiteral("RuntimeImg/Advert.bmp");
+    ASSERT_TRUE(Plain(40, 6, Qt::red).save(picture, "BMP"));
+    const QPixmap single(picture);
+    EXPECT_EQ(AdvertIcon(single, picture).pixmap(QSize(40, 6), 2.0).toImage().pixel(0, 0),
+              QColor(Qt::red).rgb())
+        << "no copy: the picture itself, scaled";
+
+    ASSERT_TRUE(Plain(80, 12, Qt::blue).save(QStringLiteral("RuntimeImg/Advert@2x.png"), "PNG"));
+    const QIcon icon = AdvertIcon(single, picture);
+    const QPixmap sharp = icon.pixmap(QSize(40, 6), 2.0);
+    EXPECT_EQ(sharp.size(), QSize(80, 12));
+    EXPECT_EQ(sharp.toImage().pixel(0, 0), QColor(Qt::blue).rgb());
+    EXPECT_EQ(icon.pixmap(QSize(40, 6), 1.0).toImage().pixel(0, 0), QColor(Qt::red).rgb());
+
+    ASSERT_TRUE(Plain(60, 12, Qt::blue).save(QStringLiteral("RuntimeImg/Advert@2x.png"), "PNG"));
+    EXPECT_EQ(AdvertIcon(single, picture).pixmap(QSize(40, 6), 2.0).toImage().pixel(0, 0),
+              QColor(Qt::red).rgb())
+        << "another drawing's size is not this picture's copy";
+
+    // The shipped adverts and the built-in one all have their copy.
+    for (const char* name : {"Advert_FR_1", "Advert_FR_2", "Advert_FR_3", "Advert_EN_1",
+                             "Advert_EN_2", "Advert_EN_3"}) {
+        const QString shipped = QStringLiteral(ONDAPOST_PICTURES_DIR "/%1.bmp").arg(name);
+        const QPixmap twice(QStringLiteral(ONDAPOST_PICTURES_DIR "/%1@2x.png").arg(name));
+        EXPECT_EQ(twice.size(), QPixmap(shipped).size() * 2) << name;
+    }
+    EXPECT_EQ(QPixmap(QStringLiteral(":/ondapost/adverts/advert_147@2x.png")).size(),
+              BuiltInAdvertPicture(147).size() * 2);
+}
+
 TEST_F(BannerRowTest, WithoutBannersTheBuiltInPictureShows) {
     QWidget window;
     BannerRow banner(&window);
