@@ -9,7 +9,8 @@
 #                                      end, with the local gateway (TCP, HTTP) and the Network
 #                                      file and web sites pointing at it ($tcp, $http, $web)
 #   start_local_gateway <log> <gateway-sim arguments...>
-#                                      sets $gateway_tcp, $gateway_http, $gateway_modem
+#                                      sets $gateway_tcp, $gateway_http, $gateway_smpp,
+#                                      $gateway_modem
 #   write_network_file <file> <TCP port>
 #   point_profile_at_web <address>     the French and international web sites
 #   set_profile_language <id>          12 French, 9 English
@@ -81,7 +82,7 @@ stage_gateway_files() {
 }
 
 # Starts the local gateway in the background and reads the lines it prints once it listens:
-# "tcp <port>", then "http <port>" and "modem <path>" when asked for each. Stops it at the end.
+# "tcp <port>", then "http <port>", "smpp <port>" and "modem <path>" when asked for each. Stops it at the end.
 start_local_gateway() {
     local log=$1
     shift
@@ -93,6 +94,7 @@ start_local_gateway() {
 
     local wanted=1
     case " $* " in *" --http-port "*) wanted=$((wanted + 1)) ;; esac
+    case " $* " in *" --smpp-port "*) wanted=$((wanted + 1)) ;; esac
     case " $* " in *" --modem "*) wanted=$((wanted + 1)) ;; esac
     for _ in $(seq 200); do
         [ "$(wc -l <"$ready")" -ge "$wanted" ] && break
@@ -101,9 +103,11 @@ start_local_gateway() {
     done
     gateway_tcp=$(awk '$1 == "tcp" {print $2; exit}' "$ready")
     gateway_http=$(awk '$1 == "http" {print $2; exit}' "$ready")
+    gateway_smpp=$(awk '$1 == "smpp" {print $2; exit}' "$ready")
     gateway_modem=$(awk '$1 == "modem" {print $2; exit}' "$ready")
     rm -f "$ready"
-    if [ "$(printf '%s\n' "$gateway_tcp" "$gateway_http" "$gateway_modem" | grep -c .)" -lt "$wanted" ]; then
+    if [ "$(printf '%s\n' "$gateway_tcp" "$gateway_http" "$gateway_smpp" "$gateway_modem" |
+        grep -c .)" -lt "$wanted" ]; then
         echo "the local gateway did not start; its log ($log) says:" >&2
         cat "$log" >&2
         exit 1

@@ -50,8 +50,8 @@ make_program_profile "$demo"
 # does not, and the TCP login, which carries no master file version, never does.
 stage_gateway_files "$demo/gateway-files"
 log=$build/gateway-sim.log
-start_local_gateway "$log" --tcp-port 0 --http-port 0 --modem --runtime-dir "$demo/gateway-files" \
-    --files-update --state "$demo/gateway-state"
+start_local_gateway "$log" --tcp-port 0 --http-port 0 --smpp-port 0 --modem \
+    --runtime-dir "$demo/gateway-files" --files-update --state "$demo/gateway-state"
 web=http://127.0.0.1:$gateway_http
 
 # Network.sms names the local gateway's TCP port, in the program folder and among the gateway's
@@ -63,6 +63,7 @@ point_profile_at_web "$web"
 cat <<INFO
 The local gateway: TCP 127.0.0.1:$gateway_tcp, web site $web, modem $gateway_modem
 Phone inbox (a new account's password arrives here): $web/phones
+SMPP provider: 127.0.0.1:$gateway_smpp, system_id "demo", password "demo"
 An existing account: "demo", password "demo".
 Demo profile: $demo (the gateway's log: $log)
 To start again later with this profile and the gateway's accounts: scripts/run.sh --keep

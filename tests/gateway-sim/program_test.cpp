@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "gateway_fixture.h"
 #include "support/spawned_program.h"
@@ -73,13 +74,42 @@ TEST(GatewaySimProgram, TheStateFileKeepsTheAccountsFromOneRunToTheNext) {
     std::filesystem::remove_all(folder);
 }
 
+// The standard-provider side on a port of its own, reported after the TCP side's, with the
+// accounts it is given.
+TEST(GatewaySimProgram, ServesTheProviderSideOnItsOwnPort) {
+    SpawnedProgram program(GATEWAY_SIM_PROGRAM, {"--tcp-port", "0", "--smpp-port", "0",
+                                                 "--smpp-account", "acme:secret1"});
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(program.ReadLine().starts_with("tcp "));
+    const std::string line = program.ReadLine();
+    ASSERT_TRUE(line.starts_with("smpp ")) << line;
+    Client client(static_cast<uint16_t>(std::stoi(line.substr(5))));
+    // bind_transceiver "acme"/"secret1", interface 0x34.
+    const std::string bind = C("acme") + C("secret1") + C("") + O({0x34, 0, 0}) + C("");
+    const ReplyPdu reply = client.Exchange(Pdu(0x00000009, 1, bind));
+    EXPECT_EQ(reply.command_id, 0x80000009u);
+    EXPECT_EQ(reply.status, 0u);
+    // The default account is replaced by the one given.
+    Client demo(static_cast<uint16_t>(std::stoi(line.substr(5))));
+    const std::string demo_bind = C("demo") + C("demo") + C("") + O({0x34, 0, 0}) + C("");
+    EXPECT_EQ(demo.Exchange(Pdu(0x00000009, 1, demo_bind)).status, 0x0Fu);
+    ASSERT_TRUE(program.Signal(SIGTERM));
+    EXPECT_EQ(program.ExitStatus(), 0);
+}
+
 TEST(GatewaySimProgram, HelpAndBadArguments) {
     SpawnedProgram help(GATEWAY_SIM_PROGRAM, {"--help"});
-    EXPECT_NE(help.ReadThrough('\0').find("--tcp-port N"), std::string::npos);
+    const std::string usage = help.ReadThrough('\0');
+    EXPECT_NE(usage.find("--tcp-port N"), std::string::npos);
+    EXPECT_NE(usage.find("--smpp-port N"), std::string::npos);
     EXPECT_EQ(help.ExitStatus(), 0);
-    for (const char* bad : {"--tcp-port=70000", "--frobnicate"}) {
-        SpawnedProgram running(GATEWAY_SIM_PROGRAM, {bad});
-        EXPECT_EQ(running.ExitStatus(), 2) << bad;
+    for (std::vector<std::string> bad :
+         std::vector<std::vector<std::string>>{{"--tcp-port=70000"},
+                                               {"--frobnicate"},
+                                               {"--smpp-account", "no-password"},
+                                               {"--smpp-account", "acme:muchtoolong"}}) {
+        SpawnedProgram running(GATEWAY_SIM_PROGRAM, bad);
+        EXPECT_EQ(running.ExitStatus(), 2) << bad[0];
     }
 }
 

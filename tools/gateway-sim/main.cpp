@@ -1,7 +1,8 @@
 // gateway-sim: the local gateway as a program, for the demo and for manual runs.
 //
 // Prints "tcp <port>" on standard output once it listens (then "http <port>" when the web
-// side is asked for, and "modem <terminal path>" when the modem is), then serves until SIGINT or
+// side is asked for, "smpp <port>" for the standard-provider side and "modem <terminal path>"
+// when the modem is), then serves until SIGINT or
 // SIGTERM, writing one short line per request on standard error.
 #include <cerrno>
 #include <csignal>
@@ -13,10 +14,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gateway-sim/core/gateway.h"
 #include "gateway-sim/core/master_version.h"
 #include "gateway-sim/modem/pty_modem.h"
+#include "gateway-sim/smpp/smpp_server.h"
 #include "gateway-sim/tcp/tcp_server.h"
 #include "gateway-sim/web/http_server.h"
 
@@ -25,7 +28,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: gateway-sim [--tcp-port N] [--http-port N] [--modem] [--runtime-dir DIR]\n"
     "                   [--files-update] [--newest-program N] [--minimum-program N]\n"
-    "                   [--state FILE]\n"
+    "                   [--state FILE] [--smpp-port N] [--smpp-account ID:PASSWORD]...\n"
+    "                   [--smpp-receipt-delay MS] [--smpp-tls-cert FILE --smpp-tls-key FILE]\n"
     "\n"
     "The local SMS gateway: accounts, credits and messages, served over TCP and,\n"
     "when asked for, over HTTP (the command script, runtime file downloads and the\n"
@@ -42,13 +46,22 @@ constexpr const char* kUsage =
     "  --newest-program N  logins of a program below version N answer 3 (a newer\n"
     "                    program exists)\n"
     "  --minimum-program N logins of a program below version N are refused with 38\n"
+    "  --smpp-port N     also serve the standard-provider side (SMPP 3.4) on port N\n"
+    "                    (0: an ephemeral port)\n"
+    "  --smpp-account ID:PASSWORD  a system_id that may bind to it (repeatable;\n"
+    "                    default: \"demo\" with the password \"demo\")\n"
+    "  --smpp-receipt-delay MS  how long after a submit its receipt goes out\n"
+    "                    (default 2000, scaled like every wait)\n"
+    "  --smpp-tls-cert FILE, --smpp-tls-key FILE  serve the provider side over TLS\n"
+    "                    with this certificate and private key (PEM)\n"
     "  --state FILE      start from the accounts, messages and phones kept in FILE\n"
     "                    (when it exists) and keep them there while serving and at\n"
     "                    the end; a FILE that cannot be read stops the start\n"
     "  --help            show this text\n"
     "\n"
     "Once listening it prints \"tcp <port>\" on standard output, then \"http <port>\"\n"
-    "for the web side and \"modem <path>\" for the modem. The account \"demo\" (password \"demo\", "
+    "for the web side, \"smpp <port>\" for the provider side and \"modem <path>\" for the\n"
+    "modem. The account \"demo\" (password \"demo\", "
     "100 credits) is\n"
     "ready to use; /phones on the web side shows what the simulated phones received.\n";
 
@@ -61,6 +74,11 @@ struct Arguments {
     std::optional<std::filesystem::path> state_file;
     int newest_program = 0;
     int minimum_program = 0;
+    std::optional<uint16_t> smpp_port;
+    std::vector<gateway_sim::smpp::ProviderAccount> smpp_accounts;
+    std::optional<int> smpp_receipt_delay_ms;
+    std::string smpp_tls_certificate;
+    std::string smpp_tls_key;
 };
 
 bool ParsePort(std::string_view text, uint16_t& port) {
@@ -125,6 +143,45 @@ int ParseArguments(int argc, char** argv, Arguments& arguments) {
                 std::fprintf(stderr, "gateway-sim: bad version \"%s\"\n", argv[i]);
                 return 2;
             }
+            continue;
+        }
+        if (argument == "--smpp-port" && i + 1 < argc) {
+            uint16_t port = 0;
+            if (!ParsePort(argv[++i], port)) {
+                std::fprintf(stderr, "gateway-sim: bad port \"%s\"\n", argv[i]);
+                return 2;
+            }
+            arguments.smpp_port = port;
+            continue;
+        }
+        if (argument == "--smpp-account" && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            const size_t colon = value.find(':');
+            // The bind's fields: system_id up to 15 characters, password up to 8.
+            if (colon == std::string_view::npos || colon == 0 || colon > 15 ||
+                value.size() - colon - 1 > 8) {
+                std::fprintf(stderr, "gateway-sim: bad account \"%s\" (ID:PASSWORD)\n", argv[i]);
+                return 2;
+            }
+            arguments.smpp_accounts.push_back(
+                {std::string(value.substr(0, colon)), std::string(value.substr(colon + 1)), false});
+            continue;
+        }
+        if (argument == "--smpp-receipt-delay" && i + 1 < argc) {
+            int delay = 0;
+            if (!ParseVersionNumber(argv[++i], delay)) {
+                std::fprintf(stderr, "gateway-sim: bad delay \"%s\"\n", argv[i]);
+                return 2;
+            }
+            arguments.smpp_receipt_delay_ms = delay;
+            continue;
+        }
+        if (argument == "--smpp-tls-cert" && i + 1 < argc) {
+            arguments.smpp_tls_certificate = argv[++i];
+            continue;
+        }
+        if (argument == "--smpp-tls-key" && i + 1 < argc) {
+            arguments.smpp_tls_key = argv[++i];
             continue;
         }
         if (argument == "--runtime-dir" && i + 1 < argc) {
@@ -258,6 +315,27 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
+    gateway_sim::smpp::SmppServerOptions smpp_options;
+    smpp_options.log = options.log;
+    if (!arguments.smpp_accounts.empty())
+        smpp_options.accounts = arguments.smpp_accounts;
+    if (arguments.smpp_receipt_delay_ms)
+        smpp_options.receipt_delay = std::chrono::milliseconds(*arguments.smpp_receipt_delay_ms);
+    smpp_options.tls_certificate_file = arguments.smpp_tls_certificate;
+    smpp_options.tls_key_file = arguments.smpp_tls_key;
+    gateway_sim::smpp::SmppServer smpp(smpp_options);
+    if (arguments.smpp_port) {
+        if (!smpp.Start(*arguments.smpp_port, &error)) {
+            std::fprintf(stderr, "gateway-sim: cannot listen on SMPP port %u: %s\n",
+                         *arguments.smpp_port, error.c_str());
+            web.Stop();
+            tcp.Stop();
+            return EXIT_FAILURE;
+        }
+        std::printf("smpp %u\n", smpp.port());
+        std::fflush(stdout);
+    }
+
     gateway_sim::ModemOptions modem_options;
     modem_options.line.runtime_folder = web_options.runtime_folder;
     modem_options.log = options.log;
@@ -265,6 +343,7 @@ int main(int argc, char** argv) {
     if (arguments.modem) {
         if (!modem.Start(&error)) {
             std::fprintf(stderr, "gateway-sim: cannot start the modem: %s\n", error.c_str());
+            smpp.Stop();
             web.Stop();
             tcp.Stop();
             return EXIT_FAILURE;
@@ -288,6 +367,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "gateway-sim: stopping (%s)\n", strsignal(signal_number));
     modem.Stop();
+    smpp.Stop();
     web.Stop();
     tcp.Stop();
     if (arguments.state_file && !SaveStateFile(*arguments.state_file, gateway.SaveState()))
