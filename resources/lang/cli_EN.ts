@@ -348,6 +348,22 @@ The groups: their names, their members, a new group of directory recipients; rem
         <translation>Credits (last known balance)</translation>
     </message>
     <message>
+        <source>Fournisseur SMPP</source>
+        <translation>SMPP provider</translation>
+    </message>
+    <message>
+        <source>Serveur</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>system_id</source>
+        <translation>system_id</translation>
+    </message>
+    <message>
+        <source>Expéditeur</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
         <source>Messages envoyés</source>
         <translation>Messages sent</translation>
     </message>

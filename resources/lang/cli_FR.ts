@@ -348,6 +348,22 @@ Les groupes : leurs noms, leurs membres, un nouveau groupe de destinataires de l
         <translation>Crédits (dernier solde connu)</translation>
     </message>
     <message>
+        <source>Fournisseur SMPP</source>
+        <translation>Fournisseur SMPP</translation>
+    </message>
+    <message>
+        <source>Serveur</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>system_id</source>
+        <translation>system_id</translation>
+    </message>
+    <message>
+        <source>Expéditeur</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message>
         <source>Messages envoyés</source>
         <translation>Messages envoyés</translation>
     </message>

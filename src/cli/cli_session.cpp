@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/account/account_state.h"
+#include "app/account/provider_texts.h"
 #include "app/single_instance.h"
 #include "app/strings.h"
 #include "app/unreadable_file.h"
@@ -45,6 +46,14 @@ int CliSession::Open() {
                                     data::UserDataPath(data::kConfigFileName), outcome),
             app::BoxIcon::Warning, app::BoxButtons::Ok);
         return kExitFailed;
+    }
+    // As the program does: a provider file that cannot be read is told, and the operator's
+    // account stays the one that sends.
+    data::ProviderReadResult provider;
+    if (!program_->Files().LoadProvider(&provider)) {
+        person_.MessageBox(
+            app::ProviderFileFaultText(data::UserDataPath(data::kProviderFileName), provider),
+            app::BoxIcon::Warning, app::BoxButtons::Ok);
     }
     return kExitDone;
 }

@@ -18,6 +18,7 @@
 #include "cli/journal_records.h"
 #include "data/transport_kind.h"
 #include "data/userdata/file_time.h"
+#include "data/userdata/provider_account.h"
 #include "data/userdata/user_data_path.h"
 #include "protocol/result_codes.h"
 
@@ -146,6 +147,35 @@ int RunRefresh(const QStringList& words, CliPerson& person) {
     return login == 0 ? kExitFailed : ExitCodeOfLogin(login);
 }
 
+namespace {
+
+// "Name : value" lines, the names padded to one width.
+void PrintFields(const std::vector<std::pair<QString, QString>>& lines) {
+    qsizetype width = 0;
+    for (const auto& line : lines)
+        width = std::max(width, line.first.size());
+    for (const auto& line : lines)
+        PrintLine(line.first.leftJustified(width) + QStringLiteral(" : ") + line.second);
+}
+
+// The SMPP provider account: where it binds and as whom; it has no credits to show.
+void PrintProviderAccount(const data::ProviderAccount& account, const QString& signature) {
+    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+    const QString server =
+        QStringLiteral("%1:%2%3").arg(text(account.host), QString::number(account.port),
+                                      account.tls ? QStringLiteral(" (TLS)") : QString());
+    PrintFields({
+        {Translate("Compte"), Translate("Fournisseur SMPP")},
+        {Translate("Serveur"), server},
+        {Translate("system_id"), text(account.systemId)},
+        {Translate("Expéditeur"), text(account.sender)},
+        {Translate("Signature"), signature},
+        {Translate("Crédits (dernier solde connu)"), QStringLiteral("?")},
+    });
+}
+
+}  // namespace
+
 int RunAccount(const QStringList& words, CliPerson& person) {
     Arguments arguments;
     QString error;
@@ -162,6 +192,11 @@ int RunAccount(const QStringList& words, CliPerson& person) {
     const auto field = [](const char* text, std::size_t size) {
         return app::FromWindows1252({text, strnlen(text, size)});
     };
+    if (session.program().Files().ActiveKind() == data::AccountKind::Provider) {
+        PrintProviderAccount(session.program().Files().Provider().account,
+                             field(config.signature, sizeof config.signature));
+        return kExitDone;
+    }
     const app::AccountState accountState = session.program().Files().State();
     QString state = Translate("activé");
     if (accountState == app::AccountState::NoAccount)
@@ -188,11 +223,7 @@ int RunAccount(const QStringList& words, CliPerson& person) {
         {Translate("Messages envoyés"), QString::number(config.sentTotal)},
         {Translate("Messages acceptés"), QString::number(config.acceptedTotal)},
     };
-    qsizetype width = 0;
-    for (const auto& line : lines)
-        width = std::max(width, line.first.size());
-    for (const auto& line : lines)
-        PrintLine(line.first.leftJustified(width) + QStringLiteral(" : ") + line.second);
+    PrintFields(lines);
     return session.program().Files().State() == app::AccountState::NoAccount ? kExitNoAccount
                                                                              : kExitDone;
 }

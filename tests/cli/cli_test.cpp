@@ -481,5 +481,26 @@ TEST_F(CliTest, JournalInEachFormat) {
     EXPECT_EQ(Run({"journal", "--since", "2026-03-15 18:31", "--format", "json"}).out, "[\n]\n");
 }
 
+TEST_F(CliTest, ProviderAccountShownAndItsSendsRefusedUntilItsLinkExists) {
+    SaveAccount("demo", "demo", 1);
+    std::ofstream(data::UserDataPath("_SmppProvider.txt"), std::ios::binary)
+        << "kind=provider\nhost=smpp.example.net\nport=2775\ntls=on\nsystem_id=ondapost\n"
+           "password=secret\nsender=+33612345678\n";
+
+    const CliRun shown = Run({"account", "show"});
+    EXPECT_EQ(shown.exitCode, kDone) << shown.err;
+    for (const char* line :
+         {"Compte                        : Fournisseur SMPP",
+          "Serveur                       : smpp.example.net:2775 (TLS)",
+          "system_id                     : ondapost",
+          "Expéditeur                    : +33612345678", "Crédits (dernier solde connu) : ?"})
+        EXPECT_NE(shown.out.find(line), std::string::npos) << line << "\n" << shown.out;
+    EXPECT_EQ(shown.out.find("Messages envoyés"), std::string::npos) << "the operator's counters";
+
+    const CliRun send = Run({"send", "--to", "0611111111", "--text", "Bonjour"});
+    EXPECT_EQ(send.exitCode, kRefused) << send.err;
+    EXPECT_TRUE(send.out.empty()) << "no reference: nothing was sent";
+}
+
 }  // namespace
 }  // namespace ondapost::cli
