@@ -3,6 +3,7 @@
 // the start.
 #include <openssl/ssl.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,9 @@ namespace {
 class SmppTlsTest : public SmppProviderTest {
   protected:
     void SetUp() override {
+        // The test's own TLS client writes with plain write(): a link the gateway has just closed
+        // must fail that write, not end the test program.
+        std::signal(SIGPIPE, SIG_IGN);
         folder_ = MakeTemporaryFolder("smpp-tls");
         ASSERT_FALSE(folder_.empty());
         certificate_ = (folder_ / "cert.pem").string();

@@ -6,6 +6,8 @@
 # folder from /usr/share/ondapost; then purges the packages and checks that nothing is left.
 #   install_test.sh <packages folder> <source folder>
 set -euo pipefail
+# A command that fails under `set -e` says where, rather than ending the test without a word.
+trap 'echo "install test: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 packages=$1
 source_dir=$2
 names=(ondapost libvostel1 libvostel-dev ondapost-gateway-sim)
