@@ -4,7 +4,8 @@
 # and the web sites pointing at it, and an X server of its own. Never the person's own profile.
 #
 #   make_program_profile <folder>      the store in <folder>/registry, the program folder in
-#                                      <folder>/program, the documents in <folder>/documents
+#                                      <folder>/program, the documents in <folder>/documents,
+#                                      the desktop address book in <folder>/contacts
 #   make_temporary_profile <name>      the same in a new temporary folder ($work), removed at the
 #                                      end, with the local gateway (TCP, HTTP) and the Network
 #                                      file and web sites pointing at it ($tcp, $http, $web)
@@ -54,6 +55,10 @@ make_program_profile() {
     set_registry_value HKEY_CURRENT_USER \
         'Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' Personal \
         "$folder/documents"
+    # The desktop address book the profile shows: a folder of its own, never the person's.
+    mkdir -p "$folder/contacts"
+    set_registry_value HKEY_CURRENT_USER 'Software\ORVEL\Ondapost-PC' AddressBookFolder \
+        "$folder/contacts"
 }
 
 set_profile_language() {
