@@ -1,7 +1,9 @@
 // The standard-provider side on real sockets: binds, submits and their receipts, long texts
 // in parts, keepalive, unbind both ways and what it answers to what it does not know. The
 // client's octets are written by hand from the SMPP 3.4 tables.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "smpp_fixture.h"
@@ -45,6 +47,9 @@ TEST_F(SmppProviderTest, BindsAreAcceptedOrRefusedWithTheStandardStatus) {
     auto operator_login = Connect();
     EXPECT_NE(operator_login->Exchange(Pdu(kBindTransceiver, 1, LoginBody("demo", "demo"))).status,
               0u);
+    // The table's links are closed; the gateway sees their ends in its own time.
+    for (int i = 0; i < 500 && server_->BoundSessions() != 1u; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(server_->BoundSessions(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/settings/provider_account_box.h"
 
+#include <QLayout>
 #include <QSignalBlocker>
 
 #include "ui_provider_account_box.h"
@@ -11,7 +12,8 @@ using app::ProviderField;
 ProviderAccountBox::ProviderAccountBox(QWidget* parent)
     : QGroupBox(parent), form_(std::make_unique<Ui::ProviderAccountBox>()) {
     form_->setupUi(this);
-    form_->fieldsWidget->setVisible(false);
+    fieldMargins_ = layout()->contentsMargins();
+    ShowFields(false);
     connect(this, &QGroupBox::clicked, this, &ProviderAccountBox::Edited);
     for (QLineEdit* edit : {form_->hostEdit, form_->portEdit, form_->systemIdEdit,
                             form_->passwordEdit, form_->systemTypeEdit, form_->senderEdit})
@@ -23,6 +25,14 @@ ProviderAccountBox::ProviderAccountBox(QWidget* parent)
 }
 
 ProviderAccountBox::~ProviderAccountBox() = default;
+
+void ProviderAccountBox::ShowFields(bool shown) {
+    // Cleared, the box is its title alone: an empty frame would take the room the transport
+    // group above needs on a small screen.
+    form_->fieldsWidget->setVisible(shown);
+    setFlat(!shown);
+    layout()->setContentsMargins(shown ? fieldMargins_ : QMargins());
+}
 
 void ProviderAccountBox::Edited() {
     if (edited_)
@@ -53,7 +63,7 @@ void ProviderAccountBox::ShowProvider(const app::ProviderValues& values) {
     // A checkable box disables its children when cleared; the fields are hidden instead, and
     // the box keeps the room they would take.
     form_->fieldsWidget->setEnabled(true);
-    form_->fieldsWidget->setVisible(values.active);
+    ShowFields(values.active);
     form_->hostEdit->setText(values.host);
     form_->portEdit->setText(values.port);
     form_->tlsCheck->setChecked(values.tls);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QMargins>
 #include <functional>
 #include <memory>
 
@@ -33,9 +34,11 @@ class ProviderAccountBox : public QGroupBox, public app::ProviderForm {
 
   private:
     void Edited();
+    void ShowFields(bool shown);
 
     std::unique_ptr<Ui::ProviderAccountBox> form_;
     std::function<void()> edited_;
+    QMargins fieldMargins_;
 };
 
 }  // namespace ondapost::ui
