@@ -39,6 +39,10 @@
         <translation>The contact file is too large.</translation>
     </message>
     <message>
+        <source>%1 à ajouter, %2 doublon(s), %3 refusé(s)</source>
+        <translation>%1 to add, %2 duplicate(s), %3 refused</translation>
+    </message>
+    <message>
         <source>%1 ajouté(s), %2 doublon(s), %3 refusé(s)</source>
         <translation>%1 added, %2 duplicate(s), %3 refused</translation>
     </message>

@@ -39,6 +39,10 @@
         <translation>Le fichier de contacts est trop grand.</translation>
     </message>
     <message>
+        <source>%1 à ajouter, %2 doublon(s), %3 refusé(s)</source>
+        <translation>%1 à ajouter, %2 doublon(s), %3 refusé(s)</translation>
+    </message>
+    <message>
         <source>%1 ajouté(s), %2 doublon(s), %3 refusé(s)</source>
         <translation>%1 ajouté(s), %2 doublon(s), %3 refusé(s)</translation>
     </message>

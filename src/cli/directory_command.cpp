@@ -154,7 +154,11 @@ int Import(CliSession& session, const QString& file, app::ContactFileKind kind, 
         session.person().MessageBox(error, app::BoxIcon::Warning, app::BoxButtons::Ok);
         return kExitFailed;
     }
-    session.person().ShowStatus(Translate("%1 ajouté(s), %2 doublon(s), %3 refusé(s)")
+    // A dry run counts what the import would add; a real one what it added.
+    if (dryRun)
+        added = plan.Count(app::ImportVerdict::Add);
+    session.person().ShowStatus(Translate(dryRun ? "%1 à ajouter, %2 doublon(s), %3 refusé(s)"
+                                                 : "%1 ajouté(s), %2 doublon(s), %3 refusé(s)")
                                     .arg(added)
                                     .arg(plan.Count(app::ImportVerdict::Duplicate) + skipped)
                                     .arg(plan.Count(app::ImportVerdict::Refused)));

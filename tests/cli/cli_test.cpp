@@ -352,6 +352,8 @@ TEST_F(CliTest, DirectoryImportAndExport) {
               0U)
         << preview.out;
     EXPECT_NE(preview.out.find("refusé\tSansnum\tLéa\t"), std::string::npos) << preview.out;
+    EXPECT_NE(preview.err.find("1 à ajouter, 1 doublon(s), 1 refusé(s)"), std::string::npos)
+        << "a preview counts what it would add: " << preview.err;
     EXPECT_EQ(Run({"directory", "list", "--names"}).out, "Martin\n") << "a preview adds nothing";
 
     std::ofstream(folder_ / "cards.vcf", std::ios::binary) << cards;
