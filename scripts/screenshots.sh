@@ -92,7 +92,7 @@ windows() {
     local id
     xwininfo -root -tree | awk -v t="\"$1\": (\"ondapost\"" 'index($0, t) {print $1}' |
         while read -r id; do
-            xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && echo "$id"
+            xwininfo -id "$id" 2>/dev/null | grep IsViewable >/dev/null && echo "$id"
         done
 }
 count_of() { windows "$1" | grep -c . || true; }

@@ -93,9 +93,10 @@ library=$(dpkg -L libvostel1 | grep -E '^/usr/lib/([^/]+/)?libvostel\.so\.1$' ||
 same_file() {
     [ -n "$1" ] && [ "$(readlink -f "$1")" = "$(readlink -f "$2")" ]
 }
-known=$(ldconfig -p | awk '$1 == "libvostel.so.1" {print $NF; exit}')
+# awk reads the whole list: leaving early would end ldconfig on a broken pipe, which pipefail reports.
+known=$(ldconfig -p | awk '$1 == "libvostel.so.1" && !found {print $NF; found = 1}')
 same_file "$known" "$library" || fail "ldconfig does not know $library (it knows \"$known\")"
-dpkg -L libvostel-dev | grep -qE '^/usr/lib/([^/]+/)?libvostel\.so$' ||
+dpkg -L libvostel-dev | grep -E '^/usr/lib/([^/]+/)?libvostel\.so$' >/dev/null ||
     fail "libvostel-dev holds no link libvostel.so"
 for page in ondapost ondapost-gateway-sim; do
     warnings=$(man --warnings -E UTF-8 -l "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
@@ -141,7 +142,7 @@ env -i HOME="$home" USER=tester PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF
 pid=$!
 found=0
 for _ in $(seq 200); do
-    if xwininfo -root -tree | grep -q '"Ondapost-PC": ("ondapost"'; then
+    if xwininfo -root -tree | grep '"Ondapost-PC": ("ondapost"' >/dev/null; then
         found=1
         break
     fi
@@ -179,7 +180,7 @@ done
 for folder in "${own_folders[@]}"; do
     [ ! -e "$folder" ] || fail "left behind after dpkg --purge: $folder"
 done
-! ldconfig -p | grep -q libvostel.so.1 || fail "ldconfig still lists libvostel.so.1"
+! ldconfig -p | grep libvostel.so.1 >/dev/null || fail "ldconfig still lists libvostel.so.1"
 for i in "${!outside[@]}"; do
     now=0
     [ -e "${outside[$i]}" ] && now=1
