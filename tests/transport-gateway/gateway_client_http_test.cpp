@@ -183,7 +183,7 @@ TEST_F(HttpSessionTest, SendFillsWhatTheGatewayLeftOut) {
     EXPECT_EQ(outcome.errorCode, 58);
     EXPECT_EQ(outcome.state, 2);
 
-    // No answer at all.
+    // No answer at all: the failure is its own error code.
     web_.Answer("SendSMS2", "");
     EXPECT_EQ(client_.Send({.messageType = kMessageTypeSms,
                             .destinationNumber = "+33611223344",
@@ -192,7 +192,18 @@ TEST_F(HttpSessionTest, SendFillsWhatTheGatewayLeftOut) {
                            nullptr, &outcome),
               10);
     EXPECT_EQ(outcome.state, 2);
-    EXPECT_EQ(outcome.errorCode, 0);
+    EXPECT_EQ(outcome.errorCode, 10);
+
+    // A refusal with neither state nor error code keeps its result as the error code.
+    web_.Answer("SendSMS2", "<SMSRESULT>1000</SMSRESULT>");
+    EXPECT_EQ(client_.Send({.messageType = kMessageTypeSms,
+                            .destinationNumber = "+33611223344",
+                            .options = options,
+                            .text = "x"},
+                           nullptr, &outcome),
+              1000);
+    EXPECT_EQ(outcome.state, 2);
+    EXPECT_EQ(outcome.errorCode, 1000);
 }
 
 TEST_F(HttpSessionTest, ReadStatusGivesTheFinalDate) {

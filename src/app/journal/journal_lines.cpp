@@ -7,6 +7,7 @@
 #include "app/send/sms_parts.h"
 #include "app/strings.h"
 #include "platform/text_1252.h"
+#include "protocol/message_states.h"
 
 using namespace ondapost::data;
 
@@ -214,7 +215,11 @@ QString StateText(int state) {
 
 QString EntryStatusText(const SendReportEntry& entry) {
     const QString state = StateText(entry.state);
-    const QString error = ResultMessageText(entry.detail);
+    // A failure that came with no error code of its own (older journals kept 0 for some
+    // refusals) reads as an error, never as "Opération réussie.".
+    const bool failedWithoutCode = entry.state == protocol::kStateFailed && entry.detail == 0;
+    const QString error =
+        failedWithoutCode ? Text(ids::kGenericError) : ResultMessageText(entry.detail);
     if (entry.state == 1 || entry.state == 3) {
         if (entry.finalTime != 0)
             return QStringLiteral("%1 %2 - %3 ")

@@ -192,8 +192,9 @@ int GatewayClient::Send(const OutgoingMessage& message, const ProgressSink& prog
     }
     if (out.state == 0)
         out.state = result == kResultOk ? kStateHandedOver : kStateFailed;
-    if (out.errorCode == 0 && (result == kResultFailed || result == kResultOperatorNotConnected ||
-                               result == kResultNotEnoughCredits))
+    // A refusal that names no error of its own is recorded with its result: an error code of
+    // 0 would read "Opération réussie." in the journal.
+    if (out.errorCode == 0 && result != kResultOk)
         out.errorCode = result;
     return result;
 }

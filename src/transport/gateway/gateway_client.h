@@ -91,7 +91,9 @@ class GatewayClient {
     int Login(const AccountIdentity& identity, int* credits, AccountDetails* details = nullptr);
     int Logout();
 
-    // Sends one message. All outcomes are set, 0 first; `outcome` may be null.
+    // Sends one message. All outcomes are set, 0 first; `outcome` may be null. A refusal
+    // leaves state 2 when the gateway named none, and its result as the error code when the
+    // gateway named no error.
     int Send(const OutgoingMessage& message, const platform::ProgressSink& progress,
              SendOutcome* outcome);
     int ReadStatus(int reference, StatusOutcome* outcome);

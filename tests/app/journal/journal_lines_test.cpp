@@ -165,6 +165,7 @@ TEST_F(JournalLinesTest, DetailTexts) {
         {2, 0, 3, 1, 1, "", "+33611111111", "Bonjour"},
         {3, 0, 2, 51, 0, "", "+33612340000", "Perdu"},
         {4, 0, 18, 0, 1, "", "+33611111111", "x"},
+        {5, 0, 2, 0, 0, "", "+33612340000", "Refus"},
     });
     const QString success = ResultMessageText(1);
     EXPECT_EQ(EntryStatusText(Entry(1)),
@@ -179,6 +180,8 @@ TEST_F(JournalLinesTest, DetailTexts) {
               QString::fromUtf8("En cours d'acheminement chez l'opérateur - ") +
                   ResultMessageText(0) + QStringLiteral("  (#18,0)"));
     EXPECT_EQ(EntryMessageText(Entry(1)), QStringLiteral("Bonjour"));
+    // A failure kept without an error code (older journals): an error, not a success.
+    EXPECT_EQ(EntryStatusText(Entry(5)), QStringLiteral("Echec fatal - Erreur.  (#2,0)"));
 }
 
 TEST_F(JournalLinesTest, DamagedEntriesShowAsStored) {
