@@ -1,5 +1,6 @@
 #include "ui/recipients/recipient_selection_dialog.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "app/recipients/directory_lines.h"
@@ -24,6 +25,7 @@ RecipientSelectionDialog::RecipientSelectionDialog(app::Program& program, QWidge
       form_(std::make_unique<Ui::RecipientSelectionDialog>()),
       model_(new DirectoryModel(false, this)) {
     form_->setupUi(this);
+    form_->unreadableNotice->hide();
     form_->recipientList->setModel(model_);
     ApplyWidths(form_->recipientList);
     connect(form_->recipientList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -46,6 +48,9 @@ RecipientSelectionDialog::~RecipientSelectionDialog() = default;
 QTableView* RecipientSelectionDialog::list() const {
     return form_->recipientList;
 }
+QLabel* RecipientSelectionDialog::unreadableNotice() const {
+    return form_->unreadableNotice;
+}
 QPushButton* RecipientSelectionDialog::okButton() const {
     return form_->okButton;
 }
@@ -61,9 +66,16 @@ QPushButton* RecipientSelectionDialog::deleteButton() const {
 
 void RecipientSelectionDialog::Refill() {
     app::DirectoryLineList lines;
-    if (!app::ReadDirectoryLines(program_.Records(), app::OutlookShown(program_.Files()), &lines)) {
+    QString unreadable;
+    if (!app::ReadDirectoryLines(program_.Records(), app::OutlookShown(program_.Files()), &lines,
+                                 &unreadable)) {
         lines.Clear();
     }
+    // A directory that is there but cannot be read says why in place of the list, as on the
+    // directory page; nothing is left to choose from it.
+    form_->unreadableNotice->setText(unreadable);
+    form_->unreadableNotice->setVisible(!unreadable.isEmpty());
+    form_->recipientList->setVisible(unreadable.isEmpty());
     model_->SetLines(std::move(lines));
     ApplyWidths(form_->recipientList);
     ApplyEnabling();

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "ui/recipients/directory_command_buttons.h"
 
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -42,6 +43,8 @@ class RecipientSelectionDialog : public QDialog {
     const std::optional<RecipientChoice>& choice() const { return choice_; }
 
     QTableView* list() const;
+    // Says why a directory that is there cannot be read; hidden otherwise.
+    QLabel* unreadableNotice() const;
     DirectoryModel* model() const { return model_; }
     QPushButton* okButton() const;
     QPushButton* newButton() const;

@@ -241,6 +241,53 @@ TEST_F(RecipientWidgetsTest, SelectionDialogReturnsOutlookContactWithItsMark) {
     EXPECT_EQ(dialog.choice()->number, "+33622222222");
 }
 
+// As on the directory page: a directory that is there but cannot be read says why in place of
+// the list, with nothing to choose, and "Nouveau..." writes nothing in its place.
+TEST_F(RecipientWidgetsTest, SelectionDialogSaysWhyADirectoryThereCannotBeRead) {
+    program_->Files().Config().showOutlook = 1;
+    RecipientSelectionDialog dialog(*program_, nullptr);
+    dialog.show();
+    ASSERT_EQ(dialog.model()->rowCount(), 3);
+    EXPECT_FALSE(dialog.unreadableNotice()->isVisible());
+    SelectRow(dialog.list(), 0);
+    // The header cut short: 40 bytes of it; the pages hear of the change.
+    const std::filesystem::path path = data_ / "_Directory.sms";
+    const std::string bytes = FileBytes(path).substr(0, 40);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    program_->Files().Notices().NotifyDirectoryChanged();
+
+    EXPECT_TRUE(dialog.unreadableNotice()->isVisible());
+    EXPECT_FALSE(dialog.list()->isVisible());
+    EXPECT_TRUE(dialog.unreadableNotice()->text().contains(QString::fromStdString(path.string())));
+    EXPECT_TRUE(dialog.unreadableNotice()->text().contains("en-tête est absent ou endommagé"));
+    EXPECT_EQ(dialog.model()->rowCount(), 0) << "no MS Outlook contact stands in for it either";
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_FALSE(dialog.changeButton()->isEnabled());
+    EXPECT_FALSE(dialog.deleteButton()->isEnabled());
+
+    WhenShown<RecipientDialog>([](RecipientDialog& form) {
+        form.Edit(app::RecipientField::LastName)->setText(QStringLiteral("Roux"));
+        form.Edit(app::RecipientField::FirstName)->setText(QStringLiteral("Lise"));
+        form.Edit(app::RecipientField::Mobile)->setText(QStringLiteral("0633333333"));
+        QTest::mouseClick(form.okButton(), Qt::LeftButton);  // refused: the form stays open
+        form.reject();
+    });
+    person_.Expect(0);
+    dialog.newButton()->click();
+    EXPECT_TRUE(person_.boxes.back().text.contains(QString::fromStdString(path.string())))
+        << person_.boxes.back().text.toStdString();
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_TRUE(dialog.unreadableNotice()->isVisible());
+
+    // Readable again: the list comes back in place of the notice.
+    std::filesystem::remove(path);
+    AddEntry("Martin", "Paul", "+33611111111");
+    program_->Files().Notices().NotifyDirectoryChanged();
+    EXPECT_FALSE(dialog.unreadableNotice()->isVisible());
+    EXPECT_TRUE(dialog.list()->isVisible());
+    EXPECT_EQ(dialog.model()->rowCount(), 2);
+}
+
 TEST_F(RecipientWidgetsTest, SelectionDialogDeletionLeavesTheGroupsToo) {
     WriteGroupFile("Amis", {1, 2});
     WriteGroupFile("Bureau", {2});
