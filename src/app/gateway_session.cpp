@@ -96,6 +96,10 @@ int GatewaySession::ConnectAndLogin(int* credits) {
 }
 
 int GatewaySession::ConnectAndIdentify(int* credits) {
+    // After the person's own cancel the status bar already says so: nothing is offered or
+    // told as if the gateway had failed.
+    const int cancelsBefore = cancels_;
+    const auto cancelled = [&] { return cancels_ != cancelsBefore; };
     if (!Quitting()) {
         status_.SetStatus(ids::kConnecting);
         status_.SetProgress(1);
@@ -106,6 +110,8 @@ int GatewaySession::ConnectAndIdentify(int* credits) {
             return result;
         if (result == kResultOk)
             break;
+        if (cancelled())
+            return result;
         status_.SetStatus(ids::kSendFailed);
         status_.SetProgress(-1);
         if (!TransportFallback(result, files_.Config().transport))
@@ -131,7 +137,7 @@ int GatewaySession::ConnectAndIdentify(int* credits) {
         status_.SetProgress(10);
         return result;
     }
-    if (!AfterResultCheck(gateway_.Disconnect()))
+    if (!AfterResultCheck(gateway_.Disconnect()) || cancelled())
         return result;
     status_.SetStatus(ids::kSendFailed);
     status_.SetProgress(-1);

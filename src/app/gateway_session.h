@@ -38,6 +38,12 @@ class GatewaySession {
     // True once a check after a gateway result has decided to end the process.
     bool Ending() const { return ending_; }
 
+    // The person's cancels of an exchange (the status bar's "Annuler", answered Yes), counted
+    // so that a flow can tell a call the person cut short from a refusal: compare the count
+    // before and after the call.
+    void NoteCancel() { ++cancels_; }
+    int CancelCount() const { return cancels_; }
+
     // Connects over the configured transport (with the fallback) and logs in; 1 or 3 mean
     // identified. A login that met a runtime file update which brought new files logs in again
     // (RunWithCurrentFiles). `credits` may be null.
@@ -85,6 +91,7 @@ class GatewaySession {
     // Set while an operation runs again after an update: its 50 runs no second update.
     bool filesJustUpdated_ = false;
     int lastLogin_ = 0;
+    int cancels_ = 0;
     UpdateRules* updateRules_ = nullptr;
     SettingsTransport* settings_ = nullptr;
     std::unique_ptr<SettingsTransport> defaultSettings_;

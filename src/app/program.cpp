@@ -60,6 +60,7 @@ void Program::OnCancelButton() {
     if (person_.MessageBox(Text(ids::kCancelQuestion), BoxIcon::Question, BoxButtons::YesNo) !=
         BoxAnswer::Yes)
         return;
+    session_.NoteCancel();
     if (!session_.AfterResultCheck(session_.Gateway().Disconnect()))
         return;
     status_.SetStatus(ids::kCancelling);

@@ -141,16 +141,38 @@ TEST_F(ConnectTest, DeclinedOrImpossibleFallbackReturnsTheFailure) {
     EXPECT_EQ(program_->Files().Config().transport, 1);
 }
 
+// After the person's own cancel the status bar says so, and nothing more: no login-failure
+// warning (the scripted person fails the test on any box not expected).
 TEST_F(ConnectTest, CancelDuringATcpWait) {
     UseAccount("demo", "demo", 1);
     gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, gateway_sim::kAnyCommand, 0, 1});
     DuringLogin([this] { program_->OnCancelButton(); });
     person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
-    person_.Expect(ids::kLoginFailed);
     const int result = program_->Session().ConnectAndLogin(nullptr);
     EXPECT_NE(result, 1);
     EXPECT_NE(result, 12) << "the cancel ended the wait, not its bound";
-    EXPECT_TRUE(person_.statuses.contains(Text(ids::kCancelling)));
+    EXPECT_EQ(person_.boxes.size(), 1U);
+    EXPECT_EQ(person_.statuses.back(), Text(ids::kCancelling));
+    EXPECT_EQ(person_.progress.back(), std::make_pair(-1, false));
+    EXPECT_FALSE(program_->Session().Gateway().connected());
+
+    // A refusal after it is told as before: the cancel belonged to its own exchange.
+    program_->Files().Config().password[0] = 'x';
+    person_.Expect(ids::kLoginFailed);
+    EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 16);
+}
+
+TEST_F(ConnectTest, CancelDuringAnHttpLogin) {
+    UseAccount("demo", "demo", 1);
+    program_->Files().Config().proxyMode = 1;
+    DuringLogin([this] { program_->OnCancelButton(); });
+    person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
+    const int result = program_->Session().ConnectAndLogin(nullptr);
+    EXPECT_NE(result, 1);
+    EXPECT_NE(result, 3);
+    EXPECT_TRUE(program_->Session().Gateway().useHttp());
+    EXPECT_EQ(person_.boxes.size(), 1U);
+    EXPECT_EQ(person_.statuses.back(), Text(ids::kCancelling));
     EXPECT_FALSE(program_->Session().Gateway().connected());
 }
 
@@ -164,12 +186,15 @@ TEST_F(ConnectTest, CancelDuringAnHttpWait) {
     WriteRegistryString(HKEY_CURRENT_USER, kProgramKey, kFrenchWebSiteValue, silent.root().c_str());
     OnNextPump([this] { program_->OnCancelButton(); });
     person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
-    person_.Expect(ids::kInternetFailed);
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(program_->Session().ConnectAndLogin(nullptr), 10);
     EXPECT_LT(timer.elapsed(), 20000) << "the cancel ended the transfer";
     EXPECT_FALSE(program_->Session().Gateway().connected());
+    // Cancelled while connecting: the other way is not offered.
+    EXPECT_EQ(person_.boxes.size(), 1U);
+    EXPECT_TRUE(settings.switched.empty());
+    EXPECT_EQ(person_.statuses.back(), Text(ids::kCancelling));
 }
 
 TEST_F(ConnectTest, CancelDuringAModemWait) {
@@ -179,12 +204,12 @@ TEST_F(ConnectTest, CancelDuringAModemWait) {
     DuringLogin([this] { program_->OnCancelButton(); });
     person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
     modem_->Inject({gateway_sim::ModemFaultKind::kSilentCommand, 1});
-    person_.Expect(ids::kLoginFailed);
     QElapsedTimer timer;
     timer.start();
     EXPECT_NE(program_->Session().ConnectAndLogin(nullptr), 1);
     EXPECT_LT(timer.elapsed(), 20000) << "the cancel ended the wait";
     EXPECT_FALSE(program_->Session().Gateway().connected());
+    EXPECT_EQ(person_.boxes.size(), 1U) << "no login-failure warning after a cancel";
 }
 
 TEST_F(ConnectTest, ClosingDuringAnExchangeEndsTheProcessWhenTheCallReturns) {

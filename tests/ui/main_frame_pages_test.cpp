@@ -163,8 +163,8 @@ class MainFramePagesTest : public ::testing::Test {
 };
 
 // Saving a changed name runs an exchange with a gateway that never answers; the person tries
-// "Langue" > "English" meanwhile, then cancels, and the login-failure box is answered. The
-// switch would destroy the settings page whose save is still running.
+// "Langue" > "English" meanwhile, then cancels, which shows no login-failure box. The switch
+// would destroy the settings page whose save is still running.
 TEST_F(MainFramePagesTest, LanguageWaitsForTheEndOfAnExchange) {
     frame->navigationTree()->Select(static_cast<int>(PageIndex::Settings));
     SettingsPage* settings = Settings();
@@ -206,7 +206,8 @@ TEST_F(MainFramePagesTest, LanguageWaitsForTheEndOfAnExchange) {
     EXPECT_EQ(app::CurrentLanguage(), app::kLanguageFrench);
     EXPECT_EQ(pagesMade, madeBefore) << "the pages were made again under the exchange";
     EXPECT_TRUE(Shown(app::Text(app::ids::kCancelQuestion)));
-    EXPECT_TRUE(Shown(app::Text(app::ids::kLoginFailed)));
+    EXPECT_FALSE(Shown(app::Text(app::ids::kLoginFailed))) << "the person cancelled";
+    EXPECT_EQ(frame->statusPanes()->statusLabel()->text(), app::Text(app::ids::kCancelling));
     EXPECT_FALSE(program->ExchangeUnderWay());
 
     // Once the exchange has ended, everything answers again.

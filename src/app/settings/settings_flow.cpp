@@ -321,6 +321,7 @@ int SettingsFlow::Connect(const TransportChoice& choice) {
 }
 
 bool SettingsFlow::ConnectWithFallback(TransportChoice* choice) {
+    const int cancels = session_.CancelCount();
     for (;;) {
         const int result = Connect(*choice);
         if (!session_.AfterResultCheck(result))
@@ -328,6 +329,9 @@ bool SettingsFlow::ConnectWithFallback(TransportChoice* choice) {
         if (result == kResultOk)
             return true;
         EndExchange();
+        // The person cancelled: the other transport is not offered.
+        if (session_.CancelCount() != cancels)
+            return false;
         if (!session_.TransportFallback(result, choice->transport))
             return false;
         // The fallback stored the other transport: connect again with it.
@@ -376,10 +380,12 @@ bool SettingsFlow::Save() {
         }
         status_.SetProgress(1);
         status_.SetStatus(ids::kConnecting);
+        const int cancels = session_.CancelCount();
         if (!ConnectWithFallback(&choice)) {
             if (busy_)
                 EndExchange();
-            status_.SetStatus(QString());
+            if (session_.CancelCount() == cancels)
+                status_.SetStatus(QString());
             status_.SetProgress(-1);
             return false;
         }
@@ -401,10 +407,13 @@ bool SettingsFlow::Save() {
         if (!IsLoggedIn(login)) {
             if (!session_.AfterResultCheck(gateway.Disconnect()))
                 return false;
-            person.MessageBox(GatewaySession::IdentificationFailureText(login), BoxIcon::Warning,
-                              BoxButtons::Ok);
+            // After the person's own cancel the status bar already says so.
+            if (session_.CancelCount() == cancels) {
+                person.MessageBox(GatewaySession::IdentificationFailureText(login),
+                                  BoxIcon::Warning, BoxButtons::Ok);
+                status_.SetStatus(QString());
+            }
             EndExchange();
-            status_.SetStatus(QString());
             status_.SetProgress(-1);
             return false;
         }
@@ -498,6 +507,10 @@ void SettingsFlow::RunIdentification() {
     status_.SetProgress(1);
     status_.SetStatus(ids::kConnecting);
     BeginExchange();
+    // After the person's own cancel the status bar already says so: nothing more is offered
+    // or told.
+    const int cancels = session_.CancelCount();
+    const auto cancelled = [&] { return session_.CancelCount() != cancels; };
     for (;;) {
         const int result = Connect(choice);
         files_.SaveConfig();
@@ -506,6 +519,10 @@ void SettingsFlow::RunIdentification() {
         if (result == kResultOk)
             break;
         EndExchange();
+        if (cancelled()) {
+            status_.SetProgress(-1);
+            return;
+        }
         if (!session_.TransportFallback(result, choice.transport)) {
             status_.SetProgress(-1);
             status_.SetStatus(QString());
@@ -535,10 +552,12 @@ void SettingsFlow::RunIdentification() {
     if (!IsLoggedIn(result)) {
         if (!session_.AfterResultCheck(gateway.Disconnect()))
             return;
-        person.MessageBox(GatewaySession::IdentificationFailureText(result), BoxIcon::Warning,
-                          BoxButtons::Ok);
+        if (!cancelled()) {
+            person.MessageBox(GatewaySession::IdentificationFailureText(result), BoxIcon::Warning,
+                              BoxButtons::Ok);
+            status_.SetStatus(QString());
+        }
         status_.SetProgress(-1);
-        status_.SetStatus(QString());
         EndExchange();
         return;
     }

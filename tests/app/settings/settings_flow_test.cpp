@@ -226,6 +226,27 @@ TEST_F(SettingsTest, IdentificationSwitchesToAnotherAccountOrKeepsThePreviousOne
     EXPECT_FALSE(form.controls.busy);
 }
 
+// The person cancels while the identification waits for the gateway: the previous account
+// stays, and nothing is told as if the account or password were wrong.
+TEST_F(SettingsTest, ACancelledIdentificationTellsNothingMore) {
+    SaveDemoAccount();
+    ScriptedSettingsForm form;
+    auto page = OpenPage(form);
+    form.identification = Identification{QStringLiteral("demo"), QStringLiteral("demo")};
+    gateway_.tcp().Inject({gateway_sim::FaultKind::kStaySilent, gateway_sim::kAnyCommand, 0, 1});
+    person_.onStatus = [this](const QString& status) {
+        if (status == Text(ids::kIdentifying))
+            OnNextPump([this] { program_->OnCancelButton(); });
+    };
+    person_.Expect(ids::kCancelQuestion, BoxAnswer::Yes);
+    page->OnIdentify();
+    EXPECT_EQ(person_.boxes.size(), 1U);
+    EXPECT_EQ(person_.statuses.back(), Text(ids::kCancelling));
+    EXPECT_FALSE(form.controls.busy);
+    EXPECT_FALSE(program_->Session().Gateway().connected());
+    EXPECT_STREQ(Saved().userId, "demo");
+}
+
 TEST_F(SettingsTest, TheOutlookBoxIsStoredAtOnceAndFollowsTheDirectoryPage) {
     SaveDemoAccount();
     {
