@@ -182,10 +182,12 @@ void CMainFrame::ChooseLanguage(int languageId) {
     status_->SetCancelText(CancelText());
     DestroyPanels();
     BuildPanels();
+    program_.StartupCheck();
+    // Once the check has filled the new pages from the data (the settings page from the
+    // configuration), what the person typed goes back on them.
     for (PagePanel* made : pages_) {
         made->RestoreDraft(drafts);
     }
-    program_.StartupCheck();
     RefreshMenu();
     if (selected >= 0) {
         tree_->SelectQuietly(selected);

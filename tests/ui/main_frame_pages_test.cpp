@@ -219,6 +219,41 @@ TEST_F(MainFramePagesTest, LanguageWaitsForTheEndOfAnExchange) {
     EXPECT_EQ(frame->currentPage(), static_cast<int>(PageIndex::Settings));
 }
 
+// Edits on the settings page, not saved yet, come back on the page made in the new language,
+// still edits that "Save" stores.
+TEST_F(MainFramePagesTest, LanguageSwitchKeepsTheSettingsPageEdits) {
+    frame->navigationTree()->Select(static_cast<int>(PageIndex::Settings));
+    SettingsPage* settings = Settings();
+    auto* lastName = qobject_cast<QLineEdit*>(settings->Control(app::SettingsField::LastName));
+    auto* signature = qobject_cast<QLineEdit*>(settings->Control(app::SettingsField::Signature));
+    ASSERT_NE(lastName, nullptr);
+    ASSERT_NE(signature, nullptr);
+    QTest::keyClicks(lastName, QStringLiteral("-Martin"));
+    signature->selectAll();
+    QTest::keyClicks(signature, QStringLiteral("J. Dupont"));
+    ASSERT_TRUE(settings->HasChanges());
+
+    const int madeBefore = pagesMade;
+    frame->mainMenu()->english()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app::CurrentLanguage(), app::kLanguageEnglish);
+    ASSERT_EQ(pagesMade, madeBefore + kPageCount) << "the pages were made again";
+    EXPECT_TRUE(boxes.empty()) << "nothing asked: the edits were kept";
+    EXPECT_EQ(frame->currentPage(), static_cast<int>(PageIndex::Settings));
+
+    settings = Settings();
+    EXPECT_NE(settings->saveButton()->text(), QStringLiteral("&Enregistrer"));
+    EXPECT_EQ(settings->Field(app::SettingsField::LastName), QStringLiteral("Dupont-Martin"));
+    EXPECT_EQ(settings->Field(app::SettingsField::Signature), QStringLiteral("J. Dupont"));
+    EXPECT_TRUE(settings->HasChanges());
+    EXPECT_TRUE(settings->saveButton()->isEnabled());
+
+    QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(settings->HasChanges());
+    EXPECT_STREQ(program->Files().Config().lastName, "Dupont-Martin");
+    EXPECT_STREQ(program->Files().Config().signature, "J. Dupont");
+}
+
 // The gateway refuses this program as obsolete: after its notice the program ends, and the
 // quit that closes the windows on the way asks nothing, though the connection is still open.
 TEST_F(MainFramePagesTest, ObsoleteProgramEndsWithoutTheClosingQuestion) {

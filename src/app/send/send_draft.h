@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/settings/settings_draft.h"
 #include "transport/gateway/send_options.h"
 
 namespace ondapost::app {
@@ -27,6 +28,7 @@ struct SendSheetDraft {
 // What the pages hand over to the pages made in their place.
 struct PageDrafts {
     std::optional<SendSheetDraft> send;
+    std::optional<SettingsDraft> settings;  // only when the settings page held edits
 };
 
 }  // namespace ondapost::app

@@ -104,6 +104,11 @@ void ProviderSettingsFlow::OnEdited() {
     form_.ShowProvider(values);
 }
 
+void ProviderSettingsFlow::RestoreEdits(const ProviderValues& values) {
+    form_.ShowProvider(values);
+    changed_ = true;
+}
+
 bool ProviderSettingsFlow::Save() {
     const ProviderValues values = form_.Provider();
     ProviderSettings settings;

@@ -24,6 +24,10 @@ class ProviderSettingsFlow {
     void Restore();
     void OnEdited();
     bool changed() const { return changed_; }
+    // The values the page shows, as typed.
+    ProviderValues Typed() const { return form_.Provider(); }
+    // Shows values typed on another page and not saved yet, as edits.
+    void RestoreEdits(const ProviderValues& values);
     // Checks and stores the page's values. A refused value is said and gets the focus; an
     // account switched off keeps the stored account's values when the typed ones are refused.
     bool Save();

@@ -57,6 +57,48 @@ void SettingsFlow::Initialise() {
     ApplyEnabling();
 }
 
+// --- Edits kept across a remaking of the page.
+
+std::optional<SettingsDraft> SettingsFlow::Draft() const {
+    if (!HasChanges())
+        return std::nullopt;
+    SettingsDraft draft;
+    for (const SettingsField field :
+         {SettingsField::UserId, SettingsField::LastName, SettingsField::FirstNames,
+          SettingsField::Mobile, SettingsField::CountryCode, SettingsField::Email,
+          SettingsField::Signature, SettingsField::OutsideLinePrefix})
+        draft.fields[field] = form_.Field(field);
+    draft.countryIndex = form_.CountryIndex();
+    draft.modemName = form_.ModemName();
+    draft.transport = form_.Transport();
+    draft.proxyMode = form_.ProxyMode();
+    draft.mobileUnlocked = form_.MobileUnlocked();
+    if (provider_ && provider_->changed())
+        draft.provider = provider_->Typed();
+    draft.accountChanged = accountChanged_;
+    draft.signatureChanged = signatureChanged_;
+    draft.transportChanged = transportChanged_;
+    return draft;
+}
+
+void SettingsFlow::RestoreDraft(const SettingsDraft& draft) {
+    filling_ = true;
+    for (const auto& [field, text] : draft.fields)
+        form_.SetField(field, text);
+    form_.SetCountryIndex(draft.countryIndex);
+    form_.SetModemName(draft.modemName);
+    form_.SetTransport(draft.transport);
+    form_.SetProxyMode(draft.proxyMode);
+    form_.SetMobileUnlocked(draft.mobileUnlocked);
+    if (draft.provider && provider_)
+        provider_->RestoreEdits(*draft.provider);
+    filling_ = false;
+    accountChanged_ = draft.accountChanged;
+    signatureChanged_ = draft.signatureChanged;
+    transportChanged_ = draft.transportChanged;
+    ApplyEnabling();
+}
+
 // --- Enabling.
 
 SettingsControls SettingsFlow::Controls() const {

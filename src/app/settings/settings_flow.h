@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/account/country_number.h"
@@ -19,6 +20,7 @@
 #include "app/seams.h"
 #include "app/settings/provider_form.h"
 #include "app/settings/provider_settings.h"
+#include "app/settings/settings_draft.h"
 #include "app/settings/settings_form.h"
 
 namespace ondapost::app {
@@ -46,6 +48,11 @@ class SettingsFlow : public SettingsTransport {
                (provider_ && provider_->changed());
     }
     int ModemCount() const { return modemCount_; }
+    // The edits not saved yet, for the page made in this one's place; nothing without edits.
+    std::optional<SettingsDraft> Draft() const;
+    // Puts such edits back on this page, once it shows the configuration: they stay edits,
+    // to be saved or restored as before.
+    void RestoreDraft(const SettingsDraft& draft);
     // Chooses the transport (1 Internet, 2 modem) as the radio buttons do: TransportChanged.
     void SetTransport(int transport);
 

@@ -107,6 +107,15 @@ void SettingsPage::Restore() {
     behaviour_->Restore();
 }
 
+void SettingsPage::KeepDraft(app::PageDrafts* drafts) const {
+    drafts->settings = behaviour_->Draft();
+}
+
+void SettingsPage::RestoreDraft(const app::PageDrafts& drafts) {
+    if (drafts.settings)
+        behaviour_->RestoreDraft(*drafts.settings);
+}
+
 QLineEdit* SettingsPage::Edit(SettingsField field) const {
     switch (field) {
         case SettingsField::UserId:

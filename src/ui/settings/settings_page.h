@@ -40,6 +40,8 @@ class SettingsPage : public SettingsPanel, public app::SettingsForm {
     bool HasChanges() const override;
     bool Save() override;
     void Restore() override;
+    void KeepDraft(app::PageDrafts* drafts) const override;
+    void RestoreDraft(const app::PageDrafts& drafts) override;
 
     // app::SettingsForm
     QString Field(app::SettingsField field) const override;

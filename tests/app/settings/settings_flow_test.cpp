@@ -247,6 +247,47 @@ TEST_F(SettingsTest, ACancelledIdentificationTellsNothingMore) {
     EXPECT_STREQ(Saved().userId, "demo");
 }
 
+// The page is made again (a language switch): its edits come back on the new one as edits,
+// which its "Enregistrer" then stores.
+TEST_F(SettingsTest, EditsMoveToThePageMadeInItsPlace) {
+    SaveDemoAccount();
+    ScriptedSettingsForm form;
+    auto page = OpenPage(form);
+    EXPECT_FALSE(page->Draft().has_value()) << "no edits, nothing to hand over";
+    form.fields[SettingsField::FirstNames] = QStringLiteral("Paul");
+    page->OnAccountFieldEdited();
+    form.fields[SettingsField::Signature] = QStringLiteral("Paul D.");
+    page->OnSignatureEdited();
+    form.proxy = true;
+    page->OnTransportEdited();
+    const std::optional<SettingsDraft> draft = page->Draft();
+    ASSERT_TRUE(draft.has_value());
+    program_->Session().SetSettingsTransport(nullptr);
+    page.reset();
+
+    ScriptedSettingsForm made;
+    auto again = OpenPage(made);
+    EXPECT_EQ(made.fields[SettingsField::FirstNames], QStringLiteral("Compte"));
+    again->RestoreDraft(*draft);
+    EXPECT_EQ(made.fields[SettingsField::FirstNames], QStringLiteral("Paul"));
+    EXPECT_EQ(made.fields[SettingsField::Signature], QStringLiteral("Paul D."));
+    EXPECT_EQ(made.fields[SettingsField::LastName], QStringLiteral("Demo"));
+    EXPECT_EQ(made.fields[SettingsField::Mobile], form.fields[SettingsField::Mobile]);
+    EXPECT_EQ(made.index, form.index);
+    EXPECT_TRUE(made.proxy);
+    EXPECT_TRUE(again->accountChanged());
+    EXPECT_TRUE(again->signatureChanged());
+    EXPECT_TRUE(again->transportChanged());
+    EXPECT_TRUE(made.controls.saveRestore);
+
+    EXPECT_TRUE(again->Save());
+    const AppConfig saved = Saved();
+    EXPECT_STREQ(saved.firstNames, "Paul");
+    EXPECT_STREQ(saved.signature, "Paul D.");
+    EXPECT_FALSE(again->HasChanges());
+    EXPECT_TRUE(person_.boxes.empty());
+}
+
 TEST_F(SettingsTest, TheOutlookBoxIsStoredAtOnceAndFollowsTheDirectoryPage) {
     SaveDemoAccount();
     {
