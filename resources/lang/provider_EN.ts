@@ -76,6 +76,14 @@
         <translation>The SMPP provider account could not be saved in “%1”.</translation>
     </message>
     <message>
+        <source>Un compte chez un fournisseur SMPP ne se crée pas ici : vous indiquerez dans la page Paramètres le serveur, l&apos;identifiant et le mot de passe qu&apos;il vous a donnés. Ni crédits ni activation : votre fournisseur les gère.
+
+Envoyer par un fournisseur SMPP ?</source>
+        <translation>An account at an SMPP provider is not created here: on the Settings page you will enter the server, the identifier and the password it gave you. No credits and no activation: your provider handles them.
+
+Send through an SMPP provider?</translation>
+    </message>
+    <message>
         <source>Renseignez votre compte chez le fournisseur SMPP dans la page Paramètres, puis enregistrez-le.</source>
         <translation>Fill in your SMPP provider account on the Settings page, then save it.</translation>
     </message>
@@ -204,6 +212,21 @@
     <message>
         <source>- chez un fournisseur SMPP, rien n&apos;est créé ici : vous indiquez dans la page Paramètres le serveur, l&apos;identifiant et le mot de passe qu&apos;il vous a donnés. Ni crédits ni activation : votre fournisseur les gère.</source>
         <translation>- at an SMPP provider, nothing is created here: on the Settings page you enter the server, the identifier and the password it gave you. No credits and no activation: your provider handles them.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Fournisseur S&amp;MPP...</source>
+        <translation>S&amp;MPP provider...</translation>
+    </message>
+    <message>
+        <source>Fournisseur SMPP</source>
+        <translation>SMPP provider</translation>
+    </message>
+    <message>
+        <source>Un compte que vous avez déjà chez un fournisseur SMPP : rien n&apos;est créé ici.</source>
+        <translation>An account you already have at an SMPP provider: nothing is created here.</translation>
     </message>
 </context>
 </TS>

@@ -76,6 +76,14 @@
         <translation>Le compte fournisseur SMPP n&apos;a pas pu être enregistré dans « %1 ».</translation>
     </message>
     <message>
+        <source>Un compte chez un fournisseur SMPP ne se crée pas ici : vous indiquerez dans la page Paramètres le serveur, l&apos;identifiant et le mot de passe qu&apos;il vous a donnés. Ni crédits ni activation : votre fournisseur les gère.
+
+Envoyer par un fournisseur SMPP ?</source>
+        <translation>Un compte chez un fournisseur SMPP ne se crée pas ici : vous indiquerez dans la page Paramètres le serveur, l&apos;identifiant et le mot de passe qu&apos;il vous a donnés. Ni crédits ni activation : votre fournisseur les gère.
+
+Envoyer par un fournisseur SMPP ?</translation>
+    </message>
+    <message>
         <source>Renseignez votre compte chez le fournisseur SMPP dans la page Paramètres, puis enregistrez-le.</source>
         <translation>Renseignez votre compte chez le fournisseur SMPP dans la page Paramètres, puis enregistrez-le.</translation>
     </message>
@@ -204,6 +212,21 @@
     <message>
         <source>- chez un fournisseur SMPP, rien n&apos;est créé ici : vous indiquez dans la page Paramètres le serveur, l&apos;identifiant et le mot de passe qu&apos;il vous a donnés. Ni crédits ni activation : votre fournisseur les gère.</source>
         <translation>- chez un fournisseur SMPP, rien n&apos;est créé ici : vous indiquez dans la page Paramètres le serveur, l&apos;identifiant et le mot de passe qu&apos;il vous a donnés. Ni crédits ni activation : votre fournisseur les gère.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Fournisseur S&amp;MPP...</source>
+        <translation>Fournisseur S&amp;MPP...</translation>
+    </message>
+    <message>
+        <source>Fournisseur SMPP</source>
+        <translation>Fournisseur SMPP</translation>
+    </message>
+    <message>
+        <source>Un compte que vous avez déjà chez un fournisseur SMPP : rien n&apos;est créé ici.</source>
+        <translation>Un compte que vous avez déjà chez un fournisseur SMPP : rien n&apos;est créé ici.</translation>
     </message>
 </context>
 </TS>

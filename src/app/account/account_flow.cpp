@@ -409,6 +409,16 @@ void AccountFlow::OnCancel() {
     form_.Close(false);
 }
 
+void AccountFlow::OnChooseProvider() {
+    if (exchangeRunning_ || mode_ != AccountMode::Creation)
+        return;
+    // The operator's fields are not read: a provider's account is made of none of them.
+    if (person_.MessageBox(ProviderQuestionText(), BoxIcon::Question, BoxButtons::OkCancel) !=
+        BoxAnswer::Ok)
+        return;
+    ChooseProvider();
+}
+
 void AccountFlow::ChooseProvider() {
     ProviderSettings& provider = files_.Provider();
     const AccountKind before = provider.active;

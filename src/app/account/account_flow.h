@@ -44,6 +44,8 @@ class AccountFlow {
     void OnActivate();        // "Activer"
     void OnResendPassword();  // "Me renvoyer mon mot de passe..."
     void OnCancel();          // "Annuler" (and closing the dialog's window)
+    // "Fournisseur SMPP...": the account kind chosen before any operator field is checked.
+    void OnChooseProvider();
 
     AccountMode mode() const { return mode_; }
     bool holdingLine() const { return holdLine_.isActive(); }

@@ -89,6 +89,14 @@ QString ProviderNotSavedText(const std::string& path) {
         .arg(QString::fromUtf8(path.c_str()));
 }
 
+QString ProviderQuestionText() {
+    return Tr(
+        "Un compte chez un fournisseur SMPP ne se crée pas ici : vous indiquerez dans la "
+        "page Paramètres le serveur, l'identifiant et le mot de passe qu'il vous a donnés. "
+        "Ni crédits ni activation : votre fournisseur les gère.\n\nEnvoyer par un "
+        "fournisseur SMPP ?");
+}
+
 QString ProviderChosenText() {
     return Tr(
         "Renseignez votre compte chez le fournisseur SMPP dans la page Paramètres, puis "

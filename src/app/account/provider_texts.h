@@ -19,6 +19,9 @@ QString ProviderFileFaultText(const std::string& path, const data::ProviderReadR
 // The provider's file at `path` could not be written.
 QString ProviderNotSavedText(const std::string& path);
 
+// Before the account dialog's own choice of a provider: what that choice means.
+QString ProviderQuestionText();
+
 // After the creation mode's choice of a provider: where its account is filled in.
 QString ProviderChosenText();
 

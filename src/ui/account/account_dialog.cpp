@@ -31,6 +31,7 @@ AccountDialog::AccountDialog(QWidget* parent)
     connect(form_->activateButton, &QPushButton::clicked, this, &AccountDialog::activateClicked);
     connect(form_->resendButton, &QPushButton::clicked, this, &AccountDialog::resendClicked);
     connect(form_->cancelButton, &QPushButton::clicked, this, &AccountDialog::cancelClicked);
+    connect(form_->providerButton, &QPushButton::clicked, this, &AccountDialog::providerClicked);
 }
 
 AccountDialog::~AccountDialog() = default;
@@ -78,6 +79,9 @@ QWidget* AccountDialog::resendButton() const {
 QWidget* AccountDialog::cancelButton() const {
     return form_->cancelButton;
 }
+QWidget* AccountDialog::providerButton() const {
+    return form_->providerButton;
+}
 
 QString AccountDialog::Field(AccountField field) const {
     const QLineEdit* edit = Edit(field);
@@ -111,7 +115,8 @@ void AccountDialog::EnableControls(const app::AccountControls& controls) {
              form_->lastNameEdit, form_->firstNamesLabel, form_->firstNamesEdit, form_->emailLabel,
              form_->emailEdit, form_->mobileLabel, form_->mobileEdit, form_->countryLabel,
              form_->countryCombo, form_->countryCodeLabel, form_->countryCodeEdit,
-             form_->promoCodeLabel, form_->promoCodeEdit, form_->createButton}) {
+             form_->promoCodeLabel, form_->promoCodeEdit, form_->createButton,
+             form_->providerButton}) {
         control->setEnabled(controls.identity);
     }
     form_->passwordLabel->setEnabled(controls.password);
@@ -170,6 +175,7 @@ void ConnectAccountFlow(AccountDialog& form, app::AccountFlow& flow) {
     QObject::connect(&form, &AccountDialog::activateClicked, [&flow] { flow.OnActivate(); });
     QObject::connect(&form, &AccountDialog::resendClicked, [&flow] { flow.OnResendPassword(); });
     QObject::connect(&form, &AccountDialog::cancelClicked, [&flow] { flow.OnCancel(); });
+    QObject::connect(&form, &AccountDialog::providerClicked, [&flow] { flow.OnChooseProvider(); });
 }
 
 void RunAccountDialog(app::Program& program, app::AccountMode mode, QWidget* parent) {

@@ -48,6 +48,7 @@ class AccountDialog : public QDialog, public app::AccountForm {
     QWidget* activateButton() const;
     QWidget* resendButton() const;
     QWidget* cancelButton() const;
+    QWidget* providerButton() const;
 
   signals:
     // The person's own edits (not the flow's writes).
@@ -59,6 +60,7 @@ class AccountDialog : public QDialog, public app::AccountForm {
     void activateClicked();
     void resendClicked();
     void cancelClicked();
+    void providerClicked();
 
   protected:
     // Escape and the window's close button act as "Annuler": the flow decides whether the

@@ -230,6 +230,52 @@ TEST_F(FlowTest, CreationModeOffersTheProviderAccount) {
         << "the operator's configuration is not written for a provider";
 }
 
+// The account dialog's own "Fournisseur SMPP..." reaches the provider's account with the
+// operator's fields left empty: none is checked, nothing goes to the operator's gateway.
+TEST_F(FlowTest, TheAccountDialogOffersTheProviderBeforeAnyFieldCheck) {
+    ScriptedForm form;
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Creation);
+    dialog.Initialise();
+    ASSERT_TRUE(form.Field(AccountField::UserId).isEmpty());
+
+    // Cancelled: the dialog stays as it was.
+    person_.Expect(0, BoxAnswer::Cancel);
+    dialog.OnChooseProvider();
+    EXPECT_EQ(person_.boxes.back().text, ProviderQuestionText());
+    EXPECT_EQ(person_.boxes.back().buttons, BoxButtons::OkCancel);
+    EXPECT_FALSE(form.closed.has_value());
+    EXPECT_FALSE(form.focus.has_value()) << "no field was checked";
+    EXPECT_EQ(program_->Files().ActiveKind(), AccountKind::Operator);
+    EXPECT_FALSE(std::filesystem::exists(UserDataPath(kProviderFileName)));
+
+    person_.Expect(0, BoxAnswer::Ok);
+    person_.Expect(0);
+    dialog.OnChooseProvider();
+    ASSERT_TRUE(person_.AllAnswered());
+    EXPECT_EQ(person_.boxes.back().text, ProviderChosenText());
+    EXPECT_EQ(form.creationModeRuns, 0);
+    EXPECT_EQ(form.closed, std::optional<bool>(true));
+    EXPECT_FALSE(program_->Session().Gateway().connected());
+    EXPECT_EQ(program_->Files().ActiveKind(), AccountKind::Provider);
+    ProviderSettings stored;
+    ASSERT_EQ(ReadProviderSettings(UserDataPath(kProviderFileName), &stored).outcome,
+              ProviderRead::Ok);
+    EXPECT_EQ(stored.active, AccountKind::Provider);
+    EXPECT_FALSE(std::filesystem::exists(UserDataPath(kConfigFileName)));
+}
+
+// An account being activated is the operator's: the choice is not offered there.
+TEST_F(FlowTest, ActivationOffersNoProvider) {
+    UseAccount("demo", "", 1);
+    ScriptedForm form;
+    AccountFlow dialog(program_->Exchange(), form, AccountMode::Activation);
+    dialog.Initialise();
+    EXPECT_FALSE(form.controls.identity) << "the button follows the creation's controls";
+    dialog.OnChooseProvider();
+    EXPECT_TRUE(person_.boxes.empty());
+    EXPECT_EQ(program_->Files().ActiveKind(), AccountKind::Operator);
+}
+
 TEST_F(FlowTest, UnreadableProviderFileIsSaidAndKeptAndTheOperatorAccountSends) {
     UseAccount("demo", "demo", 1);
     ASSERT_TRUE(program_->Files().SaveConfig());

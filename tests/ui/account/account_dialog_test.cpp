@@ -75,6 +75,7 @@ TEST_F(AccountDialogTest, CreationModeEnablesTheIdentityFields) {
         EXPECT_TRUE(form.Control(field)->isEnabled()) << static_cast<int>(field);
     }
     EXPECT_TRUE(form.createButton()->isEnabled());
+    EXPECT_TRUE(form.providerButton()->isEnabled());
     EXPECT_FALSE(form.Control(AccountField::Password)->isEnabled());
     EXPECT_FALSE(form.activateButton()->isEnabled());
     EXPECT_TRUE(form.cancelButton()->isEnabled());
@@ -92,6 +93,7 @@ TEST_F(AccountDialogTest, ActivationModeWaitsForThePassword) {
         EXPECT_FALSE(form.Control(field)->isEnabled()) << static_cast<int>(field);
     }
     EXPECT_FALSE(form.createButton()->isEnabled());
+    EXPECT_FALSE(form.providerButton()->isEnabled()) << "an operator's account is activated";
     EXPECT_EQ(Edit(AccountField::UserId)->text(), QStringLiteral("jdupont")) << "prefilled";
     EXPECT_EQ(Edit(AccountField::LastName)->text(), QStringLiteral("Dupont"));
     QLineEdit* password = Edit(AccountField::Password);
@@ -174,6 +176,19 @@ TEST_F(AccountDialogTest, CancelInCreationModeClosesWithTheNoAccountNotice) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].startsWith(
         QStringLiteral("Un compte client est indispensable pour envoyer des SMS.")));
+}
+
+// "Fournisseur SMPP..." with the operator's fields left empty: after its question and the
+// notice of where the account is filled in, the dialog ends with a provider's account.
+TEST_F(AccountDialogTest, TheProviderChoiceNeedsNoOperatorField) {
+    Open(AccountMode::Creation);
+    ASSERT_TRUE(Edit(AccountField::UserId)->text().isEmpty());
+    QTest::mouseClick(form.providerButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("Envoyer par un fournisseur SMPP ?")));
+    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("Renseignez votre compte")));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(program.Files().ActiveKind(), data::AccountKind::Provider);
 }
 
 }  // namespace
