@@ -258,7 +258,7 @@ TEST_F(TeletelClientTest, SendCarriesTheOptionsAndAppliesTheStateRules) {
                             nullptr, &sent),
               6);
     EXPECT_EQ(sent.state, 2);
-    EXPECT_EQ(sent.errorCode, 0);
+    EXPECT_EQ(sent.errorCode, 6) << "refused: the result is the error code";
     EXPECT_THAT(Commands(before), IsEmpty()) << "an unknown type sends nothing";
 }
 

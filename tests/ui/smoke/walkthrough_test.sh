@@ -5,8 +5,8 @@
 # refused, English and back to French, the account's web page, and "&Quitter". At the next
 # start: a message typed in French and sent after a switch to English; then, against a gateway
 # that never answers, a language switch tried while the settings are being saved, the exchange
-# cancelled, and the program still there. Pages the program opens go to a stand-in xdg-open
-# that writes them down.
+# cancelled with nothing more asked, the program still there with the edit kept. Pages the
+# program opens go to a stand-in xdg-open that writes them down.
 #   walkthrough_test.sh <ondapost> <gateway-sim> <source folder>
 set -euo pipefail
 program=$1
@@ -232,7 +232,7 @@ wait "$pid"
 
 # While an exchange runs, the language cannot change under it. The gateway never answers (its
 # waits last their real length here); saving a changed name waits on the login, "Français" is
-# tried meanwhile, then "Cancel" in the status bar, Yes, and OK on the failure.
+# tried meanwhile, then "Cancel" in the status bar and Yes, after which nothing more is asked.
 network=$ORVEL_PROGRAM_ROOT/RuntimeRes/Network.sms
 sed -i "s#<IPPORT>.*</IPPORT>#<IPPORT>$silent_port</IPPORT>#" "$network"
 ORVEL_TIME_SCALE=1 "$program" >>"$work/program.log" 2>&1 &
@@ -251,12 +251,15 @@ read -r width height < <(xdotool getwindowgeometry "$main" |
     awk '/Geometry/ {split($2, size, "x"); print size[1], size[2]}')
 xdotool mousemove --window "$main" $((width - 51)) $((height - 14)) click 1  # "Cancel"
 answer_box Return  # Yes: the connection is cut
-answer_box Return  # OK on the failure of the save
 sleep 1
+[ "$(windows Ondapost-PC | wc -l)" -eq 1 ] ||
+    fail "a message box followed the person's own cancel"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the cancelled exchange"
 keys_to_main alt+l Down Return  # "Français", available again
 await_language 12 "French was not chosen after the exchange"
 keys_to_main alt+c q
+# The name typed before the switch is still an edit of the settings page: "Non", not saved.
+answer_box alt+n
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after Quitter"
 wait "$pid"
