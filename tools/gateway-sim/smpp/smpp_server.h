@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "gateway-sim/core/connection_threads.h"
 #include "gateway-sim/smpp/link.h"
 #include "gateway-sim/smpp/provider_store.h"
 #include "gateway-sim/tcp/faults.h"
@@ -72,7 +73,7 @@ class SmppServer {
     // Listens on the port (0: an ephemeral one). False, with the reason, when it cannot or
     // when the TLS certificate or key does not load.
     bool Start(uint16_t port, std::string* error = nullptr);
-    uint16_t port() const { return port_; }
+    uint16_t port() const { return threads_.port(); }
     // Closes the listener and every connection, and waits for the threads.
     void Stop();
 
@@ -104,7 +105,6 @@ class SmppServer {
   private:
     struct Connection {
         std::unique_ptr<Link> link;
-        std::thread thread;
         std::atomic<bool> done{false};
         std::atomic<uint32_t> next_sequence{1};
         // Guarded by the server's connections_mutex_.
@@ -118,7 +118,6 @@ class SmppServer {
         std::string message_id;
     };
 
-    void AcceptLoop();
     void Serve(const std::shared_ptr<Connection>& connection, int id);
     void ReceiptsLoop();
     // False when the link should close.
@@ -130,7 +129,6 @@ class SmppServer {
     ReceiptOutcome TakeOutcome();
     bool OverRate();
     std::vector<std::shared_ptr<Connection>> Bound();
-    void ReapFinished();
     void Log(const std::string& line) const;
 
     const SmppServerOptions options_;
@@ -145,12 +143,10 @@ class SmppServer {
     std::deque<std::chrono::steady_clock::time_point> recent_submits_;
     int drop_after_ = -1;  // -1: never
 
-    int listen_fd_ = -1;
-    int wake_fd_ = -1;
-    uint16_t port_ = 0;
-    std::thread accept_thread_;
+    // The sessions open now; the threads serving them are threads_'s.
     std::mutex connections_mutex_;
     std::list<std::shared_ptr<Connection>> connections_;
+    ConnectionThreads threads_;
 
     std::mutex receipts_mutex_;
     std::condition_variable receipts_changed_;
