@@ -1,7 +1,7 @@
-// What our client sends, read by readers nobody here wrote: the traffic between the client and
-// the local gateway's provider side passes a recording relay; tshark's SMPP dissector reads
-// the capture (every PDU of both sides the command we meant, none malformed, no expert
-// error) and libsmpp34 unpacks every PDU the client sent into the fields our reader finds.
+// What our provider session sends, read by readers nobody here wrote: the traffic between the
+// session and the local gateway's provider side passes a recording relay; tshark's SMPP dissector
+// reads the capture (every PDU of both sides the command we meant, none malformed, no expert error)
+// and libsmpp34 unpacks every PDU the client sent into the fields our reader finds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "gateway-sim/smpp/smpp_server.h"
-#include "lean_client.h"
 #include "protocol/smpp/pdu.h"
 #include "protocol/smpp/text_plan.h"
 #include "recording_relay.h"
+#include "session_run.h"
 #include "support/libsmpp34_check.h"
 #include "support/smpp_capture.h"
 #include "support/wait_until.h"
@@ -29,7 +29,8 @@ namespace {
 using interop_smpp::RecordingRelay;
 using interop_smpp::RelayedPdu;
 
-// A group send of a few short texts and one long UCS-2 text, its receipts read, then unbind.
+// A group send of a few short texts and one long UCS-2 text, its receipts read, a pause with
+// nothing to send, then unbind.
 std::vector<RelayedPdu> RecordASession() {
     gateway_sim::smpp::SmppServerOptions options;
     options.receipt_delay = std::chrono::milliseconds(0);
@@ -39,40 +40,22 @@ std::vector<RelayedPdu> RecordASession() {
     RecordingRelay relay(smsc.port());
     EXPECT_NE(relay.port(), 0);
 
-    std::vector<proto::ShortMessage> messages;
-    auto message = [](const std::string& to) {
-        proto::ShortMessage sm;
-        sm.source = {1, 1, "33698765432"};
-        sm.destination = {1, 1, to};
-        sm.registeredDelivery = 1;
-        return sm;
-    };
-    for (int i = 0; i < 6; ++i) {
-        proto::ShortMessage sm = message("3361200000" + std::to_string(i));
-        const std::string text = "Réunion 18h30 €";
-        sm.shortMessage.assign(text.begin(), text.end());
-        messages.push_back(sm);
-    }
+    std::vector<interop_smpp::session::OutgoingMessage> batch;
+    for (int i = 0; i < 6; ++i)
+        batch.push_back({"+3361200000" + std::to_string(i), u"Réunion à 18h30, 5€", false});
     std::u16string longText;
     while (longText.size() < 300)
         longText += u"Привет 😀 你好 ";
     longText.resize(300);
-    proto::SplitText split;
-    EXPECT_TRUE(proto::SplitIntoParts(longText, proto::LongTextForm::kUdh, 0x31, &split));
-    for (const proto::TextPart& part : split.parts) {
-        proto::ShortMessage sm = message("33612000099");
-        sm.esmClass = part.esmClass;
-        sm.dataCoding = split.plan.dataCoding;
-        sm.shortMessage = part.octets;
-        messages.push_back(sm);
-    }
+    batch.push_back({"+33612000099", longText, false});
 
-    smpp_bench::LeanClient client;
-    std::vector<std::string> ids;
-    EXPECT_TRUE(client.Bind(relay.port(), "demo", "demo", &error)) << error;
-    EXPECT_TRUE(client.Submit(messages, 4, &ids, &error)) << error;
-    EXPECT_TRUE(client.AwaitReceipts(messages.size(), std::chrono::seconds(10), &error)) << error;
-    EXPECT_TRUE(client.Unbind(&error)) << error;
+    // Idle long enough afterwards for an enquire_link (its interval is scaled in tests).
+    const interop_smpp::SessionRun run =
+        interop_smpp::RunSession(interop_smpp::LocalAccount(relay.port(), "demo", "demo", 4), batch,
+                                 std::chrono::milliseconds(1000));
+    EXPECT_TRUE(run.opened.ok()) << run.opened.detail;
+    EXPECT_TRUE(run.submitted.ok()) << run.submitted.detail;
+    EXPECT_EQ(run.receipts.size(), 6u + run.results.back().parts);
     EXPECT_TRUE(WaitUntil([&] { return relay.finished(); }));
     return relay.Pdus();
 }
@@ -96,12 +79,14 @@ TEST(SessionTraffic, EveryPduBothWaysIsDissectedByTsharkWithoutAFault) {
     const std::vector<RelayedPdu> pdus = RecordASession();
     ASSERT_FALSE(HasFailure());
     // What a session of this kind must have shown both readers.
-    EXPECT_EQ(CommandsFrom(pdus, true),
-              (std::set<std::uint32_t>{proto::kBindTransceiver, proto::kSubmitSm,
-                                       proto::kDeliverSmResp, proto::kUnbind}));
-    EXPECT_EQ(CommandsFrom(pdus, false),
-              (std::set<std::uint32_t>{proto::kBindTransceiverResp, proto::kSubmitSmResp,
-                                       proto::kDeliverSm, proto::kUnbindResp}));
+    EXPECT_EQ(
+        CommandsFrom(pdus, true),
+        (std::set<std::uint32_t>{proto::kBindTransceiver, proto::kSubmitSm, proto::kDeliverSmResp,
+                                 proto::kEnquireLink, proto::kUnbind}));
+    EXPECT_EQ(
+        CommandsFrom(pdus, false),
+        (std::set<std::uint32_t>{proto::kBindTransceiverResp, proto::kSubmitSmResp,
+                                 proto::kDeliverSm, proto::kEnquireLinkResp, proto::kUnbindResp}));
 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("smpp-session-" + std::to_string(getpid()));
@@ -128,7 +113,7 @@ TEST(SessionTraffic, EveryPduBothWaysIsDissectedByTsharkWithoutAFault) {
 
 #ifdef ONDAPOST_HAVE_LIBSMPP34
 
-TEST(SessionTraffic, EveryPduTheClientSentIsUnpackedByLibsmpp34IntoTheSameFields) {
+TEST(SessionTraffic, EveryPduTheSessionSentIsUnpackedByLibsmpp34IntoTheSameFields) {
     const std::vector<RelayedPdu> pdus = RecordASession();
     ASSERT_FALSE(HasFailure());
     std::size_t checked = 0;
@@ -147,7 +132,7 @@ TEST(SessionTraffic, EveryPduTheClientSentIsUnpackedByLibsmpp34IntoTheSameFields
 
 #else
 
-TEST(SessionTraffic, EveryPduTheClientSentIsUnpackedByLibsmpp34IntoTheSameFields) {
+TEST(SessionTraffic, EveryPduTheSessionSentIsUnpackedByLibsmpp34IntoTheSameFields) {
     GTEST_SKIP() << "libsmpp34 is not installed (Debian package libsmpp34-dev, see "
                     "scripts/packages.txt); the build found no smpp34.h";
 }

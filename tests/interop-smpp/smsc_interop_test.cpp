@@ -1,4 +1,4 @@
-// Our SMPP client against SMSCs nobody here wrote: the npm package smpp's server and
+// Our provider session against SMSCs nobody here wrote: the npm package smpp's server and
 // Net::SMPP's server mode. Each test binds, sends a batch within the window, reads the
 // receipts back, sends a UCS-2 text of 300 characters that the server reassembles from its
 // parts by their UDH, and unbinds; the server's own account of what it received is checked.
@@ -10,16 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "lean_client.h"
 #include "protocol/smpp/text_plan.h"
 #include "script_smsc.h"
+#include "session_run.h"
 
-namespace proto = ondapost::protocol::smpp;
+namespace session = ondapost::transport::smpp;
 
 namespace {
 
 using interop_smpp::Event;
+using interop_smpp::LocalAccount;
+using interop_smpp::RunSession;
 using interop_smpp::ScriptSmsc;
+using interop_smpp::SessionRun;
 using interop_smpp::SmscKind;
 
 constexpr char kSystemId[] = "ondapost";
@@ -50,16 +53,9 @@ std::string Utf16BeHex(const std::u16string& text) {
     return hex;
 }
 
-// Plain letters, digits and blanks: the same octets in GSM 03.38 (unpacked) as in ASCII.
-std::string AsciiHex(const std::string& text) {
-    std::string hex;
-    char octet[3];
-    for (const char c : text) {
-        std::snprintf(octet, sizeof octet, "%02x", static_cast<unsigned char>(c));
-        hex += octet;
-    }
-    return hex;
-}
+// "Réunion à 18h30, 5€" in GSM 03.38, one septet an octet: é 05, à 7F, € escape 1B then 65.
+constexpr char kBatchText[] = "Réunion à 18h30, 5€";
+constexpr char kBatchTextGsmHex[] = "5205756e696f6e207f2031386833302c20351b65";
 
 std::string Recipient(std::size_t i) {
     char number[24];
@@ -67,8 +63,14 @@ std::string Recipient(std::size_t i) {
     return number;
 }
 
-std::string BatchText(std::size_t i) {
-    return "Rendez-vous 18h30 salle " + std::to_string(i);
+// The node server prints the text as the npm package decoded it (UTF-16), the Perl server the
+// octets as they came (Net::SMPP decodes no alphabet).
+void ExpectText(const Event& message, const std::string& octetsHex, const std::u16string& text) {
+    if (message.fields.count("decoded") != 0) {
+        EXPECT_EQ(message["decoded"], Utf16BeHex(text));
+    } else {
+        EXPECT_EQ(message["text"], octetsHex);
+    }
 }
 
 class ScriptSmscInterop : public ::testing::TestWithParam<SmscKind> {};
@@ -81,41 +83,24 @@ TEST_P(ScriptSmscInterop, BatchReceiptsAndALongUcs2TextArriveWhole) {
     ASSERT_NE(smsc.port(), 0) << "the server did not start";
 
     // What goes: the batch, then the long text to one more recipient.
-    std::vector<proto::ShortMessage> messages;
-    auto message = [](const std::string& to) {
-        proto::ShortMessage sm;
-        sm.source = {1, 1, "33698765432"};
-        sm.destination = {1, 1, to};
-        sm.registeredDelivery = 1;
-        return sm;
-    };
-    for (std::size_t i = 0; i < kBatch; ++i) {
-        proto::ShortMessage sm = message(Recipient(i));
-        const std::string text = BatchText(i);
-        sm.shortMessage.assign(text.begin(), text.end());
-        messages.push_back(sm);
-    }
+    std::vector<session::OutgoingMessage> batch;
+    for (std::size_t i = 0; i < kBatch; ++i)
+        batch.push_back({"+" + Recipient(i), u"Réunion à 18h30, 5€", false});
     const std::u16string longText = LongUcs2Text();
-    proto::SplitText split;
-    ASSERT_TRUE(proto::SplitIntoParts(longText, proto::LongTextForm::kUdh, 0x21, &split));
-    ASSERT_EQ(split.plan.encoding, proto::TextEncoding::kUcs2);
-    const std::size_t longParts = split.parts.size();
-    ASSERT_GE(longParts, 5u);
-    for (const proto::TextPart& part : split.parts) {
-        proto::ShortMessage sm = message(Recipient(kBatch));
-        sm.esmClass = part.esmClass;
-        sm.dataCoding = split.plan.dataCoding;
-        sm.shortMessage = part.octets;
-        messages.push_back(sm);
-    }
+    batch.push_back({"+" + Recipient(kBatch), longText, false});
 
-    smpp_bench::LeanClient client;
-    std::string error;
-    ASSERT_TRUE(client.Bind(smsc.port(), kSystemId, kPassword, &error)) << error;
+    const SessionRun run =
+        RunSession(LocalAccount(smsc.port(), kSystemId, kPassword, kWindow), batch);
+    ASSERT_TRUE(run.opened.ok()) << run.opened.detail;
+    ASSERT_TRUE(run.submitted.ok()) << run.submitted.detail;
     std::vector<std::string> ids;
-    ASSERT_TRUE(client.Submit(messages, kWindow, &ids, &error)) << error;
-    ASSERT_TRUE(client.AwaitReceipts(messages.size(), std::chrono::seconds(10), &error)) << error;
-    ASSERT_TRUE(client.Unbind(&error)) << error;
+    for (const session::RecipientResult& result : run.results) {
+        EXPECT_EQ(result.outcome, session::RecipientOutcome::kAccepted) << result.detail;
+        ids.insert(ids.end(), result.messageIds.begin(), result.messageIds.end());
+    }
+    const std::size_t longParts = run.results.back().parts;
+    EXPECT_GE(longParts, 5u);
+    ASSERT_EQ(ids.size(), kBatch + longParts);
 
     // The server's account: the bind as sent, every part, every text whole.
     const std::optional<Event> bind = smsc.WaitFor("bind");
@@ -128,14 +113,14 @@ TEST_P(ScriptSmscInterop, BatchReceiptsAndALongUcs2TextArriveWhole) {
     ASSERT_TRUE(smsc.WaitFor("closed"));
 
     const std::vector<Event> submits = smsc.All("submit");
-    ASSERT_EQ(submits.size(), messages.size());
+    ASSERT_EQ(submits.size(), ids.size());
     std::set<std::string> serverIds;
     for (const Event& submit : submits) {
         EXPECT_EQ(submit["registered_delivery"], "1");
         serverIds.insert(submit["id"]);
     }
     EXPECT_EQ(serverIds, std::set<std::string>(ids.begin(), ids.end()));
-    EXPECT_EQ(serverIds.size(), messages.size());
+    EXPECT_EQ(serverIds.size(), ids.size());
 
     const std::vector<Event> whole = smsc.All("message");
     ASSERT_EQ(whole.size(), kBatch + 1);
@@ -145,18 +130,23 @@ TEST_P(ScriptSmscInterop, BatchReceiptsAndALongUcs2TextArriveWhole) {
         });
         ASSERT_NE(found, whole.end()) << Recipient(i);
         EXPECT_EQ((*found)["data_coding"], "0");
-        EXPECT_EQ((*found)["text"], AsciiHex(BatchText(i)));
+        ExpectText(*found, kBatchTextGsmHex, u"Réunion à 18h30, 5€");
     }
     const Event& reassembled = whole.back();
     EXPECT_EQ(reassembled["to"], Recipient(kBatch));
     EXPECT_EQ(reassembled["parts"], std::to_string(longParts));
     EXPECT_EQ(reassembled["data_coding"], "8");
-    EXPECT_EQ(reassembled["text"], Utf16BeHex(longText));
+    ExpectText(reassembled, Utf16BeHex(longText), longText);
 
-    // Every receipt read back names a message the server took, and each was answered.
-    std::set<std::string> receipted(client.receipted().begin(), client.receipted().end());
+    // Every receipt read back names a message the server took, delivered, and each was
+    // answered.
+    std::set<std::string> receipted;
+    for (const ondapost::protocol::smpp::Receipt& receipt : run.receipts) {
+        receipted.insert(receipt.messageId);
+        EXPECT_EQ(receipt.state, ondapost::protocol::smpp::ReceiptState::kDelivered);
+    }
     EXPECT_EQ(receipted, serverIds);
-    EXPECT_EQ(smsc.All("receipt_acked").size(), messages.size());
+    ASSERT_TRUE(smsc.WaitForCount("receipt_acked", ids.size()));
     for (const Event& acked : smsc.All("receipt_acked"))
         EXPECT_EQ(acked["status"], "0");
 }

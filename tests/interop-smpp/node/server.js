@@ -7,7 +7,8 @@
 //   listening port=N
 //   bind command=bind_transceiver system_id=S password=P interface_version=52
 //   submit seq=N to=NUMBER data_coding=N esm_class=N registered_delivery=N id=ID
-//   message to=NUMBER parts=N data_coding=N text=HEX   (the whole text, UTF-16BE octets in hex)
+//   message to=NUMBER parts=N data_coding=N decoded=HEX
+//     (the whole text as the package decoded it, reassembled: UTF-16BE octets in hex)
 //   receipt_acked seq=N status=N
 //   enquire_link seq=N
 //   unbind seq=N
@@ -23,24 +24,22 @@ function print(line) {
     process.stdout.write(line + '\n');
 }
 
-// The raw octets of a short_message that the package decoded into {udh, message}.
-function rawText(pdu) {
+// The text of a short_message as the package decoded it (GSM 03.38, Latin-1 or UCS-2 by its
+// data_coding, after the UDH); a JS string holds UTF-16 units.
+function decodedText(pdu) {
     const value = pdu.short_message;
-    if (Buffer.isBuffer(value))
-        return value;
-    const message = value && value.message;
-    if (Buffer.isBuffer(message))
+    const message = Buffer.isBuffer(value) ? value : value && value.message;
+    if (typeof message === 'string')
         return message;
-    if (typeof message !== 'string')
-        return Buffer.alloc(0);
-    // The package decoded UCS-2 into a string of UTF-16 units: back to big-endian octets.
-    if (pdu.data_coding === 8) {
-        const octets = Buffer.alloc(message.length * 2);
-        for (let i = 0; i < message.length; ++i)
-            octets.writeUInt16BE(message.charCodeAt(i), i * 2);
-        return octets;
-    }
-    return Buffer.from(message, 'latin1');
+    return Buffer.isBuffer(message) ? message.toString('latin1') : '';
+}
+
+// Big-endian UTF-16 octets of a string, in hex.
+function utf16Hex(text) {
+    const octets = Buffer.alloc(text.length * 2);
+    for (let i = 0; i < text.length; ++i)
+        octets.writeUInt16BE(text.charCodeAt(i), i * 2);
+    return octets.toString('hex');
 }
 
 // The concatenation element (IEI 00 or 08) of a decoded UDH list, or null.
@@ -69,9 +68,8 @@ function receiptDate(date) {
 const server = smpp.createServer(session => {
     const partials = new Map();  // "to/ref" -> {total, parts: []}
 
-    function whole(to, dataCoding, octets, parts) {
-        print(`message to=${to} parts=${parts} data_coding=${dataCoding} text=${
-            octets.toString('hex')}`);
+    function whole(to, dataCoding, text, parts) {
+        print(`message to=${to} parts=${parts} data_coding=${dataCoding} decoded=${utf16Hex(text)}`);
     }
 
     for (const command of ['bind_transceiver', 'bind_transmitter', 'bind_receiver']) {
@@ -89,18 +87,18 @@ const server = smpp.createServer(session => {
             pdu.esm_class} registered_delivery=${pdu.registered_delivery} id=${id}`);
         session.send(pdu.response({message_id: id}));
 
-        const octets = rawText(pdu);
+        const text = decodedText(pdu);
         const concat = concatOf(pdu);
         if (concat === null) {
-            whole(to, pdu.data_coding, octets, 1);
+            whole(to, pdu.data_coding, text, 1);
         } else {
             const key = `${to}/${concat.ref}`;
             const entry = partials.get(key) || {total: concat.total, parts: []};
-            entry.parts[concat.number - 1] = octets;
+            entry.parts[concat.number - 1] = text;
             partials.set(key, entry);
             if (entry.parts.filter(Boolean).length === entry.total) {
                 partials.delete(key);
-                whole(to, pdu.data_coding, Buffer.concat(entry.parts), entry.total);
+                whole(to, pdu.data_coding, entry.parts.join(''), entry.total);
             }
         }
 

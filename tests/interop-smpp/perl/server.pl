@@ -5,7 +5,8 @@
 # for, reassembles concatenated parts by their UDH, and answers enquire_link and unbind.
 # One connection at a time, one after the other.
 #
-# It prints the same lines as node/server.js on stdout:
+# It prints the same lines as node/server.js on stdout, but for the text, which Net::SMPP
+# leaves undecoded: the whole message's octets (after each part's UDH), in hex.
 #   listening port=N
 #   bind command=bind_transceiver system_id=S password=P interface_version=52
 #   submit seq=N to=NUMBER data_coding=N esm_class=N registered_delivery=N id=ID
