@@ -6,11 +6,13 @@
 //   lean:    a windowed client written for the benchmark straight on a socket with the
 //            protocol layer's codec (lean_client.h).
 // Every side binds, sends the same 10,000 submit_sm (one GSM text, receipts asked) and unbinds.
-// Each iteration runs the three in turn; the ratios printed are the medians of the
-// iterations' ratios. Targets: session/npm rate >= 3, session/lean rate >= 0.8, client
-// processor time per message session/lean <= 1.5. The processor time is the client's alone:
-// the sending thread's (getrusage RUSAGE_THREAD) for the session and the lean client, the
-// node process's (wait4) for npm; the gateway's threads are not counted.
+// Each iteration runs the three in turn (in a rotating order); the ratios printed are the
+// medians of the iterations' ratios. On a machine that other work keeps busy, run it pinned
+// to one core (taskset -c 1): the gateway's thread and the client then take turns on it. Targets:
+// session/npm rate >= 3, session/lean rate >= 0.8, client processor time per message session/lean
+// <= 1.5. The processor time is the client's alone: the sending thread's (getrusage RUSAGE_THREAD)
+// for the session and the lean client, the node process's (wait4) for npm; the gateway's threads
+// are not counted.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -203,11 +205,27 @@ std::map<std::string, std::vector<double>>& Ratios() {
 }
 
 void BM_GroupSendSessionBesideNpmAndLean(benchmark::State& state) {
+    int iteration = 0;
     for (auto _ : state) {
-        const Run lean = LeanSide();
+        // Each side goes first, second and third in turn, so that none always follows the
+        // same one on a machine whose load changes.
+        Run lean;
+        Run npm;
+        Run ours;
         double npmScript = 0;
-        const Run npm = NpmSide(&npmScript);
-        const Run ours = SessionSide();
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((turn + iteration) % 3) {
+                case 0:
+                    ours = SessionSide();
+                    break;
+                case 1:
+                    lean = LeanSide();
+                    break;
+                default:
+                    npm = NpmSide(&npmScript);
+            }
+        }
+        ++iteration;
         if (!lean.ok || !npm.ok || !ours.ok) {
             state.SkipWithError(!ours.ok  ? "the session's send failed"
                                 : !npm.ok ? "the npm client's send failed (is tests/interop-smpp/"
@@ -233,7 +251,7 @@ void BM_GroupSendSessionBesideNpmAndLean(benchmark::State& state) {
 BENCHMARK(BM_GroupSendSessionBesideNpmAndLean)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(9);
 
 }  // namespace
 

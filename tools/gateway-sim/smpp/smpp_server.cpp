@@ -342,11 +342,16 @@ bool SmppServer::HandlePdu(const std::shared_ptr<Connection>& connection, int id
                 return answer(status, resp);
             const uint8_t asked = sm.registeredDelivery & 0x03;
             if (asked == 1 || (asked == 2 && outcome.fate != ReceiptFate::kDelivered)) {
+                bool earliest = false;
                 {
                     std::lock_guard lock(receipts_mutex_);
-                    receipts_.push_back({final_at, resp.messageId});
+                    earliest = receipts_.empty() || final_at < receipts_.begin()->first;
+                    receipts_.emplace(final_at, resp.messageId);
                 }
-                receipts_changed_.notify_all();
+                // The receipts thread sleeps until its earliest receipt: only an earlier one
+                // needs to wake it.
+                if (earliest)
+                    receipts_changed_.notify_all();
             }
             return answer(proto::kStatusOk, resp);
         }
@@ -468,16 +473,14 @@ void SmppServer::ReceiptsLoop() {
     while (!stopping_) {
         const auto now = SteadyClock::now();
         std::vector<std::string> due;
-        auto next = SteadyClock::time_point::max();
-        for (auto it = receipts_.begin(); it != receipts_.end();) {
-            if (it->due <= now) {
-                due.push_back(it->message_id);
-                it = receipts_.erase(it);
-            } else {
-                next = std::min(next, it->due);
-                ++it;
-            }
+        // In the order they fall due: a long group send keeps many waiting, and each wake
+        // looks at the due ones alone.
+        while (!receipts_.empty() && receipts_.begin()->first <= now) {
+            due.push_back(std::move(receipts_.begin()->second));
+            receipts_.erase(receipts_.begin());
         }
+        const auto next =
+            receipts_.empty() ? SteadyClock::time_point::max() : receipts_.begin()->first;
         if (!due.empty()) {
             lock.unlock();
             std::vector<std::string> kept;
@@ -490,7 +493,7 @@ void SmppServer::ReceiptsLoop() {
             // No receiver bound for these yet: tried again when one binds, or a little later.
             const auto retry = SteadyClock::now() + ScaledWait(std::chrono::seconds(1));
             for (std::string& id : kept)
-                receipts_.push_back({retry, std::move(id)});
+                receipts_.emplace(retry, std::move(id));
             continue;
         }
         if (next == SteadyClock::time_point::max()) {

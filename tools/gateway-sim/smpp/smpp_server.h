@@ -120,11 +120,6 @@ class SmppServer {
         bool unbinding = false;
     };
 
-    struct PendingReceipt {
-        std::chrono::steady_clock::time_point due;
-        std::string message_id;
-    };
-
     void Serve(const std::shared_ptr<Connection>& connection, int id);
     void ReceiptsLoop();
     // False when the link should close.
@@ -158,7 +153,8 @@ class SmppServer {
 
     std::mutex receipts_mutex_;
     std::condition_variable receipts_changed_;
-    std::vector<PendingReceipt> receipts_;
+    // The message ids whose receipts are to go, by when.
+    std::multimap<std::chrono::steady_clock::time_point, std::string> receipts_;
     bool stopping_ = false;
     std::thread receipts_thread_;
 };
