@@ -40,6 +40,8 @@ class ProviderSession {
     ProviderSession& operator=(const ProviderSession&) = delete;
 
     // Receipts read during any later call go to `handler` (null: read, answered, dropped).
+    // Close and the destructor serve the link too: what the handler touches must outlive the
+    // session, or the handler be cleared first.
     void SetReceiptHandler(ReceiptHandler handler);
 
     // Connects and binds as the account says. On a failure nothing stays open.
