@@ -55,8 +55,8 @@
         <translation>Message:</translation>
     </message>
     <message>
-        <source>&amp;+</source>
-        <translation>&amp;+</translation>
+        <source>+</source>
+        <translation>+</translation>
     </message>
     <message>
         <source>Détail de l&apos;envoi groupé</source>

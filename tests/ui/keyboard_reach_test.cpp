@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -192,10 +193,12 @@ QString Accelerator(const QString& text) {
     return QString();
 }
 
-// A button that must carry an accelerator: one with a text (a picture button has a name
-// only), but not a standard button of a box, whose text is the toolkit's.
+// A button that must carry an accelerator: one whose text has a letter, but not a standard
+// button of a box, whose text is the toolkit's. A picture button has a name only, and a
+// symbol is a picture too: the journal's "+" underlined would read as "±".
 bool NeedsAccelerator(const QAbstractButton* button) {
-    if (button->text().isEmpty())
+    const QString text = button->text();
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
         return false;
     const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
     return box == nullptr ||
