@@ -331,6 +331,9 @@ bool ProviderLink::ReadAvailable(std::vector<std::uint8_t>* into, SessionStatus*
         const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
         if (got > 0) {
             into->insert(into->end(), chunk, chunk + got);
+            // A short read emptied the socket: asking again would only hear EAGAIN.
+            if (static_cast<std::size_t>(got) < sizeof chunk)
+                return true;
             continue;
         }
         if (got < 0 && errno == EINTR)
