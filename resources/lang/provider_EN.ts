@@ -119,6 +119,10 @@ Send through an SMPP provider?</translation>
         <translation>Encrypted connection (TLS)</translation>
     </message>
     <message>
+        <source>Connexion chiffrée (TL&amp;S)</source>
+        <translation>&amp;Encrypted connection (TLS)</translation>
+    </message>
+    <message>
         <source>Identifiant (system_id) :</source>
         <translation>Identifier (system_id):</translation>
     </message>
