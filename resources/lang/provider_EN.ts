@@ -221,7 +221,7 @@ Send through an SMPP provider?</translation>
 <context>
     <name>AccountDialog</name>
     <message>
-        <source>Fournisseur S&amp;MPP...</source>
+        <source>&amp;Fournisseur SMPP...</source>
         <translation>S&amp;MPP provider...</translation>
     </message>
     <message>

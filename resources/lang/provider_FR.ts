@@ -221,8 +221,8 @@ Envoyer par un fournisseur SMPP ?</translation>
 <context>
     <name>AccountDialog</name>
     <message>
-        <source>Fournisseur S&amp;MPP...</source>
-        <translation>Fournisseur S&amp;MPP...</translation>
+        <source>&amp;Fournisseur SMPP...</source>
+        <translation>&amp;Fournisseur SMPP...</translation>
     </message>
     <message>
         <source>Fournisseur SMPP</source>
