@@ -46,7 +46,7 @@ TEST_F(SendFlowTest, ProviderAccountRefusesSendAndRefreshLosingNothing) {
 }
 
 // The message field takes any character on a provider account and keeps the Windows-1252 rule
-// on the operator's; the counters of a provider's text wait for its encoder.
+// on the operator's.
 TEST(ProviderComposer, MessageFieldRuleFollowsTheAccountKind) {
     const QString texts[] = {
         QString::fromUtf8("\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC"),          // Greek
@@ -75,13 +75,67 @@ TEST(ProviderComposer, MessageFieldRuleFollowsTheAccountKind) {
     EXPECT_EQ(cut.outcome, FieldEdit::Outcome::Shortened);
     EXPECT_EQ(cut.text, full);
 
-    EXPECT_EQ(CountersForMessage(AccountKind::Operator, QStringLiteral("Salut"), QString(), false)
-                  .smsCount,
-              CountersFor("Salut").smsCount);
-    const ComposerCounters unknown =
-        CountersForMessage(AccountKind::Provider, texts[0], QString(), false);
-    EXPECT_TRUE(unknown.smsCount.endsWith(QLatin1Char('?'))) << unknown.smsCount.toStdString();
-    EXPECT_TRUE(unknown.remaining.endsWith(QLatin1Char('?')));
+    // The operator account keeps its own counters, without an encoding.
+    const ComposerCounters operatorCounters =
+        CountersForMessage(AccountKind::Operator, QStringLiteral("Salut"), QString(), false);
+    EXPECT_EQ(operatorCounters.smsCount, CountersFor("Salut").smsCount);
+    EXPECT_EQ(operatorCounters.remaining, CountersFor("Salut").remaining);
+    EXPECT_TRUE(operatorCounters.encoding.isEmpty());
+}
+
+// The provider's counters: units left before one more part, parts, and the encoding. GSM
+// extension characters take two septets, an emoji two UCS-2 units, and neither an escape pair
+// nor a surrogate pair is cut at a part boundary.
+TEST(ProviderComposer, CountersFollowTheEncodingTheTextTravelsIn) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString cyrillic = QString::fromUtf8("\xD0\xB6");  // not in the GSM alphabet
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC");
+    const auto times = [](qsizetype count, const QString& text) { return text.repeated(count); };
+    const QString a = QStringLiteral("a");
+    struct Case {
+        const char* name;
+        QString text;
+        int remaining;
+        int parts;
+        bool gsm;
+    };
+    const Case cases[] = {
+        {"empty", QString(), 160, 0, true},
+        {"one letter", a, 159, 1, true},
+        {"euro counts two", euro, 158, 1, true},
+        {"bracket counts two", QStringLiteral("["), 158, 1, true},
+        {"accents of the GSM alphabet", QString::fromUtf8("\xC3\xA9\xC3\xA8\xC3\xA0"), 157, 1,
+         true},
+        {"160 septets", times(160, a), 0, 1, true},
+        {"161 septets", times(161, a), 145, 2, true},
+        {"159 letters and a euro", times(159, a) + euro, 145, 2, true},
+        {"escape pair kept whole", times(152, a) + euro + times(10, a), 141, 2, true},
+        {"306 septets", times(306, a), 0, 2, true},
+        {"307 septets", times(307, a), 152, 3, true},
+        {"an emoji is two units", emoji, 68, 1, false},
+        {"a Greek small letter", QString::fromUtf8("\xCE\xB1"), 69, 1, false},
+        {"70 units", times(70, cyrillic), 0, 1, false},
+        {"71 units", times(71, cyrillic), 63, 2, false},
+        {"one emoji in GSM text turns it all UCS-2", times(10, a) + emoji, 58, 1, false},
+        {"surrogate pair kept whole", times(66, cyrillic) + emoji + times(5, cyrillic), 60, 2,
+         false},
+        {"134 units", times(134, cyrillic), 0, 2, false},
+        {"135 units", times(135, cyrillic), 66, 3, false},
+    };
+    for (const Case& c : cases) {
+        const ComposerCounters counters =
+            CountersForMessage(AccountKind::Provider, c.text, QString(), false);
+        EXPECT_EQ(counters.remaining, CounterText(RemainingLabel(), c.remaining)) << c.name;
+        EXPECT_EQ(counters.smsCount, CounterText(SmsCountLabel(), c.parts)) << c.name;
+        EXPECT_EQ(counters.encoding,
+                  c.gsm ? QStringLiteral("GSM 7 bits") : QStringLiteral("Unicode (UCS-2)"))
+            << c.name;
+    }
+    // The signature is counted as it goes: after a blank, in the same encoding.
+    const ComposerCounters signed_ = CountersForMessage(AccountKind::Provider, times(150, a),
+                                                        QStringLiteral("Paul [ORVEL]"), true);
+    EXPECT_EQ(signed_.smsCount, CounterText(SmsCountLabel(), 2));
+    EXPECT_EQ(signed_.remaining, CounterText(RemainingLabel(), 153 - 12));
 }
 
 }  // namespace
