@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/account/provider_texts.h"
 #include "app/journal/journal_file.h"
+#include "app/journal/provider_refresh.h"
 #include "app/program_parts.h"
 #include "app/quitting.h"
 #include "app/send/send_notices.h"
@@ -115,7 +115,7 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
 void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload) {
     if (program.files.ActiveKind() == data::AccountKind::Provider) {
-        program.person.MessageBox(ProviderLinkNotYetText(), BoxIcon::Warning, BoxButtons::Ok);
+        UpdateProviderJournalStates(program, setEnabled, reload);
         return;
     }
     SendReportFile report;

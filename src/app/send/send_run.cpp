@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/account/account_page.h"
-#include "app/account/provider_texts.h"
 #include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
@@ -15,6 +14,8 @@
 #include "app/journal/message_states.h"
 #include "app/quitting.h"
 #include "app/send/composer.h"
+#include "app/send/provider_notices.h"
+#include "app/send/provider_send.h"
 #include "app/send/recipient_list.h"
 #include "app/send/send_notices.h"
 #include "app/send/send_options_form.h"
@@ -163,11 +164,8 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
         *focus = RefuseField(person, field, text);
         return false;
     };
-    if (files_.ActiveKind() == AccountKind::Provider) {
-        person.MessageBox(ProviderLinkNotYetText(), BoxIcon::Warning, BoxButtons::Ok);
-        *focus = SendField::Recipient;
-        return false;
-    }
+    if (files_.ActiveKind() == AccountKind::Provider)
+        return ResolveProviderRecipients(Parts(), *outlook_, request, plan, focus);
     if (config.userId[0] == '\0' || config.password[0] == '\0') {
         // No fault of the page's: the person is told what the account lacks.
         person.MessageBox(Text(config.userId[0] == '\0' ? ids::kNoAccount : ids::kNotActivated),
@@ -246,6 +244,10 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
 
 bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& destinationName,
                                    const SendOptions& options, bool groupPage, SendTotals* totals) {
+    if (files_.ActiveKind() == AccountKind::Provider) {
+        return SendToProvider(Parts(), *outlook_, plan, destinationName, options, groupPage,
+                              {messageAttempted_, providerMessageSent_, pagesChanged_}, totals);
+    }
     *totals = SendTotals{};
     if (plan.messageCount < 1)
         return false;
@@ -522,6 +524,10 @@ std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request
     Person& person = person_;
     // The options stay set from one send to the next: a deferred time may have passed since
     // it was chosen. The gateway would send at once, or refuse it; the person decides.
+    if (files_.ActiveKind() == AccountKind::Provider) {
+        if (const QString refusal = ProviderOptionsRefusal(options); !refusal.isEmpty())
+            return RefuseField(person, SendField::Options, refusal);
+    }
     if (DeferredTimePassed(options, std::time(nullptr)))
         return RefuseField(person, SendField::Options, DeferredTimePassedText(options));
     status_.SetExchangeUnderWay(true);

@@ -1,6 +1,5 @@
-// On an SMPP provider account, until the program speaks to providers: a send and a refresh are
-// refused with a clear notice, nothing reaches the operator's gateway or the journal, and the
-// operator account sends again once it is the active one.
+// The provider account's send and refresh: an incomplete account is refused before any contact
+// and loses nothing; the composer's rule and counters on that kind.
 #include <gtest/gtest.h>
 
 #include "app/account/provider_texts.h"
@@ -12,7 +11,7 @@ namespace {
 
 using data::AccountKind;
 
-TEST_F(SendFlowTest, ProviderAccountRefusesSendAndRefreshLosingNothing) {
+TEST_F(SendFlowTest, IncompleteProviderAccountRefusesSendAndRefreshLosingNothing) {
     UseAccount("demo", "demo", 1);
     person_.Expect(ids::kSentToGateway);
     ASSERT_EQ(Send("+33611111111", "Avant", false), std::nullopt);
@@ -23,15 +22,14 @@ TEST_F(SendFlowTest, ProviderAccountRefusesSendAndRefreshLosingNothing) {
     EXPECT_EQ(Send("+33622222222", "\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xF0\x9F\x98\x80", false),
               SendField::Recipient);
     ASSERT_TRUE(person_.AllAnswered());
-    EXPECT_EQ(person_.boxes.back().text, ProviderLinkNotYetText());
-    EXPECT_EQ(person_.boxes.back().icon, BoxIcon::Warning);
+    EXPECT_EQ(person_.boxes.back().text, ProviderFaultText(data::ProviderFault::EmptyHost));
 
     const std::vector<SendReportEntry> before = Journal();
     person_.Expect(0);
     UpdateJournalStates(
         program_->Exchange(), [](bool) { ADD_FAILURE() << "the page was disabled"; },
         [] { ADD_FAILURE() << "the journal was reloaded"; });
-    EXPECT_EQ(person_.boxes.back().text, ProviderLinkNotYetText());
+    EXPECT_EQ(person_.boxes.back().text, ProviderFaultText(data::ProviderFault::EmptyHost));
     EXPECT_FALSE(program_->Session().Gateway().connected());
 
     const std::vector<SendReportEntry> after = Journal();
