@@ -49,9 +49,9 @@ class ProviderSession {
     // Sends every message of `batch`, at most the account's window of submit_sm awaiting their
     // answer, and reports each message once through `onResult` as its parts settle. Every
     // message is reported before Submit returns, whatever happens. The status says how the
-    // session stands: kNone, or why it ended (the session is then closed) or kCancelled (the
-    // messages not sent yet are reported kNotSent; the link is kept when every sent part got
-    // its answer, else closed).
+    // session stands: kNone, or why it ended (the session is then closed) or kCancelled (no
+    // part goes after the stop; the answers awaited are waited for, bounded, and the link is
+    // kept when every one came, else closed).
     SessionStatus Submit(const std::vector<OutgoingMessage>& batch, const ResultHandler& onResult);
 
     // Serves the links for `wait` (real time, not scaled), handing receipts to the receipt

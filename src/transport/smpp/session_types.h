@@ -87,8 +87,9 @@ struct OutgoingMessage {
 enum class RecipientOutcome {
     kAccepted,  // the SMSC took every part: messageIds holds one id a part
     kRefused,   // the SMSC refused a part (commandStatus); its later parts were not sent
-    kLost,      // a part was sent and no answer came before the link ended: it may or may not
-                // have been taken, and it is never sent again by the session
+    kLost,      // the link ended (or the stop came) with the message part way: a part sent
+                // and left unanswered (lostParts; it may or may not have been taken) or, after
+                // parts taken, parts never sent. The session never sends any of it again.
     kNotSent,   // nothing of it reached the SMSC (the link ended or the stop came first)
     kInvalid,   // the recipient or the text cannot go (detail says); nothing sent
 };
