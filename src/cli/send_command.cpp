@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "app/send/composer.h"
+#include "app/send/provider_link.h"
 #include "app/send/recipient_list.h"
 #include "app/send/send_options_form.h"
-#include "app/send/provider_link.h"
 #include "app/send/send_run.h"
 #include "cli/arguments.h"
 #include "cli/cli_session.h"

@@ -23,7 +23,8 @@ ProviderReceipts::ProviderReceipts(ProgramFiles& files, ProgramStatus& status,
     : files_(files), status_(status), notices_(notices), listener_([this] {
           // On the listener's thread: one queued drain at a time.
           if (!drainPosted_.exchange(true))
-              QMetaObject::invokeMethod(&context_, [this] { Drain(); }, Qt::QueuedConnection);
+              QMetaObject::invokeMethod(
+                  &context_, [this] { Drain(); }, Qt::QueuedConnection);
       }) {}
 
 ProviderReceipts::~ProviderReceipts() {

@@ -269,7 +269,15 @@ bool SendToProvider(ExchangeParts program, OutlookSource& outlook, const Recipie
     status.SetProgress(5);
     std::vector<protocol::smpp::Receipt> receipts;
     const ProviderAccount& account = program.files.Provider().account;
-    ProviderSession session(ProviderSessionSettings(true));
+    smpp::SessionSettings settings = ProviderSessionSettings(true);
+    // The session pauses by itself when the provider asks to slow down; its log line of each
+    // throttled answer lets the status bar say why the run waits.
+    settings.log = [&](const std::string& line) {
+        if (line.find("ESME_RTHROTTLED") != std::string::npos ||
+            line.find("ESME_RMSGQFUL") != std::string::npos)
+            status.SetStatus(ProviderThrottledStatus());
+    };
+    ProviderSession session(std::move(settings));
     session.SetReceiptHandler(
         [&](const protocol::smpp::Receipt& receipt) { receipts.push_back(receipt); });
     const SessionStatus opened = session.Open(account);

@@ -1,15 +1,167 @@
-// The provider account's send and refresh: an incomplete account is refused before any contact
-// and loses nothing; the composer's rule and counters on that kind.
+// The send run and the refresh on the SMPP provider account against the local provider side:
+// a group send whose text goes in parts, a lost link, throttling, a refused bind, the options a
+// provider cannot carry, an incomplete account; the composer's rule and counters on that kind.
 #include <gtest/gtest.h>
 
 #include "app/account/provider_texts.h"
+#include "app/journal/provider_states.h"
 #include "app/send/composer.h"
-#include "app/send/send_flow_fixture.h"
+#include "app/send/provider_flow_fixture.h"
+#include "app/send/provider_notices.h"
+#include "app/send/send_notices.h"
+#include "protocol/smpp/command_status.h"
 
 namespace ondapost::app {
 namespace {
 
 using data::AccountKind;
+
+constexpr std::uint32_t kSubmitSm = 0x00000004;
+constexpr std::uint32_t kBindTransceiver = 0x00000009;
+
+// 100 Cyrillic letters and an emoji: UCS-2, 103 units, two parts of at most 67.
+QString LongUnicodeText() {
+    return QString(100, QChar(0x0436)) + QString::fromUtf8(" \xF0\x9F\x98\x80");
+}
+
+TEST_F(ProviderFlowTest, GroupSendInPartsArrivesWholeAndIsFollowedToDelivery) {
+    MakeFriends();
+    person_.Expect(ids::kGroupSendDone);
+    const QString text = LongUnicodeText();
+    ASSERT_EQ(Send("Amis", text.toUtf8().constData(), true), std::nullopt);
+    EXPECT_EQ(person_.boxes.back().text, QStringLiteral("3/3 ") + Text(ids::kGroupSendDone));
+
+    // The phones got the whole text, each from its two parts, each message once.
+    const auto messages = server_->store().Messages();
+    ASSERT_EQ(messages.size(), 3U);
+    for (const auto& message : messages) {
+        EXPECT_EQ(message.parts, 2U);
+        EXPECT_EQ(QString::fromStdString(message.utf8), text);
+        EXPECT_EQ(message.data_coding, 8);
+    }
+    EXPECT_EQ(server_->PdusReceived(kSubmitSm), 6U);
+
+    // Let the receipts come, then "Mettre à jour": every entry delivered.
+    RunEvents(100);
+    UpdateJournalStates(
+        program_->Exchange(), [](bool) {}, [] {});
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 3U);
+    for (const SendReportEntry& entry : journal) {
+        EXPECT_GT(entry.batchNumber, 0);
+        EXPECT_EQ(entry.batchNumber, journal[0].batchNumber);
+        EXPECT_EQ(entry.state, kProviderStateDelivered) << entry.recipientNumber;
+        EXPECT_NE(entry.flags & data::kReportFinal, 0);
+        EXPECT_EQ(entry.messageRef, 0) << "no operator reference to ask the gateway about";
+        // Windows-1252 has none of these letters: the journal keeps their place.
+        EXPECT_EQ(std::string(entry.messageText), std::string(100, '?') + " ?");
+        const std::vector<data::SmppPart> parts = PartsOf(entry);
+        ASSERT_EQ(parts.size(), 2U);
+        for (const data::SmppPart& part : parts) {
+            EXPECT_FALSE(part.messageId.empty());
+            EXPECT_EQ(part.state, data::SmppPartState::Delivered);
+        }
+    }
+    EXPECT_EQ(Label(journal[0]), "Amis (Dupont Jean)");
+    EXPECT_EQ(Person(1).sentCount, 1);
+    EXPECT_EQ(Person(1).acceptedCount, 1);
+    EXPECT_EQ(Person(4).sentCount, 0);
+    EXPECT_FALSE(notifier_.notices.empty()) << "the desktop heard of the deliveries";
+}
+
+TEST_F(ProviderFlowTest, LostLinkMidRunReportsTheRestAndSendsNothingTwice) {
+    UseProvider(1);
+    // The bind and two submits are served; the link closes on the third submit.
+    server_->DropLinkAfter(3);
+    person_.Expect(ids::kSeeJournal);
+    EXPECT_EQ(
+        Send("+33611111111,+33622222222,+33633333333,+33644444444,+33655555555", "Bonjour", true),
+        SendField::Recipient);
+    const QString told = person_.boxes.back().text;
+    EXPECT_TRUE(
+        told.contains(QString::fromUtf8("La liaison avec le fournisseur SMPP a été perdue")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("+33633333333 : ") + ProviderLostText()))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("+33644444444, +33655555555 : ") + NotSentText()))
+        << told.toStdString();
+
+    std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 3U) << "the two taken and the one lost; none for the unsent";
+    EXPECT_STREQ(journal[2].recipientNumber, "+33633333333");
+    EXPECT_EQ(journal[2].state, kProviderStateUnknown);
+    EXPECT_EQ(journal[2].detail, kProviderDetailLinkLost);
+    EXPECT_NE(journal[2].flags & data::kReportFinal, 0);
+    EXPECT_EQ(PartsOf(journal[2]),
+              (std::vector<data::SmppPart>{{"", data::SmppPartState::Lost, ""}}));
+    EXPECT_EQ(server_->store().Messages().size(), 2U);
+
+    // A refresh asks about the two taken, and sends nothing again.
+    RunEvents(50);
+    UpdateJournalStates(
+        program_->Exchange(), [](bool) {}, [] {});
+    journal = Journal();
+    EXPECT_EQ(journal[0].state, kProviderStateDelivered);
+    EXPECT_EQ(journal[1].state, kProviderStateDelivered);
+    EXPECT_EQ(journal[2].state, kProviderStateUnknown);
+    EXPECT_EQ(server_->PdusReceived(kSubmitSm), 2U);
+    EXPECT_EQ(server_->store().Messages().size(), 2U);
+}
+
+TEST_F(ProviderFlowTest, ThrottledSubmitsWaitAndGoOnceOrAreReportedRefused) {
+    server_->Throttle(protocol::smpp::kStatusThrottled, 2);
+    person_.Expect(ids::kSentToGateway);
+    ASSERT_EQ(Send("+33611111111", "Doucement", false), std::nullopt);
+    EXPECT_EQ(server_->PdusReceived(kSubmitSm), 3U);
+    ASSERT_EQ(server_->store().Messages().size(), 1U) << "taken once, after two refusals";
+
+    server_->Throttle(protocol::smpp::kStatusQueueFull, gateway_sim::kUntilCleared);
+    person_.Expect(ids::kSeeJournal);
+    EXPECT_EQ(Send("+33622222222", "Encore", false), SendField::Recipient);
+    EXPECT_TRUE(
+        person_.boxes.back().text.contains(ProviderRefusedText(protocol::smpp::kStatusQueueFull)))
+        << person_.boxes.back().text.toStdString();
+    EXPECT_EQ(server_->store().Messages().size(), 1U);
+    const std::vector<SendReportEntry> journal = Journal();
+    ASSERT_EQ(journal.size(), 2U);
+    EXPECT_EQ(journal[1].state, kProviderStateFailed);
+    EXPECT_NE(journal[1].flags & data::kReportFinal, 0);
+}
+
+TEST_F(ProviderFlowTest, RefusedBindIsToldAndNothingIsWritten) {
+    UseProvider(10, "wrong");
+    person_.Expect(0);
+    EXPECT_EQ(Send("+33611111111", "Bonjour", false), SendField::Recipient);
+    const QString told = person_.boxes.back().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("ESME_RINVPASWD"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("a refusé l'identification")))
+        << told.toStdString();
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(server_->PdusReceived(kSubmitSm), 0U);
+}
+
+TEST_F(ProviderFlowTest, OptionsAProviderCannotCarryAreRefusedBeforeAnyContact) {
+    options_.deferred = true;
+    options_.deferredTime = std::time(nullptr) + 3600;
+    person_.Expect(0);
+    EXPECT_EQ(Send("+33611111111", "Plus tard", false), SendField::Options);
+    EXPECT_EQ(person_.boxes.back().text, ProviderOptionsRefusal(options_));
+    options_ = FreshSendOptions(0);
+    options_.emailOnFailure = true;
+    person_.Expect(0);
+    EXPECT_EQ(Send("+33611111111", "Courriel", false), SendField::Options);
+    EXPECT_EQ(person_.boxes.back().text, ProviderOptionsRefusal(options_));
+    EXPECT_EQ(server_->PdusReceived(kBindTransceiver), 0U);
+    EXPECT_TRUE(Journal().empty());
+
+    // A flash message goes.
+    options_ = FreshSendOptions(0);
+    options_.flash = true;
+    person_.Expect(ids::kSentToGateway);
+    EXPECT_EQ(Send("+33611111111", "Flash", false), std::nullopt);
+    ASSERT_EQ(Journal().size(), 1U);
+    EXPECT_NE(Journal()[0].flags & data::kReportFlash, 0);
+}
 
 TEST_F(SendFlowTest, IncompleteProviderAccountRefusesSendAndRefreshLosingNothing) {
     UseAccount("demo", "demo", 1);
