@@ -95,8 +95,8 @@ QString ProviderOptionsRefusal(const transport::SendOptions& options) {
 }
 
 QString ProviderIdsUnreadableText(const std::string& path) {
-    return Tr("Le fichier des références des messages envoyés par le fournisseur SMPP ne peut "
-              "pas être lu : %1. Rien n'a été envoyé.")
+    return Tr("Le fichier des références des messages du fournisseur SMPP ne peut pas être lu : "
+              "%1. Il est laissé tel quel, et rien n'est envoyé ni mis à jour.")
         .arg(QString::fromStdString(path));
 }
 

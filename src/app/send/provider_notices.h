@@ -26,8 +26,8 @@ QString ProviderInvalidText();
 // Options the provider cannot carry: empty when it can carry them all.
 QString ProviderOptionsRefusal(const transport::SendOptions& options);
 
-// The id file beside the journal cannot be read or written: nothing is sent, so that every
-// message sent can be followed.
+// The id file beside the journal cannot be read (nothing is sent or updated, so that every
+// message sent can be followed) or written (the run stops there).
 QString ProviderIdsUnreadableText(const std::string& path);
 QString ProviderIdsNotWrittenText();
 
