@@ -97,8 +97,8 @@ void SendPage::Recount() {
                                 Signature(), signatureCheck()->isChecked());
     remainingLabel()->setText(counters.remaining);
     smsCountLabel()->setText(counters.smsCount);
-    composer_->encodingLabel()->setText(counters.encoding);
-    composer_->encodingLabel()->setVisible(!counters.encoding.isEmpty());
+    encodingLabel()->setText(counters.encoding);
+    encodingLabel()->setVisible(!counters.encoding.isEmpty());
 }
 
 void SendPage::UpdateEnabling(bool enabled) {
