@@ -145,6 +145,17 @@ TEST_F(SmppIdsTest, AnotherVersionOrAFolderIsLeftAlone) {
     EXPECT_FALSE(file.Rewrite([](const SmppEntryKey&) { return true; }));
     EXPECT_EQ(Text(), newer);
 
+    // A first line cut short, or one that names no version, is only a bad line.
+    for (const char* damaged : {"ONDAPOST-SMPP-IDS ONDA1", "ONDAPOST-SMPP-I"}) {
+        fixture::WriteText(path_, damaged);
+        ASSERT_EQ(file.Load(path_), SmppIdsLoad::Ok) << damaged;
+        ASSERT_TRUE(file.Put(Record(1, 2, {{"x", SmppPartState::Pending, ""}}))) << damaged;
+        SmppIdFile again;
+        ASSERT_EQ(again.Load(path_), SmppIdsLoad::Ok) << damaged;
+        EXPECT_EQ(again.badLines(), 1U) << damaged;
+        EXPECT_NE(again.Find({1, 2}), nullptr) << damaged;
+    }
+
     fs::remove(path_);
     fs::create_directory(path_);
     EXPECT_EQ(file.Load(path_), SmppIdsLoad::Unreadable);

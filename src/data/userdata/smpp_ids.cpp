@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 
 #include "data/userdata/data_file.h"
 
@@ -223,9 +224,14 @@ SmppIdsLoad SmppIdFile::Load(const std::string& path) {
         if (line.ends_with('\r'))
             line.remove_suffix(1);  // edited on another system
         if (first && line.starts_with("ONDAPOST-SMPP-IDS ")) {
-            if (line != kSmppIdsHeader)
-                return SmppIdsLoad::NewerFormat;
             first = false;
+            // Another version's number: its lines may mean something else, so none is read.
+            const std::string_view version = line.substr(std::strlen("ONDAPOST-SMPP-IDS "));
+            std::uint32_t number = 0;
+            if (line != kSmppIdsHeader && ParseDecimal(version, &number))
+                return SmppIdsLoad::NewerFormat;
+            if (line != kSmppIdsHeader)
+                ++badLines_;
             continue;
         }
         first = false;
