@@ -116,7 +116,7 @@ TEST_F(SessionTest, ThrottledSubmitsPauseThenGoAgainAndNothingIsSentTwice) {
 
 TEST_F(SessionTest, ThrottlingPastTheBoundReportsTheMessageRefused) {
     server_->Throttle(0x14, kUntilCleared);  // ESME_RMSGQFUL
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     settings.maxThrottleRetries = 2;
     Open(Account(), settings);
     ASSERT_TRUE(SubmitAll(Batch(1, u"Encore")).ok());
@@ -182,8 +182,8 @@ TEST_F(SessionTest, ALinkDroppedMidBatchReportsTheUnansweredLostAndSendsNothingA
 }
 
 TEST_F(SessionTest, ASilentServerFillsTheWindowThenTheWaitEnds) {
-    SessionSettings settings;
-    settings.responseTimeout = std::chrono::milliseconds(10000);  // 100 ms at the tests' scale
+    SessionSettings settings = Roomy();
+    settings.responseTimeout = std::chrono::milliseconds(30000);  // 300 ms at the tests' scale
     Open(Account(), settings);
     server_->StaySilent(kSubmitSm, kUntilCleared);
     const SessionStatus status = SubmitAll(Batch(12, u"Allô ?"));
@@ -196,7 +196,7 @@ TEST_F(SessionTest, ASilentServerFillsTheWindowThenTheWaitEnds) {
 }
 
 TEST_F(SessionTest, TheStopEndsTheBatchWithTheRestNotSent) {
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     std::size_t reported = 0;
     settings.stopRequested = [&reported] { return reported >= 3; };
     data::ProviderAccount account = Account();

@@ -55,7 +55,7 @@ TEST_F(SessionTest, RefusedBindsGiveTheirStatusAndLeaveNothingOpen) {
             account.systemId = refused.systemId;
             account.password = refused.password;
             account.bind = kind;
-            ProviderSession session;
+            ProviderSession session(Roomy());
             const SessionStatus status = session.Open(account);
             EXPECT_EQ(status.error, SessionError::kBindRefused) << refused.systemId;
             EXPECT_EQ(status.commandStatus, refused.status) << refused.systemId;
@@ -69,7 +69,7 @@ TEST_F(SessionTest, RefusedBindsGiveTheirStatusAndLeaveNothingOpen) {
 TEST_F(SessionTest, UnfitAccountsAndUnreachableHostsAreClearErrors) {
     data::ProviderAccount noSender = Account();
     noSender.sender = "";
-    ProviderSession session;
+    ProviderSession session(Roomy());
     EXPECT_EQ(session.Open(noSender).error, SessionError::kBadAccount);
 
     data::ProviderAccount unknownHost = Account();
@@ -84,7 +84,7 @@ TEST_F(SessionTest, UnfitAccountsAndUnreachableHostsAreClearErrors) {
 
 TEST_F(SessionTest, ABindNeverAnsweredEndsInATimeout) {
     server_->StaySilent(0x00000009, gateway_sim::kUntilCleared);
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     settings.responseTimeout = std::chrono::milliseconds(5000);  // 50 ms at the tests' scale
     ProviderSession session(settings);
     const SessionStatus status = session.Open(Account());
@@ -96,7 +96,7 @@ TEST_F(SessionTest, ABindNeverAnsweredEndsInATimeout) {
 TEST_F(SessionTest, AStopDuringTheBindEndsItAsCancelled) {
     server_->StaySilent(0x00000009, gateway_sim::kUntilCleared);
     int asked = 0;
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     settings.responseTimeout = std::chrono::hours(1);
     settings.stopRequested = [&asked] { return ++asked > 3; };
     ProviderSession session(settings);
@@ -143,7 +143,7 @@ class TlsSessionTest : public SessionTest {
 
 TEST_F(TlsSessionTest, ACertificateTrustedForTheHostBindsAndSends) {
     ServeTlsFor("localhost");
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     settings.extraCaFile = certificate_;
     Open(TlsAccount(), settings);
     ASSERT_TRUE(SubmitAll(Batch(2, u"Par TLS")).ok());
@@ -156,14 +156,14 @@ TEST_F(TlsSessionTest, ACertificateTrustedForTheHostBindsAndSends) {
 
 TEST_F(TlsSessionTest, ACertificateForAnotherHostOrUntrustedIsRejected) {
     ServeTlsFor("smsc.example.net");
-    SessionSettings trusted;
+    SessionSettings trusted = Roomy();
     trusted.extraCaFile = certificate_;
     ProviderSession otherHost(trusted);
     const SessionStatus status = otherHost.Open(TlsAccount());
     EXPECT_EQ(status.error, SessionError::kCertificateRejected);
     EXPECT_NE(status.detail.find("localhost"), std::string::npos) << status.detail;
 
-    ProviderSession untrusted;  // the system's store alone knows nothing of it
+    ProviderSession untrusted(Roomy());  // the system's store alone knows nothing of it
     EXPECT_EQ(untrusted.Open(TlsAccount()).error, SessionError::kCertificateRejected);
     EXPECT_EQ(server_->BoundSessions(), 0u);
     EXPECT_EQ(server_->store().Messages().size(), 0u);

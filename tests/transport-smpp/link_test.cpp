@@ -33,7 +33,7 @@ TEST_F(SessionTest, ReceiptsFromTheSmscAreHandedOnWithTheirFate) {
     EXPECT_EQ(first.errorCode, "005");
     EXPECT_EQ(second.state, ReceiptState::kDelivered);
     EXPECT_EQ(second.doneDate.size(), 10u);
-    EXPECT_EQ(server_->PdusReceived(kDeliverSmResp), 2u);
+    EXPECT_TRUE(WaitUntil([&] { return server_->PdusReceived(kDeliverSmResp) == 2; }));
 }
 
 TEST_F(SessionTest, ReceiptsByTextAloneAndForUnknownIdsAreHandedOn) {
@@ -52,7 +52,7 @@ TEST_F(SessionTest, ReceiptsByTextAloneAndForUnknownIdsAreHandedOn) {
     EXPECT_EQ(receipts_[0].doneDate, "2312011205");
     EXPECT_EQ(receipts_[1].messageId, "ABC-123");
     EXPECT_EQ(receipts_[1].state, ReceiptState::kDelivered);
-    EXPECT_EQ(server_->PdusReceived(kDeliverSmResp), 2u);
+    EXPECT_TRUE(WaitUntil([&] { return server_->PdusReceived(kDeliverSmResp) == 2; }));
     EXPECT_TRUE(session_->isOpen());
 }
 
@@ -66,7 +66,7 @@ TEST_F(SessionTest, AReceiptThatCannotBeReadIsAnsweredAndTheLinkStays) {
 }
 
 TEST_F(SessionTest, EnquireLinkGoesOnAnIdleLinkAndIsAnsweredWhenTheSmscAsks) {
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     settings.enquireInterval = std::chrono::milliseconds(2000);  // 20 ms at the tests' scale
     Open(Account(), settings);
     EXPECT_TRUE(session_->Listen(std::chrono::milliseconds(200)).ok());
@@ -79,9 +79,9 @@ TEST_F(SessionTest, EnquireLinkGoesOnAnIdleLinkAndIsAnsweredWhenTheSmscAsks) {
 }
 
 TEST_F(SessionTest, AnEnquireLinkLeftUnansweredDeclaresTheLinkDead) {
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     settings.enquireInterval = std::chrono::milliseconds(2000);
-    settings.responseTimeout = std::chrono::milliseconds(5000);
+    settings.responseTimeout = std::chrono::milliseconds(30000);
     Open(Account(), settings);
     server_->StaySilent(kEnquireLink, gateway_sim::kUntilCleared);
     const SessionStatus status = session_->Listen(std::chrono::seconds(5));
@@ -177,7 +177,7 @@ TEST_F(SessionTest, WaitsRunThePumpHookUnlessToldNot) {
     EXPECT_TRUE(session_->Listen(std::chrono::milliseconds(200)).ok());
     EXPECT_GE(pumped.load(), 2);
 
-    SessionSettings quiet;
+    SessionSettings quiet = Roomy();
     quiet.runPumpHook = false;
     Open(Account(), quiet);
     pumped = 0;
@@ -187,7 +187,7 @@ TEST_F(SessionTest, WaitsRunThePumpHookUnlessToldNot) {
 }
 
 TEST_F(SessionTest, ListeningOnAWorkerThreadEndsOnCancelFromAnother) {
-    SessionSettings settings;
+    SessionSettings settings = Roomy();
     settings.runPumpHook = false;
     Open(Account(), settings);
     std::atomic<bool> ended{false};

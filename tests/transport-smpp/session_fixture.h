@@ -51,9 +51,24 @@ inline Bytes ReceiptPdu(std::uint32_t sequence, const std::string& text,
         .pdu(kDeliverSm, 0, sequence);
 }
 
+// Settings whose bounds a loaded machine (sanitizers, parallel tests) stays well within; the
+// tests of a bound set their own.
+inline SessionSettings Roomy() {
+    SessionSettings settings;
+    settings.connectTimeout = std::chrono::minutes(10);  // 6 s at the tests' scale
+    settings.responseTimeout = std::chrono::minutes(10);
+    settings.unbindTimeout = std::chrono::minutes(1);
+    return settings;
+}
+
 class SessionTest : public ::testing::Test {
   protected:
     void SetUp() override { StartServer({}); }
+    // The session first: its Close may still hand a receipt to receipts_.
+    ~SessionTest() override {
+        session_.reset();
+        server_.reset();
+    }
 
     void StartServer(gateway_sim::smpp::SmppServerOptions options) {
         session_.reset();
@@ -77,7 +92,8 @@ class SessionTest : public ::testing::Test {
     }
 
     // A session opened on `account`, its receipts kept in receipts_.
-    ProviderSession& Open(const data::ProviderAccount& account, SessionSettings settings = {}) {
+    ProviderSession& Open(const data::ProviderAccount& account,
+                          SessionSettings settings = Roomy()) {
         session_ = std::make_unique<ProviderSession>(std::move(settings));
         session_->SetReceiptHandler(
             [this](const protocol::smpp::Receipt& receipt) { receipts_.push_back(receipt); });

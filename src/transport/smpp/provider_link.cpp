@@ -96,8 +96,27 @@ struct AddressList {
     }
 };
 
+bool IsIpAddress(const std::string& host) {
+    in6_addr address{};
+    return ::inet_pton(AF_INET, host.c_str(), &address) == 1 ||
+           ::inet_pton(AF_INET6, host.c_str(), &address) == 1;
+}
+
 SessionStatus Resolve(const LinkTarget& target, Deadline deadline, const Tick& tick,
                       AddressList* addresses) {
+    if (IsIpAddress(target.host)) {  // nothing to look up: no thread, no wait
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+        const int result = ::getaddrinfo(target.host.c_str(), std::to_string(target.port).c_str(),
+                                         &hints, &addresses->list);
+        if (result != 0 || addresses->list == nullptr) {
+            return Failed(SessionError::kResolveFailed,
+                          target.host + " is not a usable address: " + ::gai_strerror(result));
+        }
+        return {};
+    }
     auto lookup = std::make_shared<Lookup>();
     const std::string host = target.host;
     const std::string service = std::to_string(target.port);
@@ -144,12 +163,6 @@ SessionStatus Resolve(const LinkTarget& target, Deadline deadline, const Tick& t
     }
     addresses->list = lookup->found;
     return {};
-}
-
-bool IsIpAddress(const std::string& host) {
-    in6_addr address{};
-    return ::inet_pton(AF_INET, host.c_str(), &address) == 1 ||
-           ::inet_pton(AF_INET6, host.c_str(), &address) == 1;
 }
 
 }  // namespace
@@ -318,6 +331,9 @@ bool ProviderLink::ReadAvailable(std::vector<std::uint8_t>* into, SessionStatus*
         const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
         if (got > 0) {
             into->insert(into->end(), chunk, chunk + got);
+            // A short read emptied the socket: asking again would only hear EAGAIN.
+            if (static_cast<std::size_t>(got) < sizeof chunk)
+                return true;
             continue;
         }
         if (got < 0 && errno == EINTR)

@@ -180,6 +180,7 @@ class SessionCore {
     // Throttling: no submit before pauseUntil_; the next pause lasts pause_.
     Clock::time_point pauseUntil_;
     std::chrono::milliseconds pause_{0};
+    Clock::time_point lastPump_;
 };
 
 std::uint32_t SessionCore::NextSequence() {
@@ -339,8 +340,12 @@ SessionCore::Served SessionCore::ServeOnce(Clock::time_point until, bool cancell
             }
         }
     }
-    if (settings_.runPumpHook)
+    // The hook once a slice, not once a PDU: a busy link must not spend its time on the window.
+    const auto now = Clock::now();
+    if (settings_.runPumpHook && (ready == 0 || now - lastPump_ >= platform::kPumpSlice)) {
+        lastPump_ = now;
         platform::RunPumpHook();
+    }
     if (cancellable && CancelAsked())
         return Served::kCancelled;
     return Served::kOk;
@@ -517,7 +522,7 @@ SessionStatus SessionCore::Open(const data::ProviderAccount& account) {
         const SessionStatus connected = slot->link.Connect(
             target, Clock::now() + ScaledWait(settings_.connectTimeout), [this] { return Tick(); });
         if (!connected.ok()) {
-            CloseLinks();
+            Close();  // a link already bound is unbound
             if (connected.error == SessionError::kCancelled)
                 return Cancelled();
             Log(connected.detail);
@@ -533,7 +538,7 @@ SessionStatus SessionCore::Open(const data::ProviderAccount& account) {
         const std::uint32_t sequence =
             Request(bound, command, bind, RequestKind::kBind, settings_.responseTimeout);
         if (sequence == 0) {
-            CloseLinks();
+            Close();  // a link already bound is unbound
             return ended_.ok() ? SessionStatus{SessionError::kBadAccount, 0,
                                                "the bind could not be written"}
                                : ended_;
@@ -541,12 +546,12 @@ SessionStatus SessionCore::Open(const data::ProviderAccount& account) {
         proto::Pdu answer;
         const SessionStatus answered = AwaitAnswer(sequence, &answer);
         if (!answered.ok()) {
-            CloseLinks();
+            Close();  // a link already bound is unbound
             return answered;
         }
         const std::uint32_t status = answer.header.commandStatus;
         if (answer.header.commandId == proto::kGenericNack || status != proto::kStatusOk) {
-            CloseLinks();
+            Close();  // a link already bound is unbound
             const std::uint32_t refused =
                 status != proto::kStatusOk ? status : proto::kStatusBindFailed;
             Log(std::string(CommandName(command)) + " refused: " + StatusText(refused));

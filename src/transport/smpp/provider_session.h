@@ -40,6 +40,8 @@ class ProviderSession {
     ProviderSession& operator=(const ProviderSession&) = delete;
 
     // Receipts read during any later call go to `handler` (null: read, answered, dropped).
+    // Close and the destructor serve the link too: what the handler touches must outlive the
+    // session, or the handler be cleared first.
     void SetReceiptHandler(ReceiptHandler handler);
 
     // Connects and binds as the account says. On a failure nothing stays open.
@@ -64,8 +66,8 @@ class ProviderSession {
     SessionStatus Query(const std::string& messageId, QueryResult* result,
                         std::uint32_t* refusedStatus);
 
-    // Unbinds (waiting at most settings.unbindTimeout for each unbind_resp) and closes.
-    // Safe on a closed session.
+    // Unbinds (waiting at most settings.unbindTimeout for each unbind_resp) and closes; a
+    // stop does not cut it short, its bound does. Safe on a closed session.
     void Close();
 
     // From any thread: the wait in progress (or the next one) ends as kCancelled.
