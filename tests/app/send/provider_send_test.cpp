@@ -70,6 +70,8 @@ TEST_F(ProviderFlowTest, GroupSendInPartsArrivesWholeAndIsFollowedToDelivery) {
 }
 
 TEST_F(ProviderFlowTest, LostLinkMidRunReportsTheRestAndSendsNothingTwice) {
+    // Receipts late enough (0.6 s) that no deliver_sm_resp of ours counts among the PDUs below.
+    StartProvider(std::chrono::milliseconds(60000));
     UseProvider(1);
     // The bind and two submits are served; the link closes on the third submit.
     server_->DropLinkAfter(3);
@@ -96,8 +98,8 @@ TEST_F(ProviderFlowTest, LostLinkMidRunReportsTheRestAndSendsNothingTwice) {
               (std::vector<data::SmppPart>{{"", data::SmppPartState::Lost, ""}}));
     EXPECT_EQ(server_->store().Messages().size(), 2U);
 
-    // A refresh asks about the two taken, and sends nothing again.
-    RunEvents(50);
+    // A refresh learns what became of the two taken, and sends nothing again.
+    RunEvents(700);
     UpdateJournalStates(
         program_->Exchange(), [](bool) {}, [] {});
     journal = Journal();
