@@ -207,7 +207,8 @@ void CMainFrame::ChooseLanguage(int languageId) {
     BuildMenu();
     status_->SetCancelText(CancelText());
     DestroyPanels();
-    // The window is on screen: all the pages at once, before the start-up check reloads them.
+    // The window is on screen: all the pages at once, and not reloaded as they are made, as
+    // the start-up check below reloads them once their drafts are back.
     const bool checkBegun = std::exchange(startupCheckBegun_, false);
     BuildPanels();
     BuildRemainingPages();

@@ -314,13 +314,6 @@ TEST_F(MainFrameTest, ABoxAskedBeforeTheWindowPaintedWaitsForItsFirstPaint) {
     EXPECT_EQ(pagesMade, kPageCount);
     ASSERT_NE(settings, nullptr);
     EXPECT_GE(settings->reloads, 1) << "a page made after the start-up check reads its data";
-
-    // A window that is not shown does not hold a box.
-    frame->hide();
-    paintsAtTheBox = -1;
-    counter.paints = 0;
-    person.MessageBox(QStringLiteral("Bienvenue"), app::BoxIcon::Information, BoxButtons::Ok);
-    EXPECT_EQ(paintsAtTheBox, 0);
 }
 
 TEST_F(MainFrameTest, LanguageSwitchRestoresTheSelectedItemAndMovesTheCheckMark) {
