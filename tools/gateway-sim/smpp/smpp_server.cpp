@@ -330,6 +330,7 @@ bool SmppServer::HandlePdu(const std::shared_ptr<Connection>& connection, int id
         }
         if (drop_after_ > 0)
             --drop_after_;
+        ++received_[command_id];
     }
     const bool is_response = (command_id & proto::kResponseBit) != 0;
     const std::vector<Fault> faults = is_response ? std::vector<Fault>() : faults_.Take(command_id);
@@ -646,6 +647,17 @@ void SmppServer::SendMalformedPdu(MalformedKind kind) {
         }
         SendRaw(*connection, octets);
     }
+}
+
+void SmppServer::SendRawPdu(const std::vector<uint8_t>& octets) {
+    for (const auto& connection : Bound())
+        SendRaw(*connection, octets);
+}
+
+size_t SmppServer::PdusReceived(uint32_t command_id) {
+    std::lock_guard lock(behaviour_mutex_);
+    const auto found = received_.find(command_id);
+    return found == received_.end() ? 0 : found->second;
 }
 
 void SmppServer::UnbindAll() {

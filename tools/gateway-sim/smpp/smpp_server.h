@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -81,6 +82,9 @@ class SmppServer {
     size_t BoundSessions();
     // generic_nack PDUs the clients sent us (answers to SendUnknownCommand...).
     size_t NacksReceived() const { return nacks_received_; }
+    // PDUs of this command id (requests or responses) the clients sent us, the unanswered ones
+    // included, the one a dropped link closes on excluded.
+    size_t PdusReceived(uint32_t command_id);
 
     // Behaviours on demand. `times` counts PDUs, or gateway_sim::kUntilCleared.
     // The next submits are refused with this status (ESME_RTHROTTLED, ESME_RMSGQFUL...).
@@ -98,6 +102,9 @@ class SmppServer {
     // Sent at once to every bound session.
     void SendUnknownCommand(uint32_t command_id = kUnknownCommandId);
     void SendMalformedPdu(MalformedKind kind);
+    // These octets as they are (a test's own PDU: a receipt for an id we never gave, an answer
+    // to nothing, an enquire_link).
+    void SendRawPdu(const std::vector<uint8_t>& octets);
     // Unbinds every bound session; each link closes when its unbind_resp arrives.
     void UnbindAll();
 
@@ -143,7 +150,8 @@ class SmppServer {
     std::deque<std::pair<ReceiptOutcome, int>> outcomes_;
     int rate_limit_ = 0;
     std::deque<std::chrono::steady_clock::time_point> recent_submits_;
-    int drop_after_ = -1;  // -1: never
+    int drop_after_ = -1;                  // -1: never
+    std::map<uint32_t, size_t> received_;  // by command id
 
     int listen_fd_ = -1;
     int wake_fd_ = -1;
