@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "gateway-sim/core/connection_threads.h"
 #include "gateway-sim/smpp/link.h"
 #include "gateway-sim/smpp/provider_store.h"
 #include "gateway-sim/tcp/faults.h"
@@ -73,7 +74,7 @@ class SmppServer {
     // Listens on the port (0: an ephemeral one). False, with the reason, when it cannot or
     // when the TLS certificate or key does not load.
     bool Start(uint16_t port, std::string* error = nullptr);
-    uint16_t port() const { return port_; }
+    uint16_t port() const { return threads_.port(); }
     // Closes the listener and every connection, and waits for the threads.
     void Stop();
 
@@ -111,7 +112,6 @@ class SmppServer {
   private:
     struct Connection {
         std::unique_ptr<Link> link;
-        std::thread thread;
         std::atomic<bool> done{false};
         std::atomic<uint32_t> next_sequence{1};
         // Guarded by the server's connections_mutex_.
@@ -120,12 +120,6 @@ class SmppServer {
         bool unbinding = false;
     };
 
-    struct PendingReceipt {
-        std::chrono::steady_clock::time_point due;
-        std::string message_id;
-    };
-
-    void AcceptLoop();
     void Serve(const std::shared_ptr<Connection>& connection, int id);
     void ReceiptsLoop();
     // False when the link should close.
@@ -137,7 +131,6 @@ class SmppServer {
     ReceiptOutcome TakeOutcome();
     bool OverRate();
     std::vector<std::shared_ptr<Connection>> Bound();
-    void ReapFinished();
     void Log(const std::string& line) const;
 
     const SmppServerOptions options_;
@@ -153,16 +146,15 @@ class SmppServer {
     int drop_after_ = -1;                  // -1: never
     std::map<uint32_t, size_t> received_;  // by command id
 
-    int listen_fd_ = -1;
-    int wake_fd_ = -1;
-    uint16_t port_ = 0;
-    std::thread accept_thread_;
+    // The sessions open now; the threads serving them are threads_'s.
     std::mutex connections_mutex_;
     std::list<std::shared_ptr<Connection>> connections_;
+    ConnectionThreads threads_;
 
     std::mutex receipts_mutex_;
     std::condition_variable receipts_changed_;
-    std::vector<PendingReceipt> receipts_;
+    // The message ids whose receipts are to go, by when.
+    std::multimap<std::chrono::steady_clock::time_point, std::string> receipts_;
     bool stopping_ = false;
     std::thread receipts_thread_;
 };
