@@ -15,6 +15,7 @@
 #include "app/journal/message_states.h"
 #include "app/quitting.h"
 #include "app/send/composer.h"
+#include "app/send/directory_tallies.h"
 #include "app/send/recipient_list.h"
 #include "app/send/send_notices.h"
 #include "app/send/send_options_form.h"
@@ -315,6 +316,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     RecipientResolver resolver(&files_.Countries(), config, *outlook_,
                                Windows1252Text(ids::kEveryone), FileAccess::ReadWrite);
     DirectoryFile* directory = resolver.Directory();
+    DirectoryTallies tallies(directory);
 
     // The messages of this pass: those an earlier pass had accepted are left out.
     AcceptedMessages sentBefore = *accepted;
@@ -424,13 +426,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 if (statsEntry > 0 && directory != nullptr &&
                     (groupPage ? (resolved.kind == RecipientKind::Group ||
                                   resolved.kind == RecipientKind::Everyone)
-                               : true) &&
-                    directory->ReadEntry(statsEntry) == statsEntry) {
-                    DirectoryEntry& person = directory->Current();
-                    ++person.sentCount;
-                    if (result == kResultOk)
-                        ++person.acceptedCount;
-                    directory->UpdateEntry();
+                               : true)) {
+                    tallies.Count(statsEntry, result == kResultOk);
                 }
             }
         }
@@ -439,6 +436,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     // The page shows what this pass did.
     totals->attempts = attempts;
     totals->accepted = acceptedNow;
+    tallies.Flush();
     if (directory != nullptr)
         directory->CloseDirectory();
 
