@@ -332,6 +332,9 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     bool journalFailed = false;
     std::vector<UnrecordedMessage> unrecorded;
     int progress = 10;
+    // "Envoi en cours... 3/4": the parts that stay the same are made once for the run.
+    const QString sendingPrefix = Text(ids::kSending) + QLatin1Char(' ');
+    const QString ofCount = QLatin1Char('/') + QString::number(messageCount);
     if (!tooFewCredits) {
         for (std::size_t index = 0; index < plan.entries.size(); ++index) {
             const std::int32_t nextBatch = report.NextBatchNumber();
@@ -346,19 +349,15 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
             for (const RecipientNumber& target : resolved.numbers) {
                 if (sentBefore.TakeOne(index, target.number))
                     continue;
-                if (plan.messageCount > 1) {
-                    status_.SetStatus(QStringLiteral("%1 %2/%3")
-                                          .arg(Text(ids::kSending))
-                                          .arg(acceptedNow + 1)
-                                          .arg(messageCount));
-                }
+                if (plan.messageCount > 1)
+                    status_.SetStatus(sendingPrefix + QString::number(acceptedNow + 1) + ofCount);
                 if (journalFailed || !gateway.connected()) {
                     // Stopped or cancelled: the rest is not attempted, only reported.
                     failures.AddNumber(target.number, notSent);
                     continue;
                 }
                 ++attempts;
-                const std::int32_t journal = report.ReserveSlot();
+                const std::int32_t journal = report.ReserveNextSlot();
                 if (firstJournal == kNoRunJournalNumber)
                     firstJournal = journal;
                 const std::string label = target.label.empty() ? destinationName : target.label;
