@@ -80,11 +80,14 @@ bool IsBatch(RecipientKind kind) {
 
 // Counted by list entry and number: the same number twice in one group is two messages.
 void AcceptedMessages::Add(std::size_t entry, const std::string& number) {
-    ++counts_[{entry, number}];
+    added_.emplace_back(entry, number);
     ++count_;
 }
 
 bool AcceptedMessages::TakeOne(std::size_t entry, const std::string& number) {
+    for (auto& message : added_)
+        ++counts_[std::move(message)];
+    added_.clear();
     const auto found = counts_.find({entry, number});
     if (found == counts_.end() || found->second == 0)
         return false;
