@@ -111,6 +111,10 @@
         <translation>Encrypted connection (TLS)</translation>
     </message>
     <message>
+        <source>Connexion chiffrée (TL&amp;S)</source>
+        <translation>&amp;Encrypted connection (TLS)</translation>
+    </message>
+    <message>
         <source>Identifiant (system_id) :</source>
         <translation>Identifier (system_id):</translation>
     </message>

@@ -111,6 +111,10 @@
         <translation>Connexion chiffrée (TLS)</translation>
     </message>
     <message>
+        <source>Connexion chiffrée (TL&amp;S)</source>
+        <translation>Connexion chiffrée (TL&amp;S)</translation>
+    </message>
+    <message>
         <source>Identifiant (system_id) :</source>
         <translation>Identifiant (system_id) :</translation>
     </message>

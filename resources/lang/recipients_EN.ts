@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Exporter...</source>
-        <translation>&amp;Export...</translation>
+        <translation>E&amp;xport...</translation>
     </message>
     <message>
         <source>Ajouter à l&apos;annuaire les contacts d&apos;un fichier vCard ou CSV</source>
@@ -20,20 +20,20 @@
         <translation>Save the directory into a vCard or CSV file</translation>
     </message>
     <message>
-        <source>Afficher les données MS Outlook</source>
-        <translation>Show MS Outlook data</translation>
+        <source>&amp;Afficher les données MS Outlook</source>
+        <translation>&amp;Show MS Outlook data</translation>
     </message>
     <message>
-        <source>Nouveau...</source>
-        <translation>New...</translation>
+        <source>&amp;Nouveau...</source>
+        <translation>&amp;New...</translation>
     </message>
     <message>
-        <source>Modifier...</source>
-        <translation>Edit...</translation>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Annuaire</source>
@@ -59,20 +59,20 @@
         <translation>Recipients:</translation>
     </message>
     <message>
-        <source>&lt;&lt; Ajouter</source>
-        <translation>&lt;&lt; Add</translation>
+        <source>&lt;&lt; &amp;Ajouter</source>
+        <translation>&lt;&lt; &amp;Add</translation>
     </message>
     <message>
-        <source>Enlever &gt;&gt;</source>
-        <translation>Remove &gt;&gt;</translation>
+        <source>&amp;Enlever &gt;&gt;</source>
+        <translation>&amp;Remove &gt;&gt;</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Liste du groupe</source>
@@ -101,16 +101,16 @@
 <context>
     <name>GroupsPage</name>
     <message>
-        <source>Nouveau...</source>
-        <translation>New...</translation>
+        <source>&amp;Nouveau...</source>
+        <translation>&amp;New...</translation>
     </message>
     <message>
-        <source>Modifier...</source>
-        <translation>Edit...</translation>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Groupes</source>
@@ -159,12 +159,12 @@ The text has %2 characters; at most %3 can be stored.</translation>
         <translation>Fax number (optional):</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -174,24 +174,24 @@ The text has %2 characters; at most %3 can be stored.</translation>
         <translation>Select a recipient</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Nouveau...</source>
-        <translation>New...</translation>
+        <source>&amp;Nouveau...</source>
+        <translation>&amp;New...</translation>
     </message>
     <message>
-        <source>Modifier...</source>
-        <translation>Edit...</translation>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Destinataires</source>

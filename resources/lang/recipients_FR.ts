@@ -20,20 +20,20 @@
         <translation>Enregistrer l&apos;annuaire dans un fichier vCard ou CSV</translation>
     </message>
     <message>
-        <source>Afficher les données MS Outlook</source>
-        <translation>Afficher les données MS Outlook</translation>
+        <source>&amp;Afficher les données MS Outlook</source>
+        <translation>&amp;Afficher les données MS Outlook</translation>
     </message>
     <message>
-        <source>Nouveau...</source>
-        <translation>Nouveau...</translation>
+        <source>&amp;Nouveau...</source>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
-        <source>Modifier...</source>
-        <translation>Modifier...</translation>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Annuaire</source>
@@ -59,20 +59,20 @@
         <translation>Liste des destinataires :</translation>
     </message>
     <message>
-        <source>&lt;&lt; Ajouter</source>
-        <translation>&lt;&lt; Ajouter</translation>
+        <source>&lt;&lt; &amp;Ajouter</source>
+        <translation>&lt;&lt; &amp;Ajouter</translation>
     </message>
     <message>
-        <source>Enlever &gt;&gt;</source>
-        <translation>Enlever &gt;&gt;</translation>
+        <source>&amp;Enlever &gt;&gt;</source>
+        <translation>&amp;Enlever &gt;&gt;</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Annuler</translation>
+        <source>A&amp;nnuler</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Liste du groupe</source>
@@ -101,16 +101,16 @@
 <context>
     <name>GroupsPage</name>
     <message>
-        <source>Nouveau...</source>
-        <translation>Nouveau...</translation>
+        <source>&amp;Nouveau...</source>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
-        <source>Modifier...</source>
-        <translation>Modifier...</translation>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Groupes</source>
@@ -159,12 +159,12 @@ Le texte compte %2 caractères ; %3 au plus peuvent être enregistrés.</transla
         <translation>Numéro de fax (facultatif) :</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Annuler</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -174,24 +174,24 @@ Le texte compte %2 caractères ; %3 au plus peuvent être enregistrés.</transla
         <translation>Sélection du destinataire</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Annuler</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>Nouveau...</source>
-        <translation>Nouveau...</translation>
+        <source>&amp;Nouveau...</source>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
-        <source>Modifier...</source>
-        <translation>Modifier...</translation>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <source>Supprimer</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Destinataires</source>

@@ -20,8 +20,8 @@
         <translation>Message:</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -63,8 +63,8 @@
         <translation>Group send details</translation>
     </message>
     <message>
-        <source>Mettre à jour</source>
-        <translation>Update</translation>
+        <source>&amp;Mettre à jour</source>
+        <translation>&amp;Update</translation>
     </message>
 </context>
 <context>
@@ -78,24 +78,24 @@
         <translation>Number of SMS:   0</translation>
     </message>
     <message>
-        <source>Ajouter la signature</source>
-        <translation>Add the signature</translation>
+        <source>&amp;Ajouter la signature</source>
+        <translation>A&amp;dd the signature</translation>
     </message>
     <message>
         <source>Caractères restants : 160</source>
         <translation>Characters left: 160</translation>
     </message>
     <message>
-        <source>Effacer tout</source>
-        <translation>Clear all</translation>
+        <source>Effacer &amp;tout</source>
+        <translation>&amp;Clear all</translation>
     </message>
     <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
-        <source>Envoyer</source>
-        <translation>Send</translation>
+        <source>&amp;Envoyer</source>
+        <translation>&amp;Send</translation>
     </message>
 </context>
 <context>
@@ -109,8 +109,8 @@
         <translation>Recipient list:</translation>
     </message>
     <message>
-        <source>Groupes...</source>
-        <translation>Groups...</translation>
+        <source>&amp;Groupes...</source>
+        <translation>&amp;Groups...</translation>
     </message>
 </context>
 <context>
@@ -122,6 +122,10 @@
     <message>
         <source>Envoi différé</source>
         <translation>Deferred send</translation>
+    </message>
+    <message>
+        <source>&amp;Envoi différé</source>
+        <translation>&amp;Deferred send</translation>
     </message>
     <message>
         <source>Date :</source>
@@ -144,32 +148,32 @@
         <translation>E-mail notice</translation>
     </message>
     <message>
-        <source>Envoyer un email de confirmation en cas de succès</source>
-        <translation>Send a confirmation e-mail on success</translation>
+        <source>Envoyer un email de &amp;confirmation en cas de succès</source>
+        <translation>&amp;Send a confirmation e-mail on success</translation>
     </message>
     <message>
-        <source>Envoyer un email d&apos;alerte en cas d&apos;échec</source>
-        <translation>Send an alert e-mail on failure</translation>
+        <source>Envoyer un email d&apos;a&amp;lerte en cas d&apos;échec</source>
+        <translation>Send an &amp;alert e-mail on failure</translation>
     </message>
     <message>
         <source>Adresse email :</source>
         <translation>E-mail address:</translation>
     </message>
     <message>
-        <source>Message flash</source>
-        <translation>Flash message</translation>
+        <source>Message &amp;flash</source>
+        <translation>&amp;Flash message</translation>
     </message>
     <message>
-        <source>Message confidentiel</source>
-        <translation>Confidential message</translation>
+        <source>&amp;Message confidentiel</source>
+        <translation>Confidential &amp;message</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

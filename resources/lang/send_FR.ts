@@ -20,8 +20,8 @@
         <translation>Message :</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Fermer</translation>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -63,8 +63,8 @@
         <translation>Détail de l&apos;envoi groupé</translation>
     </message>
     <message>
-        <source>Mettre à jour</source>
-        <translation>Mettre à jour</translation>
+        <source>&amp;Mettre à jour</source>
+        <translation>&amp;Mettre à jour</translation>
     </message>
 </context>
 <context>
@@ -78,24 +78,24 @@
         <translation>Nombre de SMS :   0</translation>
     </message>
     <message>
-        <source>Ajouter la signature</source>
-        <translation>Ajouter la signature</translation>
+        <source>&amp;Ajouter la signature</source>
+        <translation>&amp;Ajouter la signature</translation>
     </message>
     <message>
         <source>Caractères restants : 160</source>
         <translation>Caractères restants : 160</translation>
     </message>
     <message>
-        <source>Effacer tout</source>
-        <translation>Effacer tout</translation>
+        <source>Effacer &amp;tout</source>
+        <translation>Effacer &amp;tout</translation>
     </message>
     <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
-        <source>Envoyer</source>
-        <translation>Envoyer</translation>
+        <source>&amp;Envoyer</source>
+        <translation>&amp;Envoyer</translation>
     </message>
 </context>
 <context>
@@ -109,8 +109,8 @@
         <translation>Liste des destinataires :</translation>
     </message>
     <message>
-        <source>Groupes...</source>
-        <translation>Groupes...</translation>
+        <source>&amp;Groupes...</source>
+        <translation>&amp;Groupes...</translation>
     </message>
 </context>
 <context>
@@ -122,6 +122,10 @@
     <message>
         <source>Envoi différé</source>
         <translation>Envoi différé</translation>
+    </message>
+    <message>
+        <source>&amp;Envoi différé</source>
+        <translation>&amp;Envoi différé</translation>
     </message>
     <message>
         <source>Date :</source>
@@ -144,32 +148,32 @@
         <translation>Notification par email</translation>
     </message>
     <message>
-        <source>Envoyer un email de confirmation en cas de succès</source>
-        <translation>Envoyer un email de confirmation en cas de succès</translation>
+        <source>Envoyer un email de &amp;confirmation en cas de succès</source>
+        <translation>Envoyer un email de &amp;confirmation en cas de succès</translation>
     </message>
     <message>
-        <source>Envoyer un email d&apos;alerte en cas d&apos;échec</source>
-        <translation>Envoyer un email d&apos;alerte en cas d&apos;échec</translation>
+        <source>Envoyer un email d&apos;a&amp;lerte en cas d&apos;échec</source>
+        <translation>Envoyer un email d&apos;a&amp;lerte en cas d&apos;échec</translation>
     </message>
     <message>
         <source>Adresse email :</source>
         <translation>Adresse email :</translation>
     </message>
     <message>
-        <source>Message flash</source>
-        <translation>Message flash</translation>
+        <source>Message &amp;flash</source>
+        <translation>Message &amp;flash</translation>
     </message>
     <message>
-        <source>Message confidentiel</source>
-        <translation>Message confidentiel</translation>
+        <source>&amp;Message confidentiel</source>
+        <translation>&amp;Message confidentiel</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Annuler</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

@@ -40,16 +40,16 @@
         <translation>User ID:</translation>
     </message>
     <message>
-        <source>Modifier</source>
-        <translation>Change</translation>
+        <source>M&amp;odifier</source>
+        <translation>&amp;Change</translation>
     </message>
     <message>
         <source>Derniers crédits connus :</source>
         <translation>Last known credits:</translation>
     </message>
     <message>
-        <source>Recharger...</source>
-        <translation>Top up...</translation>
+        <source>Rec&amp;harger...</source>
+        <translation>Top &amp;up...</translation>
     </message>
     <message>
         <source>Nom :</source>
@@ -68,8 +68,8 @@
         <translation>Signature:</translation>
     </message>
     <message>
-        <source>Afficher les données MS Outlook</source>
-        <translation>Show MS Outlook data</translation>
+        <source>&amp;Afficher les données MS Outlook</source>
+        <translation>Show MS &amp;Outlook data</translation>
     </message>
     <message>
         <source>Téléphone portable :</source>
@@ -92,12 +92,12 @@
         <translation>Transport network:</translation>
     </message>
     <message>
-        <source>Modem (Télétel)</source>
-        <translation>Modem (Teletel)</translation>
+        <source>Modem (&amp;Télétel)</source>
+        <translation>Modem (&amp;Teletel)</translation>
     </message>
     <message>
-        <source>Internet</source>
-        <translation>Internet</translation>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>Modem :</source>
@@ -108,15 +108,15 @@
         <translation>Outside line prefix:</translation>
     </message>
     <message>
-        <source>Mode compatible proxy</source>
-        <translation>Proxy-compatible mode</translation>
+        <source>Mode compatible &amp;proxy</source>
+        <translation>&amp;Proxy-compatible mode</translation>
     </message>
     <message>
         <source>Notifications du bureau :</source>
         <translation>Desktop notifications:</translation>
     </message>
     <message>
-        <source>Signaler les messages &amp;reçus ou en échec</source>
+        <source>Si&amp;gnaler les messages reçus ou en échec</source>
         <translation>Tell me of &amp;delivered or failed messages</translation>
     </message>
     <message>
@@ -124,8 +124,12 @@
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <source>Restaurer</source>
-        <translation>Restore</translation>
+        <source>&amp;Restaurer</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fier</source>
+        <translation>Chan&amp;ge</translation>
     </message>
 </context>
 <context>
@@ -143,12 +147,12 @@
         <translation>Password of this account:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

@@ -40,16 +40,16 @@
         <translation>Identifiant utilisateur :</translation>
     </message>
     <message>
-        <source>Modifier</source>
-        <translation>Modifier</translation>
+        <source>M&amp;odifier</source>
+        <translation>M&amp;odifier</translation>
     </message>
     <message>
         <source>Derniers crédits connus :</source>
         <translation>Derniers crédits connus :</translation>
     </message>
     <message>
-        <source>Recharger...</source>
-        <translation>Recharger...</translation>
+        <source>Rec&amp;harger...</source>
+        <translation>Rec&amp;harger...</translation>
     </message>
     <message>
         <source>Nom :</source>
@@ -68,8 +68,8 @@
         <translation>Signature :</translation>
     </message>
     <message>
-        <source>Afficher les données MS Outlook</source>
-        <translation>Afficher les données MS Outlook</translation>
+        <source>&amp;Afficher les données MS Outlook</source>
+        <translation>&amp;Afficher les données MS Outlook</translation>
     </message>
     <message>
         <source>Téléphone portable :</source>
@@ -92,12 +92,12 @@
         <translation>Réseau de transport :</translation>
     </message>
     <message>
-        <source>Modem (Télétel)</source>
-        <translation>Modem (Télétel)</translation>
+        <source>Modem (&amp;Télétel)</source>
+        <translation>Modem (&amp;Télétel)</translation>
     </message>
     <message>
-        <source>Internet</source>
-        <translation>Internet</translation>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>Modem :</source>
@@ -108,24 +108,28 @@
         <translation>Préfixe de sortie :</translation>
     </message>
     <message>
-        <source>Mode compatible proxy</source>
-        <translation>Mode compatible proxy</translation>
+        <source>Mode compatible &amp;proxy</source>
+        <translation>Mode compatible &amp;proxy</translation>
     </message>
     <message>
         <source>Notifications du bureau :</source>
         <translation>Notifications du bureau :</translation>
     </message>
     <message>
-        <source>Signaler les messages &amp;reçus ou en échec</source>
-        <translation>Signaler les messages &amp;reçus ou en échec</translation>
+        <source>Si&amp;gnaler les messages reçus ou en échec</source>
+        <translation>Si&amp;gnaler les messages reçus ou en échec</translation>
     </message>
     <message>
         <source>&amp;Enregistrer</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Restaurer</source>
-        <translation>Restaurer</translation>
+        <source>&amp;Restaurer</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fier</source>
+        <translation>Modi&amp;fier</translation>
     </message>
 </context>
 <context>
@@ -143,12 +147,12 @@
         <translation>Mot de passe de ce compte :</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Annuler</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

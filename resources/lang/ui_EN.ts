@@ -67,8 +67,8 @@
         <translation>Optional: if you have a promotional code, enter it here:</translation>
     </message>
     <message>
-        <source>Créer mon compte</source>
-        <translation>Create my account</translation>
+        <source>&amp;Créer mon compte</source>
+        <translation>C&amp;reate my account</translation>
     </message>
     <message>
         <source>Activation :</source>
@@ -79,16 +79,16 @@
         <translation>Enter the password you received by SMS:</translation>
     </message>
     <message>
-        <source>Activer</source>
-        <translation>Activate</translation>
+        <source>&amp;Activer</source>
+        <translation>&amp;Activate</translation>
     </message>
     <message>
-        <source>Me renvoyer mon mot de passe sur mon téléphone portable</source>
-        <translation>Send my password to my mobile phone again</translation>
+        <source>&amp;Me renvoyer mon mot de passe sur mon téléphone portable</source>
+        <translation>&amp;Send my password to my mobile phone again</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>A&amp;nnuler</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -118,12 +118,12 @@
         <translation>Transport network:</translation>
     </message>
     <message>
-        <source>Internet</source>
-        <translation>Internet</translation>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
-        <source>Télétel (modem)</source>
-        <translation>Télétel (modem)</translation>
+        <source>&amp;Télétel (modem)</source>
+        <translation>&amp;Télétel (modem)</translation>
     </message>
     <message>
         <source>Modem :</source>
@@ -134,12 +134,12 @@
         <translation>Outside line prefix:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -239,6 +239,14 @@
     <message>
         <source>Publicité</source>
         <translation>Advert</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>A</source>
+        <comment>accelerator letter of the status bar&apos;s cancel button</comment>
+        <translation>C</translation>
     </message>
 </context>
 </TS>

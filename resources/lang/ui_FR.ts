@@ -67,8 +67,8 @@
         <translation>Facultatif : si vous avez un code promotionnel, indiquez-le ici :</translation>
     </message>
     <message>
-        <source>Créer mon compte</source>
-        <translation>Créer mon compte</translation>
+        <source>&amp;Créer mon compte</source>
+        <translation>&amp;Créer mon compte</translation>
     </message>
     <message>
         <source>Activation :</source>
@@ -79,16 +79,16 @@
         <translation>Entrez le mot de passe qui vous a été envoyé par SMS :</translation>
     </message>
     <message>
-        <source>Activer</source>
-        <translation>Activer</translation>
+        <source>&amp;Activer</source>
+        <translation>&amp;Activer</translation>
     </message>
     <message>
-        <source>Me renvoyer mon mot de passe sur mon téléphone portable</source>
-        <translation>Me renvoyer mon mot de passe sur mon téléphone portable</translation>
+        <source>&amp;Me renvoyer mon mot de passe sur mon téléphone portable</source>
+        <translation>&amp;Me renvoyer mon mot de passe sur mon téléphone portable</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Annuler</translation>
+        <source>A&amp;nnuler</source>
+        <translation>A&amp;nnuler</translation>
     </message>
 </context>
 <context>
@@ -118,12 +118,12 @@
         <translation>Réseau de transport :</translation>
     </message>
     <message>
-        <source>Internet</source>
-        <translation>Internet</translation>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
-        <source>Télétel (modem)</source>
-        <translation>Télétel (modem)</translation>
+        <source>&amp;Télétel (modem)</source>
+        <translation>&amp;Télétel (modem)</translation>
     </message>
     <message>
         <source>Modem :</source>
@@ -134,12 +134,12 @@
         <translation>Préfixe de sortie :</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Annuler</translation>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -239,6 +239,14 @@
     <message>
         <source>Publicité</source>
         <translation>Publicité</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>A</source>
+        <comment>accelerator letter of the status bar&apos;s cancel button</comment>
+        <translation>A</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@ void SetUpReportView(QTableView* view, int rowHeight) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setShowGrid(true);
     view->setWordWrap(false);
+    // Tab leaves the list for the next control instead of walking its cells.
+    view->setTabKeyNavigation(false);
     view->verticalHeader()->setVisible(false);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -20,7 +22,6 @@ void SetUpReportView(QTableView* view, int rowHeight) {
 
 void SetUpRecipientList(QTableView* view, std::initializer_list<int> widths, bool stretchLast) {
     SetUpReportView(view, view->fontMetrics().height() + 6);
-    view->setTabKeyNavigation(false);
     QHeaderView* header = view->horizontalHeader();
     int column = 0;
     for (const int width : widths) {

@@ -9,12 +9,12 @@
 namespace ondapost::ui {
 
 // Full rows selected, nothing edited in place, a grid, no wrapping, no row header, every row
-// `rowHeight` pixels high, column headers that neither light up nor take clicks. Call once the
-// model is set.
+// `rowHeight` pixels high, column headers that neither light up nor take clicks, Tab leaving
+// the list. Call once the model is set.
 void SetUpReportView(QTableView* view, int rowHeight);
 
-// A recipient list: the report look, rows as high as the font needs, Tab leaving the list, and
-// the columns' widths in pixels; the last one stretches to the list's width when `stretchLast`.
+// A recipient list: the report look, rows as high as the font needs, and the columns' widths in
+// pixels; the last one stretches to the list's width when `stretchLast`.
 void SetUpRecipientList(QTableView* view, std::initializer_list<int> widths, bool stretchLast);
 
 // The row of the current selection's first row; -1 when nothing is selected.

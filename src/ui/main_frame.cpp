@@ -1,6 +1,7 @@
 #include "ui/main_frame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLayout>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "app/language.h"
 #include "app/strings.h"
 #include "ui/about_box.h"
+#include "ui/accelerator.h"
 #include "ui/account/account_dialog.h"
 #include "ui/main_menu.h"
 #include "ui/navigation_tree.h"
@@ -36,8 +38,13 @@ constexpr int kPageTitleIds[kPageCount] = {app::ids::kSendPageTitle, app::ids::k
                                            app::ids::kDirectoryPageTitle, app::ids::kGroupsTitle,
                                            app::ids::kSettingsPageTitle};
 
+// The status bar's cancel button, with an accelerator: the button takes no focus, and the
+// page and the tree are disabled while an exchange runs.
 QString CancelText() {
-    return app::Text(app::ids::kCancelButton).left(kCancelTextMaxLength);
+    const QString letter = QCoreApplication::translate(
+        "CMainFrame", "A", "accelerator letter of the status bar's cancel button");
+    return WithAccelerator(app::Text(app::ids::kCancelButton).left(kCancelTextMaxLength),
+                           letter.isEmpty() ? QChar() : letter.at(0));
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(MainFrameTest, ProgressShowsInTheStatusBar) {
         EXPECT_EQ(!panes->cancelButton()->isHidden(), c.cancelShown) << c.percent;
     }
     EXPECT_TRUE(panes->cancelButton()->font().bold());
-    EXPECT_EQ(panes->cancelButton()->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(panes->cancelButton()->text(), QStringLiteral("&Annuler"));
 
     program.Status().SetStatus(QString());
     EXPECT_EQ(panes->statusLabel()->text(), QStringLiteral(" "));

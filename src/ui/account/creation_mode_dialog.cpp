@@ -12,9 +12,9 @@ namespace ondapost::ui {
 CreationModeDialog::CreationModeDialog(const QStringList& modems, QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::CreationModeDialog>()) {
     form_->setupUi(this);
-    ok_ = form_->buttons->addButton(QCoreApplication::translate("CreationModeDialog", "OK"),
+    ok_ = form_->buttons->addButton(QCoreApplication::translate("CreationModeDialog", "&OK"),
                                     QDialogButtonBox::AcceptRole);
-    form_->buttons->addButton(QCoreApplication::translate("CreationModeDialog", "Annuler"),
+    form_->buttons->addButton(QCoreApplication::translate("CreationModeDialog", "&Annuler"),
                               QDialogButtonBox::RejectRole);
     connect(form_->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(form_->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -129,13 +129,13 @@ TEST_F(SendPagesTest, ComposerOfBothPagesSpeaksEnglish) {
         const auto* label = page->findChild<QLabel*>(QStringLiteral("messageLabel"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), QStringLiteral("Message:"));
-        EXPECT_EQ(page->signatureCheck()->text(), QStringLiteral("Add the signature"));
-        EXPECT_EQ(page->clearButton()->text(), QStringLiteral("Clear all"));
-        EXPECT_EQ(page->optionsButton()->text(), QStringLiteral("Options..."));
-        EXPECT_EQ(page->sendButton()->text(), QStringLiteral("Send"));
+        EXPECT_EQ(page->signatureCheck()->text(), QStringLiteral("A&dd the signature"));
+        EXPECT_EQ(page->clearButton()->text(), QStringLiteral("&Clear all"));
+        EXPECT_EQ(page->optionsButton()->text(), QStringLiteral("&Options..."));
+        EXPECT_EQ(page->sendButton()->text(), QStringLiteral("&Send"));
     }
     EXPECT_EQ(sheet.groupPage()->findChild<QPushButton*>(QStringLiteral("groupsButton"))->text(),
-              QStringLiteral("Groups..."));
+              QStringLiteral("&Groups..."));
     app::ResetLanguageForTesting();
     app::SetLanguageModuleFolder(QString());
 }
