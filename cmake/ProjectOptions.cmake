@@ -66,9 +66,10 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/program_version.h.in
 
 # Registers a GoogleTest executable, with the helpers of tests/support. Its main (tests/support/test_main.cpp) gives every test
 # process scaled-down waits, a registry store of its own and no proxy, so no test touches the
-# user's own files or sits through a real wait. QT_CORE gives the process a QCoreApplication too.
+# user's own files or sits through a real wait. QT_CORE gives the process a QCoreApplication too;
+# LABELS are given to each of its tests (ctest -L).
 function(ondapost_add_gtest target)
-  cmake_parse_arguments(ARG "QT_CORE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_CORE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(ARG_QT_CORE)
     add_executable(${target} ${ARG_SOURCES} $<TARGET_OBJECTS:ondapost_test_main_qt>)
     target_link_libraries(${target} PRIVATE Qt6::Core)
@@ -77,7 +78,12 @@ function(ondapost_add_gtest target)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} ondapost_test_support GTest::gtest
       GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(ARG_LABELS)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+        LABELS "${ARG_LABELS}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()
 
 function(ondapost_add_fuzzer target)

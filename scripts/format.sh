@@ -10,8 +10,8 @@ if ! command -v "$tool" >/dev/null 2>&1; then
     exit 1
 fi
 
-mapfile -t files < <(find src include tests bench fuzz tools examples -type f \
-    \( -name '*.c' -o -name '*.h' -o -name '*.cpp' \) | sort)
+mapfile -t files < <(find src include tests bench fuzz tools examples -name node_modules -prune -o -type f \
+    \( -name '*.c' -o -name '*.h' -o -name '*.cpp' \) -print | sort)
 
 if [ "${1:-}" = "--check" ]; then
     drifted=()

@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/waits.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 // How long a write may wait for the peer to read: a bounded wait like every other.
 constexpr std::chrono::milliseconds kWriteWait{60000};
+// What one read of a plain link takes at most.
+constexpr size_t kReadChunk = 16384;
 
 std::string OpenSslError(const char* what) {
     char text[256] = {};
@@ -155,18 +159,28 @@ bool Link::ReadExact(uint8_t* out, size_t count, Deadline deadline) {
     size_t done = 0;
     while (done < count) {
         if (ssl_ == nullptr) {
+            const size_t held = received_.size() - received_start_;
+            if (held > 0) {
+                const size_t taken = std::min(held, count - done);
+                std::memcpy(out + done, received_.data() + received_start_, taken);
+                received_start_ += taken;
+                done += taken;
+                continue;
+            }
             pollfd entry{fd_, POLLIN, 0};
             const int ready = poll(&entry, 1, MillisecondsUntil(deadline));
             if (ready < 0 && errno == EINTR)
                 continue;
             if (ready <= 0)
                 return false;
-            const ssize_t got = recv(fd_, out + done, count - done, 0);
+            received_.resize(kReadChunk);
+            received_start_ = 0;
+            const ssize_t got = recv(fd_, received_.data(), received_.size(), 0);
+            received_.resize(got > 0 ? static_cast<size_t>(got) : 0);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
                 return false;
-            done += static_cast<size_t>(got);
             continue;
         }
         std::unique_lock lock(mutex_);

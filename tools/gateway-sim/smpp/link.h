@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 typedef struct ssl_ctx_st SSL_CTX;
 typedef struct ssl_st SSL;
@@ -59,6 +60,10 @@ class Link {
     std::mutex mutex_;  // the SSL object and the closing
     std::mutex write_mutex_;
     bool closed_ = false;
+    // A plain link reads what the socket holds in one go and serves the PDUs from here: a
+    // client that keeps a window full sends many at once. The reading thread's alone.
+    std::vector<uint8_t> received_;
+    size_t received_start_ = 0;
 };
 
 }  // namespace gateway_sim::smpp

@@ -1,13 +1,5 @@
 #include "gateway-sim/smpp/smpp_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -127,15 +119,7 @@ void SmppServer::Log(const std::string& line) const {
 }
 
 bool SmppServer::Start(uint16_t port, std::string* error) {
-    auto fail = [&](const char* what) {
-        if (error != nullptr)
-            *error = std::string(what) + ": " + std::strerror(errno);
-        if (listen_fd_ >= 0)
-            close(listen_fd_);
-        listen_fd_ = -1;
-        return false;
-    };
-    if (listen_fd_ >= 0)
+    if (receipts_thread_.joinable())
         return true;
     if (!options_.tls_certificate_file.empty() || !options_.tls_key_file.empty()) {
         std::string why;
@@ -146,41 +130,37 @@ bool SmppServer::Start(uint16_t port, std::string* error) {
             return false;
         }
     }
-    listen_fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listen_fd_ < 0)
-        return fail("socket");
-    const int on = 1;
-    setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(options_.loopback_only ? INADDR_LOOPBACK : INADDR_ANY);
-    if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        return fail("bind");
-    if (listen(listen_fd_, 16) != 0)
-        return fail("listen");
-    socklen_t length = sizeof address;
-    if (getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return fail("getsockname");
-    wake_fd_ = eventfd(0, EFD_CLOEXEC);
-    if (wake_fd_ < 0)
-        return fail("eventfd");
-    port_ = ntohs(address.sin_port);
     {
         std::lock_guard lock(receipts_mutex_);
         stopping_ = false;
     }
+    ConnectionThreads::Options options;
+    options.max_connections = kMaxProviderConnections;
+    options.loopback_only = options_.loopback_only;
+    options.on_refused = [this] { Log("smpp too many connections, one refused"); };
+    const bool listening = threads_.Start(
+        port, std::move(options),
+        [this](int fd, int id) {
+            auto connection = std::make_shared<Connection>();
+            connection->link = std::make_unique<Link>(fd, tls_.get());
+            {
+                std::lock_guard lock(connections_mutex_);
+                connections_.push_back(connection);
+            }
+            return ConnectionThreads::Job{[this, connection, id] { Serve(connection, id); },
+                                          [this, connection] {
+                                              std::lock_guard lock(connections_mutex_);
+                                              connection->link->Shutdown();
+                                          }};
+        },
+        error);
+    if (!listening)
+        return false;
     receipts_thread_ = std::thread([this] { ReceiptsLoop(); });
-    accept_thread_ = std::thread([this] { AcceptLoop(); });
     return true;
 }
 
 void SmppServer::Stop() {
-    if (accept_thread_.joinable()) {
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t written = write(wake_fd_, &one, sizeof one);
-        accept_thread_.join();
-    }
     if (receipts_thread_.joinable()) {
         {
             std::lock_guard lock(receipts_mutex_);
@@ -189,73 +169,7 @@ void SmppServer::Stop() {
         receipts_changed_.notify_all();
         receipts_thread_.join();
     }
-    if (listen_fd_ >= 0)
-        close(listen_fd_);
-    if (wake_fd_ >= 0)
-        close(wake_fd_);
-    listen_fd_ = wake_fd_ = -1;
-    std::list<std::shared_ptr<Connection>> connections;
-    {
-        std::lock_guard lock(connections_mutex_);
-        for (auto& connection : connections_)
-            connection->link->Shutdown();
-        connections.swap(connections_);
-    }
-    for (auto& connection : connections)
-        connection->thread.join();
-}
-
-void SmppServer::ReapFinished() {
-    std::list<std::shared_ptr<Connection>> finished;
-    {
-        std::lock_guard lock(connections_mutex_);
-        for (auto it = connections_.begin(); it != connections_.end();) {
-            if ((*it)->done) {
-                finished.push_back(std::move(*it));
-                it = connections_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    for (auto& connection : finished)
-        connection->thread.join();
-}
-
-void SmppServer::AcceptLoop() {
-    int next_id = 1;
-    for (;;) {
-        pollfd fds[2] = {{listen_fd_, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (fds[1].revents != 0)
-            return;
-        ReapFinished();
-        if ((fds[0].revents & POLLIN) == 0)
-            continue;
-        const int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EMFILE || errno == ENFILE)
-                poll(nullptr, 0, 50);
-            continue;
-        }
-        std::lock_guard lock(connections_mutex_);
-        if (connections_.size() >= kMaxProviderConnections) {
-            close(fd);
-            Log("smpp too many connections, one refused");
-            continue;
-        }
-        const int on = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        auto connection = std::make_shared<Connection>();
-        connection->link = std::make_unique<Link>(fd, tls_.get());
-        const int id = next_id++;
-        connections_.push_back(connection);
-        connection->thread = std::thread([this, connection, id] { Serve(connection, id); });
-    }
+    threads_.Stop();
 }
 
 bool SmppServer::SendRaw(Connection& connection, const std::vector<uint8_t>& octets) {
@@ -312,6 +226,7 @@ void SmppServer::Serve(const std::shared_ptr<Connection>& connection, int id) {
     connection->bind_command = 0;
     connection->link->Close();
     connection->done = true;
+    connections_.remove(connection);
 }
 
 bool SmppServer::HandlePdu(const std::shared_ptr<Connection>& connection, int id,
@@ -330,6 +245,7 @@ bool SmppServer::HandlePdu(const std::shared_ptr<Connection>& connection, int id
         }
         if (drop_after_ > 0)
             --drop_after_;
+        ++received_[command_id];
     }
     const bool is_response = (command_id & proto::kResponseBit) != 0;
     const std::vector<Fault> faults = is_response ? std::vector<Fault>() : faults_.Take(command_id);
@@ -426,11 +342,16 @@ bool SmppServer::HandlePdu(const std::shared_ptr<Connection>& connection, int id
                 return answer(status, resp);
             const uint8_t asked = sm.registeredDelivery & 0x03;
             if (asked == 1 || (asked == 2 && outcome.fate != ReceiptFate::kDelivered)) {
+                bool earliest = false;
                 {
                     std::lock_guard lock(receipts_mutex_);
-                    receipts_.push_back({final_at, resp.messageId});
+                    earliest = receipts_.empty() || final_at < receipts_.begin()->first;
+                    receipts_.emplace(final_at, resp.messageId);
                 }
-                receipts_changed_.notify_all();
+                // The receipts thread sleeps until its earliest receipt: only an earlier one
+                // needs to wake it.
+                if (earliest)
+                    receipts_changed_.notify_all();
             }
             return answer(proto::kStatusOk, resp);
         }
@@ -552,16 +473,14 @@ void SmppServer::ReceiptsLoop() {
     while (!stopping_) {
         const auto now = SteadyClock::now();
         std::vector<std::string> due;
-        auto next = SteadyClock::time_point::max();
-        for (auto it = receipts_.begin(); it != receipts_.end();) {
-            if (it->due <= now) {
-                due.push_back(it->message_id);
-                it = receipts_.erase(it);
-            } else {
-                next = std::min(next, it->due);
-                ++it;
-            }
+        // In the order they fall due: a long group send keeps many waiting, and each wake
+        // looks at the due ones alone.
+        while (!receipts_.empty() && receipts_.begin()->first <= now) {
+            due.push_back(std::move(receipts_.begin()->second));
+            receipts_.erase(receipts_.begin());
         }
+        const auto next =
+            receipts_.empty() ? SteadyClock::time_point::max() : receipts_.begin()->first;
         if (!due.empty()) {
             lock.unlock();
             std::vector<std::string> kept;
@@ -574,7 +493,7 @@ void SmppServer::ReceiptsLoop() {
             // No receiver bound for these yet: tried again when one binds, or a little later.
             const auto retry = SteadyClock::now() + ScaledWait(std::chrono::seconds(1));
             for (std::string& id : kept)
-                receipts_.push_back({retry, std::move(id)});
+                receipts_.emplace(retry, std::move(id));
             continue;
         }
         if (next == SteadyClock::time_point::max()) {
@@ -646,6 +565,17 @@ void SmppServer::SendMalformedPdu(MalformedKind kind) {
         }
         SendRaw(*connection, octets);
     }
+}
+
+void SmppServer::SendRawPdu(const std::vector<uint8_t>& octets) {
+    for (const auto& connection : Bound())
+        SendRaw(*connection, octets);
+}
+
+size_t SmppServer::PdusReceived(uint32_t command_id) {
+    std::lock_guard lock(behaviour_mutex_);
+    const auto found = received_.find(command_id);
+    return found == received_.end() ? 0 : found->second;
 }
 
 void SmppServer::UnbindAll() {

@@ -21,12 +21,14 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "gateway-sim/core/connection_threads.h"
 #include "gateway-sim/smpp/link.h"
 #include "gateway-sim/smpp/provider_store.h"
 #include "gateway-sim/tcp/faults.h"
@@ -72,7 +74,7 @@ class SmppServer {
     // Listens on the port (0: an ephemeral one). False, with the reason, when it cannot or
     // when the TLS certificate or key does not load.
     bool Start(uint16_t port, std::string* error = nullptr);
-    uint16_t port() const { return port_; }
+    uint16_t port() const { return threads_.port(); }
     // Closes the listener and every connection, and waits for the threads.
     void Stop();
 
@@ -81,6 +83,9 @@ class SmppServer {
     size_t BoundSessions();
     // generic_nack PDUs the clients sent us (answers to SendUnknownCommand...).
     size_t NacksReceived() const { return nacks_received_; }
+    // PDUs of this command id (requests or responses) the clients sent us, the unanswered ones
+    // included, the one a dropped link closes on excluded.
+    size_t PdusReceived(uint32_t command_id);
 
     // Behaviours on demand. `times` counts PDUs, or gateway_sim::kUntilCleared.
     // The next submits are refused with this status (ESME_RTHROTTLED, ESME_RMSGQFUL...).
@@ -98,13 +103,15 @@ class SmppServer {
     // Sent at once to every bound session.
     void SendUnknownCommand(uint32_t command_id = kUnknownCommandId);
     void SendMalformedPdu(MalformedKind kind);
+    // These octets as they are (a test's own PDU: a receipt for an id we never gave, an answer
+    // to nothing, an enquire_link).
+    void SendRawPdu(const std::vector<uint8_t>& octets);
     // Unbinds every bound session; each link closes when its unbind_resp arrives.
     void UnbindAll();
 
   private:
     struct Connection {
         std::unique_ptr<Link> link;
-        std::thread thread;
         std::atomic<bool> done{false};
         std::atomic<uint32_t> next_sequence{1};
         // Guarded by the server's connections_mutex_.
@@ -113,12 +120,6 @@ class SmppServer {
         bool unbinding = false;
     };
 
-    struct PendingReceipt {
-        std::chrono::steady_clock::time_point due;
-        std::string message_id;
-    };
-
-    void AcceptLoop();
     void Serve(const std::shared_ptr<Connection>& connection, int id);
     void ReceiptsLoop();
     // False when the link should close.
@@ -130,7 +131,6 @@ class SmppServer {
     ReceiptOutcome TakeOutcome();
     bool OverRate();
     std::vector<std::shared_ptr<Connection>> Bound();
-    void ReapFinished();
     void Log(const std::string& line) const;
 
     const SmppServerOptions options_;
@@ -143,18 +143,18 @@ class SmppServer {
     std::deque<std::pair<ReceiptOutcome, int>> outcomes_;
     int rate_limit_ = 0;
     std::deque<std::chrono::steady_clock::time_point> recent_submits_;
-    int drop_after_ = -1;  // -1: never
+    int drop_after_ = -1;                  // -1: never
+    std::map<uint32_t, size_t> received_;  // by command id
 
-    int listen_fd_ = -1;
-    int wake_fd_ = -1;
-    uint16_t port_ = 0;
-    std::thread accept_thread_;
+    // The sessions open now; the threads serving them are threads_'s.
     std::mutex connections_mutex_;
     std::list<std::shared_ptr<Connection>> connections_;
+    ConnectionThreads threads_;
 
     std::mutex receipts_mutex_;
     std::condition_variable receipts_changed_;
-    std::vector<PendingReceipt> receipts_;
+    // The message ids whose receipts are to go, by when.
+    std::multimap<std::chrono::steady_clock::time_point, std::string> receipts_;
     bool stopping_ = false;
     std::thread receipts_thread_;
 };

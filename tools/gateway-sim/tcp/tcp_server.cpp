@@ -1,10 +1,7 @@
 #include "gateway-sim/tcp/tcp_server.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -111,88 +108,40 @@ void TcpServer::Log(const std::string& line) const {
 }
 
 bool TcpServer::Start(uint16_t port, std::string* error) {
-    auto fail = [&](const char* what) {
-        if (error != nullptr)
-            *error = std::string(what) + ": " + std::strerror(errno);
-        if (listen_fd_ >= 0)
-            close(listen_fd_);
-        listen_fd_ = -1;
-        return false;
-    };
-    if (listen_fd_ >= 0)
-        return true;
-    listen_fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listen_fd_ < 0)
-        return fail("socket");
-    const int on = 1;
-    setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(options_.loopback_only ? INADDR_LOOPBACK : INADDR_ANY);
-    if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        return fail("bind");
-    }
-    if (listen(listen_fd_, 16) != 0)
-        return fail("listen");
-    socklen_t length = sizeof address;
-    if (getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        return fail("getsockname");
-    }
-    wake_fd_ = eventfd(0, EFD_CLOEXEC);
-    if (wake_fd_ < 0)
-        return fail("eventfd");
-    port_ = ntohs(address.sin_port);
-    accept_thread_ = std::thread([this] { AcceptLoop(); });
-    return true;
+    ConnectionThreads::Options options;
+    options.max_connections = kMaxConnections;
+    options.loopback_only = options_.loopback_only;
+    options.make_room = [this] { return EvictIdlest(); };
+    options.on_refused = [this] { Log("tcp too many busy connections, one refused"); };
+    return threads_.Start(
+        port, std::move(options),
+        [this](int fd, int id) {
+            auto connection = std::make_shared<Connection>();
+            connection->fd = fd;
+            {
+                std::lock_guard lock(connections_mutex_);
+                connections_.push_back(connection);
+            }
+            return ConnectionThreads::Job{[this, connection, id] { Serve(connection, id); },
+                                          [this, connection] {
+                                              std::lock_guard lock(connections_mutex_);
+                                              if (connection->fd >= 0)
+                                                  shutdown(connection->fd, SHUT_RDWR);
+                                          }};
+        },
+        error);
 }
 
 void TcpServer::Stop() {
-    if (accept_thread_.joinable()) {
-        const uint64_t one = 1;
-        [[maybe_unused]] ssize_t written = write(wake_fd_, &one, sizeof one);
-        accept_thread_.join();
-    }
-    if (listen_fd_ >= 0)
-        close(listen_fd_);
-    if (wake_fd_ >= 0)
-        close(wake_fd_);
-    listen_fd_ = wake_fd_ = -1;
-    std::list<std::unique_ptr<Connection>> connections;
-    {
-        std::lock_guard lock(connections_mutex_);
-        for (auto& connection : connections_) {
-            if (connection->fd >= 0)
-                shutdown(connection->fd, SHUT_RDWR);
-        }
-        connections.swap(connections_);
-    }
-    for (auto& connection : connections)
-        connection->thread.join();
-}
-
-void TcpServer::ReapFinished() {
-    std::list<std::unique_ptr<Connection>> finished;
-    {
-        std::lock_guard lock(connections_mutex_);
-        for (auto it = connections_.begin(); it != connections_.end();) {
-            if ((*it)->done) {
-                finished.push_back(std::move(*it));
-                it = connections_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    for (auto& connection : finished)
-        connection->thread.join();
+    threads_.Stop();
 }
 
 bool TcpServer::EvictIdlest() {
+    std::lock_guard lock(connections_mutex_);
     Connection* idlest = nullptr;
     for (auto& connection : connections_) {
         const std::int64_t since = connection->idle_since;
-        if (connection->fd >= 0 && !connection->done && since != 0 &&
+        if (connection->fd >= 0 && since != 0 &&
             (idlest == nullptr || since < idlest->idle_since)) {
             idlest = connection.get();
         }
@@ -206,50 +155,8 @@ bool TcpServer::EvictIdlest() {
     return true;
 }
 
-void TcpServer::AcceptLoop() {
-    int next_id = 1;
-    for (;;) {
-        pollfd fds[2] = {{listen_fd_, POLLIN, 0}, {wake_fd_, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (fds[1].revents != 0)
-            return;
-        ReapFinished();
-        if ((fds[0].revents & POLLIN) == 0)
-            continue;
-        const int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            // Out of descriptors: the pending connection stays readable, so pause a little
-            // instead of spinning.
-            if (errno == EMFILE || errno == ENFILE)
-                poll(nullptr, 0, 50);
-            continue;
-        }
-        {
-            std::lock_guard lock(connections_mutex_);
-            if (connections_.size() >= kMaxConnections && !EvictIdlest()) {
-                close(fd);
-                Log("tcp too many busy connections, one refused");
-                continue;
-            }
-        }
-        const int on = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        auto connection = std::make_unique<Connection>();
-        connection->fd = fd;
-        Connection& served = *connection;
-        const int id = next_id++;
-        std::lock_guard lock(connections_mutex_);
-        connections_.push_back(std::move(connection));
-        served.thread = std::thread([this, &served, id] { Serve(served, id); });
-    }
-}
-
-void TcpServer::Serve(Connection& connection, int id) {
-    const int fd = connection.fd;
+void TcpServer::Serve(const std::shared_ptr<Connection>& connection, int id) {
+    const int fd = connection->fd;
     Session session;
     bool reset = false;
     char line[160];
@@ -259,7 +166,7 @@ void TcpServer::Serve(Connection& connection, int id) {
     for (;;) {
         // The whole next request must arrive within the idle time, octet by octet or not.
         const auto waiting_since = SteadyClock::now();
-        connection.idle_since = waiting_since.time_since_epoch().count() | 1;
+        connection->idle_since = waiting_since.time_since_epoch().count() | 1;
         const auto deadline = waiting_since + idle_time;
         uint8_t header_octets[kHeaderSize];
         if (!ReadExact(fd, header_octets, kHeaderSize, deadline))
@@ -274,7 +181,7 @@ void TcpServer::Serve(Connection& connection, int id) {
         std::vector<uint8_t> body(header.command_length - kHeaderSize);
         if (!ReadExact(fd, body.data(), body.size(), deadline))
             break;
-        connection.idle_since = 0;
+        connection->idle_since = 0;
 
         const std::vector<Fault> faults = faults_.Take(header.command_id);
         const char* name = CommandName(header.command_id);
@@ -325,8 +232,8 @@ void TcpServer::Serve(Connection& connection, int id) {
         setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort_on_close, sizeof abort_on_close);
     }
     close(fd);
-    connection.fd = -1;
-    connection.done = true;
+    connection->fd = -1;
+    connections_.remove(connection);
 }
 
 void TcpServer::ForceStatus(uint32_t command_id, uint32_t command_status, int times) {

@@ -17,8 +17,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
+#include "gateway-sim/core/connection_threads.h"
 #include "gateway-sim/core/gateway.h"
 #include "gateway-sim/tcp/commands.h"
 #include "gateway-sim/tcp/faults.h"
@@ -49,7 +49,7 @@ class TcpServer {
     // in `error`, when the port cannot be had.
     bool Start(uint16_t port, std::string* error = nullptr);
     // The port listened on (0 before Start).
-    uint16_t port() const { return port_; }
+    uint16_t port() const { return threads_.port(); }
     // Closes the listener and every connection, and waits for their threads.
     void Stop();
 
@@ -65,29 +65,23 @@ class TcpServer {
 
   private:
     struct Connection {
-        int fd = -1;
-        std::thread thread;
-        std::atomic<bool> done{false};
+        int fd = -1;  // -1 once closed; guarded by connections_mutex_
         // When the session began waiting for its next request; 0 while one is being served.
         std::atomic<std::int64_t> idle_since{0};
     };
 
-    void AcceptLoop();
-    void Serve(Connection& connection, int id);
-    void ReapFinished();
-    // Closes the session idle for longest (connections_mutex_ held); false when none is.
+    void Serve(const std::shared_ptr<Connection>& connection, int id);
+    // Closes the session idle for longest; false when none is.
     bool EvictIdlest();
     void Log(const std::string& line) const;
 
     Gateway& gateway_;
     const TcpServerOptions options_;
     FaultPlan faults_;
-    int listen_fd_ = -1;
-    int wake_fd_ = -1;
-    uint16_t port_ = 0;
-    std::thread accept_thread_;
+    // The sessions open now, for the eviction at the connection limit.
     std::mutex connections_mutex_;
-    std::list<std::unique_ptr<Connection>> connections_;
+    std::list<std::shared_ptr<Connection>> connections_;
+    ConnectionThreads threads_;
 };
 
 }  // namespace gateway_sim
