@@ -4,13 +4,14 @@
 // each prints "first-paint resident-kb <kB>" once its window has painted and ends. The time is
 // taken from just before the fork to the moment that line arrives, so it covers loading the
 // program, its libraries, its start-up and the first paint. The two take turns, so machine
-// drift lands on both alike; the figures printed are medians, and the ratio is the median of
-// the rounds' ratios (program / minimal window). Targets: at most 2x the minimal window's time
-// and under 40 MB resident.
+// drift lands on both alike; the figures printed are medians, and the ratios are the medians of
+// the rounds' ratios (program / minimal window). Targets: at most 1.3 times the minimal window's
+// wall time and 1.6 times its processor time, under 40 MB resident.
 //
 // The program runs in a profile of its own in a temporary folder (settings store, documents
-// and program folder), French, with no account: its first start's notice may already be
-// open when its window paints. Without a display the offscreen platform is used for both.
+// and program folder), French, with no account: its first start's notice opens over the
+// window once the window has painted. Without a display the offscreen platform is used for
+// both.
 //
 //   ui_startup_bench [--rounds N] [program [minimal-window]]
 //   xvfb-run -a ui_startup_bench      (under an X server, as on a desktop)
@@ -40,7 +41,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultRounds = 15;
 constexpr int kMarkerTimeoutMs = 30000;
-constexpr double kTimeRatioTarget = 2.0;
+constexpr double kTimeRatioTarget = 1.3;
+constexpr double kCpuRatioTarget = 1.6;
 constexpr double kResidentTargetMb = 40.0;
 
 struct Sample {
@@ -210,8 +212,10 @@ int main(int argc, char** argv) {
         "ondapost:          first paint %6.1f ms (cpu %5.1f ms), resident %5.1f MB"
         " (target < %.0f MB)\n",
         Median(programMs), Median(programCpu), Median(programMb), kResidentTargetMb);
-    std::printf("ratio ondapost/minimal: time %.2f (target <= %.2f), cpu %.2f, memory %.2f\n",
-                Median(ratios), kTimeRatioTarget, Median(cpuRatios),
-                Median(programMb) / Median(minimalMb));
+    std::printf(
+        "ratio ondapost/minimal: time %.2f (target <= %.2f), cpu %.2f (target <= %.2f),"
+        " memory %.2f\n",
+        Median(ratios), kTimeRatioTarget, Median(cpuRatios), kCpuRatioTarget,
+        Median(programMb) / Median(minimalMb));
     return 0;
 }

@@ -56,10 +56,6 @@
         <translation>The window holds from 1 to 100 sends awaiting their response.</translation>
     </message>
     <message>
-        <source>Le lien avec un fournisseur SMPP n&apos;est pas encore disponible dans cette version du programme : rien n&apos;a été envoyé ni mis à jour.</source>
-        <translation>The link with an SMPP provider is not available yet in this version of the program: nothing was sent or updated.</translation>
-    </message>
-    <message>
         <source>Le fichier du compte fournisseur SMPP « %1 » est illisible à la ligne %2.</source>
         <translation>The SMPP provider account file “%1” cannot be read at line %2.</translation>
     </message>
@@ -231,6 +227,81 @@ Send through an SMPP provider?</translation>
     <message>
         <source>Un compte que vous avez déjà chez un fournisseur SMPP : rien n&apos;est créé ici.</source>
         <translation>An account you already have at an SMPP provider: nothing is created here.</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSend</name>
+    <message>
+        <source>Le compte du fournisseur SMPP est incomplet : complétez-le dans les paramètres.</source>
+        <translation>The SMPP provider account is incomplete: complete it in the settings.</translation>
+    </message>
+    <message>
+        <source>La liaison avec le fournisseur SMPP a été perdue.</source>
+        <translation>The link with the SMPP provider was lost.</translation>
+    </message>
+    <message>
+        <source>Le serveur du fournisseur SMPP « %1 » est introuvable.</source>
+        <translation>The SMPP provider&apos;s server “%1” cannot be found.</translation>
+    </message>
+    <message>
+        <source>Connexion au fournisseur SMPP impossible (%1, port %2).</source>
+        <translation>Cannot connect to the SMPP provider (%1, port %2).</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP ne répond pas.</source>
+        <translation>The SMPP provider does not answer.</translation>
+    </message>
+    <message>
+        <source>La connexion chiffrée (TLS) avec le fournisseur SMPP a échoué.</source>
+        <translation>The encrypted (TLS) connection with the SMPP provider failed.</translation>
+    </message>
+    <message>
+        <source>Le certificat du serveur « %1 » n&apos;a pas pu être vérifié : la connexion est refusée.</source>
+        <translation>The certificate of the server “%1” could not be verified: the connection is refused.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP a refusé l&apos;identification (%1) : vérifiez l&apos;identifiant système et le mot de passe.</source>
+        <translation>The SMPP provider refused the identification (%1): check the system identifier and the password.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP a envoyé une réponse illisible : la liaison est fermée.</source>
+        <translation>The SMPP provider sent an unreadable answer: the link is closed.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP a mis fin à la session.</source>
+        <translation>The SMPP provider ended the session.</translation>
+    </message>
+    <message>
+        <source>refusé par le fournisseur (%1)</source>
+        <translation>refused by the provider (%1)</translation>
+    </message>
+    <message>
+        <source>liaison perdue avant la réponse du fournisseur : le message a pu partir, il n&apos;est pas renvoyé</source>
+        <translation>link lost before the provider&apos;s answer: the message may have gone, it is not sent again</translation>
+    </message>
+    <message>
+        <source>numéro ou texte que le fournisseur ne peut pas recevoir</source>
+        <translation>number or text the provider cannot take</translation>
+    </message>
+    <message>
+        <source>Un fournisseur SMPP ne permet pas ici l&apos;envoi différé : décochez-le dans les options pour envoyer tout de suite.</source>
+        <translation>Deferred sending is not available with an SMPP provider: clear it in the options to send at once.</translation>
+    </message>
+    <message>
+        <source>Un fournisseur SMPP n&apos;envoie pas de courriel de confirmation ou d&apos;alerte : décochez ces options ; le journal suit l&apos;état de chaque message.</source>
+        <translation>An SMPP provider sends no confirmation or alert e-mail: clear these options; the journal follows the state of each message.</translation>
+    </message>
+    <message>
+        <source>Le fichier des références des messages du fournisseur SMPP ne peut pas être lu : %1. Il est laissé tel quel, et rien n&apos;est envoyé ni mis à jour.</source>
+        <translation>The file of the SMPP provider&apos;s message references cannot be read: %1. It is left as it is, and nothing is sent or updated.</translation>
+    </message>
+    <message>
+        <source>Les références du fournisseur SMPP n&apos;ont pas pu être enregistrées : l&apos;envoi s&apos;est arrêté là, et l&apos;état des messages déjà partis ne pourra pas être suivi.</source>
+        <translation>The SMPP provider&apos;s references could not be recorded: the send stopped there, and the state of the messages already gone cannot be followed.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur demande de ralentir : envoi en pause...</source>
+        <translation>The provider asks to slow down: sending paused...</translation>
     </message>
 </context>
 </TS>

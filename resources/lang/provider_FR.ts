@@ -56,10 +56,6 @@
         <translation>La fenêtre compte de 1 à 100 envois en attente de réponse.</translation>
     </message>
     <message>
-        <source>Le lien avec un fournisseur SMPP n&apos;est pas encore disponible dans cette version du programme : rien n&apos;a été envoyé ni mis à jour.</source>
-        <translation>Le lien avec un fournisseur SMPP n&apos;est pas encore disponible dans cette version du programme : rien n&apos;a été envoyé ni mis à jour.</translation>
-    </message>
-    <message>
         <source>Le fichier du compte fournisseur SMPP « %1 » est illisible à la ligne %2.</source>
         <translation>Le fichier du compte fournisseur SMPP « %1 » est illisible à la ligne %2.</translation>
     </message>
@@ -231,6 +227,81 @@ Envoyer par un fournisseur SMPP ?</translation>
     <message>
         <source>Un compte que vous avez déjà chez un fournisseur SMPP : rien n&apos;est créé ici.</source>
         <translation>Un compte que vous avez déjà chez un fournisseur SMPP : rien n&apos;est créé ici.</translation>
+    </message>
+</context>
+<context>
+    <name>ProviderSend</name>
+    <message>
+        <source>Le compte du fournisseur SMPP est incomplet : complétez-le dans les paramètres.</source>
+        <translation>Le compte du fournisseur SMPP est incomplet : complétez-le dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>La liaison avec le fournisseur SMPP a été perdue.</source>
+        <translation>La liaison avec le fournisseur SMPP a été perdue.</translation>
+    </message>
+    <message>
+        <source>Le serveur du fournisseur SMPP « %1 » est introuvable.</source>
+        <translation>Le serveur du fournisseur SMPP « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>Connexion au fournisseur SMPP impossible (%1, port %2).</source>
+        <translation>Connexion au fournisseur SMPP impossible (%1, port %2).</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP ne répond pas.</source>
+        <translation>Le fournisseur SMPP ne répond pas.</translation>
+    </message>
+    <message>
+        <source>La connexion chiffrée (TLS) avec le fournisseur SMPP a échoué.</source>
+        <translation>La connexion chiffrée (TLS) avec le fournisseur SMPP a échoué.</translation>
+    </message>
+    <message>
+        <source>Le certificat du serveur « %1 » n&apos;a pas pu être vérifié : la connexion est refusée.</source>
+        <translation>Le certificat du serveur « %1 » n&apos;a pas pu être vérifié : la connexion est refusée.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP a refusé l&apos;identification (%1) : vérifiez l&apos;identifiant système et le mot de passe.</source>
+        <translation>Le fournisseur SMPP a refusé l&apos;identification (%1) : vérifiez l&apos;identifiant système et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP a envoyé une réponse illisible : la liaison est fermée.</source>
+        <translation>Le fournisseur SMPP a envoyé une réponse illisible : la liaison est fermée.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur SMPP a mis fin à la session.</source>
+        <translation>Le fournisseur SMPP a mis fin à la session.</translation>
+    </message>
+    <message>
+        <source>refusé par le fournisseur (%1)</source>
+        <translation>refusé par le fournisseur (%1)</translation>
+    </message>
+    <message>
+        <source>liaison perdue avant la réponse du fournisseur : le message a pu partir, il n&apos;est pas renvoyé</source>
+        <translation>liaison perdue avant la réponse du fournisseur : le message a pu partir, il n&apos;est pas renvoyé</translation>
+    </message>
+    <message>
+        <source>numéro ou texte que le fournisseur ne peut pas recevoir</source>
+        <translation>numéro ou texte que le fournisseur ne peut pas recevoir</translation>
+    </message>
+    <message>
+        <source>Un fournisseur SMPP ne permet pas ici l&apos;envoi différé : décochez-le dans les options pour envoyer tout de suite.</source>
+        <translation>Un fournisseur SMPP ne permet pas ici l&apos;envoi différé : décochez-le dans les options pour envoyer tout de suite.</translation>
+    </message>
+    <message>
+        <source>Un fournisseur SMPP n&apos;envoie pas de courriel de confirmation ou d&apos;alerte : décochez ces options ; le journal suit l&apos;état de chaque message.</source>
+        <translation>Un fournisseur SMPP n&apos;envoie pas de courriel de confirmation ou d&apos;alerte : décochez ces options ; le journal suit l&apos;état de chaque message.</translation>
+    </message>
+    <message>
+        <source>Le fichier des références des messages du fournisseur SMPP ne peut pas être lu : %1. Il est laissé tel quel, et rien n&apos;est envoyé ni mis à jour.</source>
+        <translation>Le fichier des références des messages du fournisseur SMPP ne peut pas être lu : %1. Il est laissé tel quel, et rien n&apos;est envoyé ni mis à jour.</translation>
+    </message>
+    <message>
+        <source>Les références du fournisseur SMPP n&apos;ont pas pu être enregistrées : l&apos;envoi s&apos;est arrêté là, et l&apos;état des messages déjà partis ne pourra pas être suivi.</source>
+        <translation>Les références du fournisseur SMPP n&apos;ont pas pu être enregistrées : l&apos;envoi s&apos;est arrêté là, et l&apos;état des messages déjà partis ne pourra pas être suivi.</translation>
+    </message>
+    <message>
+        <source>Le fournisseur demande de ralentir : envoi en pause...</source>
+        <translation>Le fournisseur demande de ralentir : envoi en pause...</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,10 @@
 <context>
     <name>ComposerBlock</name>
     <message>
+        <source>Encodage du message</source>
+        <translation>Encodage du message</translation>
+    </message>
+    <message>
         <source>Message :</source>
         <translation>Message :</translation>
     </message>
@@ -204,6 +208,14 @@
 </context>
 <context>
     <name>Composer</name>
+    <message>
+        <source>GSM 7 bits</source>
+        <translation>GSM 7 bits</translation>
+    </message>
+    <message>
+        <source>Unicode (UCS-2)</source>
+        <translation>Unicode (UCS-2)</translation>
+    </message>
     <message>
         <source>Caractères restants</source>
         <translation>Caractères restants</translation>

@@ -5,6 +5,7 @@
 #include "app/account/provider_texts.h"
 #include "app/language.h"
 #include "app/quitting.h"
+#include "app/send/provider_link.h"
 #include "app/strings.h"
 #include "app/unreadable_file.h"
 #include "data/userdata/user_data_path.h"
@@ -31,7 +32,7 @@ bool Program::Create() {
 }
 
 bool Program::ExchangeUnderWay() const {
-    return status_.ExchangeStarted() || session_.Gateway().busy();
+    return status_.ExchangeStarted() || session_.Gateway().busy() || ProviderExchangeUnderWay();
 }
 
 MenuCommands Program::AvailableCommands() const {
@@ -61,6 +62,7 @@ void Program::OnCancelButton() {
         BoxAnswer::Yes)
         return;
     session_.NoteCancel();
+    RequestProviderStop();  // a provider's session ends its wait; nothing when none runs
     if (!session_.AfterResultCheck(session_.Gateway().Disconnect()))
         return;
     status_.SetStatus(ids::kCancelling);
@@ -72,12 +74,13 @@ CloseDecision Program::ConfirmClose() {
     if (session_.Ending())
         return CloseDecision::Ending;
     transport::GatewayClient& gateway = session_.Gateway();
-    if (!gateway.connected() && !gateway.busy())
+    if (!gateway.connected() && !gateway.busy() && !ProviderExchangeUnderWay())
         return CloseDecision::Close;
     if (person_.MessageBox(Text(ids::kQuitDuringExchange), BoxIcon::Question, BoxButtons::YesNo) !=
         BoxAnswer::Yes)
         return CloseDecision::KeepOpen;
     SetQuitting();
+    RequestProviderStop();
     // A call may still be waiting below us: a logout now would interleave with its exchange,
     // so the line is only cut; the waiting call returns its failure and the check after it
     // ends the process.
@@ -105,6 +108,15 @@ void Program::RunAccountDialog(AccountMode mode) {
     mainWindow_->RunAccountDialog(mode);
     status_.SetAccountDialogOpen(false);
     mainWindow_->ReloadSettingsPage();
+    SyncReceiptListener();
+}
+
+void Program::SyncReceiptListener() {
+    receipts_.SetJournalChanged([this] {
+        if (mainWindow_ != nullptr)
+            mainWindow_->RefreshDataPages();
+    });
+    receipts_.Sync();
 }
 
 void Program::StartupCheck() {
@@ -142,8 +154,10 @@ void Program::StartupCheck() {
     } else {
         RunAccountDialog(AccountMode::Activation);
     }
-    if (mainWindow_ != nullptr)
+    if (mainWindow_ != nullptr) {
         mainWindow_->RefreshDataPages();
+        SyncReceiptListener();
+    }
 }
 
 }  // namespace ondapost::app

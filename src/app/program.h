@@ -16,6 +16,7 @@
 
 #include "app/account/account_page.h"
 #include "app/account/account_state.h"
+#include "app/journal/provider_receipts.h"
 #include "app/person.h"
 #include "app/program_parts.h"
 #include "app/seams.h"
@@ -101,6 +102,10 @@ class Program {
     // Runs the account dialog through the main window with the dialog-open flag set, then
     // reloads the settings page. Nothing during an exchange: the gateway client is taken.
     void RunAccountDialog(AccountMode mode);
+    // Listens for the provider's receipts while its account is the active one (the desktop
+    // program: after the start-up check and each change of account).
+    void SyncReceiptListener();
+    ProviderReceipts& Receipts() { return receipts_; }
 
   private:
     Person& person_;
@@ -109,6 +114,7 @@ class Program {
     ProgramStatus status_;
     GatewaySession session_;
     DeliveryNotices notices_;
+    ProviderReceipts receipts_{files_, status_, notices_};
     MainWindow* mainWindow_ = nullptr;
 };
 

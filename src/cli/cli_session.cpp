@@ -82,4 +82,17 @@ int ExitCodeOfLogin(int result) {
     }
 }
 
+int ExitCodeOfProvider(app::ProviderContact contact) {
+    switch (contact) {
+        case app::ProviderContact::NotTried:
+            return kExitRefused;
+        case app::ProviderContact::Unreachable:
+            return kExitUnreachable;
+        case app::ProviderContact::Failed:
+        case app::ProviderContact::Reached:
+            break;
+    }
+    return kExitFailed;
+}
+
 }  // namespace ondapost::cli

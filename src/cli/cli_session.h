@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "app/send/provider_link.h"
 #include "app/update/version_check.h"
 #include "cli/cli_person.h"
 #include "platform/instance_lock.h"
@@ -39,5 +40,8 @@ class CliSession {
 
 // Maps the result of a connect-and-identify that failed to an exit code.
 int ExitCodeOfLogin(int result);
+// The same for the provider account, when nothing was sent: refused before any contact (2),
+// unreachable (4), or reached and refused or lost (1).
+int ExitCodeOfProvider(app::ProviderContact contact);
 
 }  // namespace ondapost::cli

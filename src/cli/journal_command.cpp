@@ -140,6 +140,12 @@ int RunRefresh(const QStringList& words, CliPerson& person) {
         return account;
     app::UpdateJournalStates(
         session.program().Exchange(), [](bool) {}, [] {});
+    if (session.program().Files().ActiveKind() == data::AccountKind::Provider) {
+        const app::ProviderContact contact = app::LastProviderContact();
+        if (contact == app::ProviderContact::Reached)
+            return person.warned() ? kExitFailed : kExitDone;
+        return ExitCodeOfProvider(contact);
+    }
     // 0: the journal could not be opened (or no refresh may run), and the person was told.
     const int login = session.program().Session().LastLoginResult();
     if (login == protocol::kResultOk || login == protocol::kResultLoginSecondKind)

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/send/composer.h"
+#include "app/send/provider_link.h"
 #include "app/send/recipient_list.h"
 #include "app/send/send_options_form.h"
 #include "app/send/send_run.h"
@@ -157,11 +158,27 @@ int RunSend(const QStringList& words, CliPerson& person) {
     app::SendService send(program.Exchange());
     int attempts = 0;
     int accepted = 0;
+    const bool provider = program.Files().ActiveKind() == data::AccountKind::Provider;
+    // On a provider account the references are the provider's message ids, one a part.
+    send.SetProviderMessageSent(
+        [&](const data::SendReportEntry&, const std::vector<std::string>& ids) {
+            QStringList taken;
+            for (const std::string& id : ids) {
+                if (!id.empty())
+                    taken << QString::fromStdString(id);
+            }
+            if (!taken.isEmpty()) {
+                PrintLine(taken.join(QLatin1Char(' ')));
+                std::fflush(stdout);
+            }
+        });
     send.SetMessageAttempted([&](const data::SendReportEntry& entry, int result) {
         ++attempts;
         if (result != protocol::kResultOk)
             return;
         ++accepted;
+        if (provider)
+            return;
         // The references, one a line, for the script that sent them.
         PrintLine(QString::number(entry.messageRef));
         std::fflush(stdout);
@@ -175,6 +192,8 @@ int RunSend(const QStringList& words, CliPerson& person) {
         return kExitDone;
     if (accepted > 0)
         return kExitPartlySent;
+    if (provider)
+        return ExitCodeOfProvider(app::LastProviderContact());
     const int login = program.Session().LastLoginResult();
     if (login == 0)
         return kExitRefused;

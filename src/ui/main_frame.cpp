@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLayout>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <utility>
 
 #include "app/language.h"
 #include "app/strings.h"
@@ -104,28 +106,19 @@ void CMainFrame::BuildPanels() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
-    QStringList titles;
+    titles_.clear();
     for (const int id : kPageTitleIds) {
-        titles << app::Text(id);
+        titles_ << app::Text(id);
     }
-    tree_ = new NavigationTree(titles, content_);
+    tree_ = new NavigationTree(titles_, content_);
     tree_->SetColumnHeight(kPageHeight);
     connect(tree_, &NavigationTree::itemChosen, this, &CMainFrame::OnItemChosen);
 
     stack_ = new QStackedWidget(content_);
     stack_->setFixedSize(kPageWidth, kPageHeight);
-    for (int i = 0; i < kPageCount; ++i) {
-        const auto index = static_cast<PageIndex>(i);
-        PagePanel* made = pageFactory_ ? pageFactory_(index, stack_) : nullptr;
-        if (index == PageIndex::Settings && qobject_cast<SettingsPanel*>(made) == nullptr) {
-            delete made;
-            made = new PlainSettingsPage(titles[i], stack_);
-        } else if (made == nullptr) {
-            made = new PlainPage(titles[i], stack_);
-        }
-        pages_[static_cast<std::size_t>(i)] = made;
-        stack_->addWidget(made);
-    }
+    // The window opens on the send page; the others are made once it is on screen, or when
+    // first asked for.
+    BuildPage(static_cast<int>(PageIndex::Send));
 
     banner_ = new BannerRow(content_);
     banner_->setFixedWidth(kTreeColumnWidth + kPageWidth);
@@ -137,6 +130,37 @@ void CMainFrame::BuildPanels() {
     grid->addWidget(banner_, 1, 0, 1, 2);
     setCentralWidget(content_);
     shownPage_ = -1;
+}
+
+PagePanel* CMainFrame::BuildPage(int i) {
+    PagePanel*& slot = pages_[static_cast<std::size_t>(i)];
+    if (slot != nullptr) {
+        return slot;
+    }
+    const auto index = static_cast<PageIndex>(i);
+    PagePanel* made = pageFactory_ ? pageFactory_(index, stack_) : nullptr;
+    if (index == PageIndex::Settings && qobject_cast<SettingsPanel*>(made) == nullptr) {
+        delete made;
+        made = new PlainSettingsPage(titles_[i], stack_);
+    } else if (made == nullptr) {
+        made = new PlainPage(titles_[i], stack_);
+    }
+    slot = made;
+    stack_->addWidget(made);
+    // A page made after the start-up check began missed its reloads: it reads the data now.
+    if (startupCheckBegun_) {
+        made->Reload();
+    }
+    return made;
+}
+
+void CMainFrame::BuildRemainingPages() {
+    if (stack_ == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kPageCount; ++i) {
+        BuildPage(i);
+    }
 }
 
 void CMainFrame::DestroyPanels() {
@@ -181,14 +205,21 @@ void CMainFrame::ChooseLanguage(int languageId) {
     }
     const int selected = tree_->CurrentItem();
     app::PageDrafts drafts;
-    for (const PagePanel* shown : pages_) {
-        shown->KeepDraft(&drafts);
+    for (const PagePanel* made : pages_) {
+        if (made != nullptr) {
+            made->KeepDraft(&drafts);
+        }
     }
     setWindowTitle(app::WindowTitle());
     BuildMenu();
     status_->SetCancelText(CancelText());
     DestroyPanels();
+    // The window is on screen: all the pages at once, and not reloaded as they are made, as
+    // the start-up check below reloads them.
+    const bool checkBegun = std::exchange(startupCheckBegun_, false);
     BuildPanels();
+    BuildRemainingPages();
+    startupCheckBegun_ = checkBegun;
     program_.StartupCheck();
     // Once the check has filled the new pages from the data (the settings page from the
     // configuration), what the person typed goes back on them.
@@ -211,22 +242,27 @@ void CMainFrame::RunAccountDialog(app::AccountMode mode) {
     RefreshMenu();
 }
 
+// Pages not made yet read their data when they are made.
 void CMainFrame::ReloadSettingsPage() {
-    page(PageIndex::Settings)->Reload();
+    if (PagePanel* made = pages_[static_cast<std::size_t>(PageIndex::Settings)]) {
+        made->Reload();
+    }
 }
 
 void CMainFrame::RefreshDataPages() {
     for (const PageIndex index :
          {PageIndex::Directory, PageIndex::Journal, PageIndex::Groups, PageIndex::Send}) {
-        page(index)->Reload();
+        if (PagePanel* made = pages_[static_cast<std::size_t>(index)]) {
+            made->Reload();
+        }
     }
 }
 
-PagePanel* CMainFrame::page(PageIndex index) const {
-    return pages_[static_cast<std::size_t>(index)];
+PagePanel* CMainFrame::page(PageIndex index) {
+    return BuildPage(static_cast<int>(index));
 }
 
-SettingsPanel* CMainFrame::settingsPage() const {
+SettingsPanel* CMainFrame::settingsPage() {
     return qobject_cast<SettingsPanel*>(page(PageIndex::Settings));
 }
 
@@ -264,7 +300,7 @@ void CMainFrame::ShowPage(int index) {
     if (index < 0 || index >= kPageCount) {
         return;
     }
-    PagePanel* shown = pages_[static_cast<std::size_t>(index)];
+    PagePanel* shown = BuildPage(index);
     stack_->setCurrentWidget(shown);
     shownPage_ = index;
     shown->setFocus();
@@ -287,7 +323,32 @@ void CMainFrame::showEvent(QShowEvent* event) {
     }
 }
 
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !paintSeen_) {
+        paintSeen_ = true;
+        // Queued: the paint in progress and the flush to the screen end first. The pages not
+        // shown yet are made next, so that they are there before the person asks for them.
+        QTimer::singleShot(0, this, [this] {
+            onScreen_ = true;
+            emit firstPainted();
+            BuildRemainingPages();
+        });
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::AwaitFirstPaint() {
+    if (onScreen_ || !isVisible()) {
+        return;
+    }
+    QEventLoop loop;
+    connect(this, &CMainFrame::firstPainted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kFirstPaintWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void CMainFrame::FirstDisplay() {
+    startupCheckBegun_ = true;
     program_.StartupCheck();
     RefreshMenu();
     tree_->Select(static_cast<int>(PageIndex::Send));
@@ -303,8 +364,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    SettingsPanel* settings = settingsPage();
-    if (settings->HasChanges() &&
+    auto* settings =
+        qobject_cast<SettingsPanel*>(pages_[static_cast<std::size_t>(PageIndex::Settings)]);
+    if (settings != nullptr && settings->HasChanges() &&
         program_.person().MessageBox(app::Text(app::ids::kSettingsChanged), app::BoxIcon::Question,
                                      app::BoxButtons::YesNo) == app::BoxAnswer::Yes) {
         settings->Save();

@@ -24,6 +24,8 @@ class StatusPanes;
 // settings page's two columns and the directory's five without clipping their texts.
 inline constexpr int kPageWidth = 680;
 inline constexpr int kPageHeight = 420;
+// Longest wait of a box for the window's first paint (a window started out of sight).
+inline constexpr int kFirstPaintWaitMs = 1000;
 
 class CMainFrame : public QMainWindow, public app::MainWindow {
     Q_OBJECT
@@ -54,8 +56,9 @@ class CMainFrame : public QMainWindow, public app::MainWindow {
     void ReloadSettingsPage() override;
     void RefreshDataPages() override;
 
-    PagePanel* page(PageIndex index) const;
-    SettingsPanel* settingsPage() const;
+    // The page of `index`, made now if it was not made yet.
+    PagePanel* page(PageIndex index);
+    SettingsPanel* settingsPage();
     int currentPage() const { return shownPage_; }
     NavigationTree* navigationTree() const { return tree_; }
     StatusPanes* statusPanes() const { return status_; }
@@ -65,7 +68,17 @@ class CMainFrame : public QMainWindow, public app::MainWindow {
 
     void ShowAbout();
 
+    // A box asked for while the window is shown but not yet on screen waits until the window
+    // has painted once (at most kFirstPaintWaitMs), so that the window comes up first and the
+    // box over it after. Input waits meanwhile, as it would behind the box.
+    void AwaitFirstPaint();
+
+  signals:
+    // Once, just after the window's first paint has ended.
+    void firstPainted();
+
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -73,6 +86,9 @@ class CMainFrame : public QMainWindow, public app::MainWindow {
     void BuildMenu();
     void BuildPanels();
     void DestroyPanels();
+    // Makes the page of index `i` unless it is there; returns it.
+    PagePanel* BuildPage(int i);
+    void BuildRemainingPages();
     void OnItemChosen(int index);
     // The unsaved-settings question when leaving the settings page; false: stay there.
     bool LeaveSettings();
@@ -87,9 +103,13 @@ class CMainFrame : public QMainWindow, public app::MainWindow {
     NavigationTree* tree_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     BannerRow* banner_ = nullptr;
-    std::array<PagePanel*, kPageCount> pages_{};
+    QStringList titles_;
+    std::array<PagePanel*, kPageCount> pages_{};  // null: not made yet
     int shownPage_ = -1;
     bool firstShowPending_ = true;
+    bool startupCheckBegun_ = false;
+    bool paintSeen_ = false;
+    bool onScreen_ = false;
 };
 
 }  // namespace ondapost::ui

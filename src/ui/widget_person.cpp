@@ -45,10 +45,15 @@ QMessageBox::StandardButtons ToQt(app::BoxButtons buttons) {
 
 app::BoxAnswer WidgetPerson::MessageBox(const QString& text, app::BoxIcon icon,
                                         app::BoxButtons buttons) {
+    QWidget* parent = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
+    if (parent != nullptr) {
+        // The first start's notice is asked for before the window has painted: the window
+        // comes up first, then the box over it.
+        window_->AwaitFirstPaint();
+    }
     if (answerer_) {
         return answerer_(text, icon, buttons);
     }
-    QWidget* parent = window_ != nullptr && window_->isVisible() ? window_ : nullptr;
     const QString caption = window_ != nullptr ? window_->windowTitle() : app::WindowTitle();
     QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), parent);
     // The buttons speak the program's language, whatever Qt's own catalog says.

@@ -10,6 +10,7 @@
 #include "data/userdata/file_time.h"
 #include "data/userdata/send_report.h"
 #include "data/userdata/user_data_path.h"
+#include "gateway-sim/smpp/smpp_server.h"
 #include "platform/instance_lock.h"
 #include "platform/registry.h"
 
@@ -483,25 +484,57 @@ TEST_F(CliTest, JournalInEachFormat) {
     EXPECT_EQ(Run({"journal", "--since", "2026-03-15 18:31", "--format", "json"}).out, "[\n]\n");
 }
 
-TEST_F(CliTest, ProviderAccountShownAndItsSendsRefusedUntilItsLinkExists) {
+TEST_F(CliTest, ProviderAccountShownAndItsSendsAndRefreshesGoThroughTheProvider) {
     SaveAccount("demo", "demo", 1);
-    std::ofstream(data::UserDataPath("_SmppProvider.txt"), std::ios::binary)
-        << "kind=provider\nhost=smpp.example.net\nport=2775\ntls=on\nsystem_id=ondapost\n"
-           "password=secret\nsender=+33612345678\n";
+    gateway_sim::smpp::SmppServerOptions options;
+    options.accounts = {{"ondapost", "secret", false}};
+    gateway_sim::smpp::SmppServer provider(options);
+    std::string error;
+    ASSERT_TRUE(provider.Start(0, &error)) << error;
+    const auto writeAccount = [&](int port, const char* password) {
+        std::ofstream(data::UserDataPath("_SmppProvider.txt"), std::ios::binary | std::ios::trunc)
+            << "kind=provider\nhost=127.0.0.1\nport=" << port
+            << "\ntls=off\nsystem_id=ondapost\npassword=" << password
+            << "\nsender=+33612345678\nwindow=4\n";
+    };
+    writeAccount(provider.port(), "secret");
 
     const CliRun shown = Run({"account", "show"});
     EXPECT_EQ(shown.exitCode, kDone) << shown.err;
     for (const char* line :
          {"Compte                        : Fournisseur SMPP",
-          "Serveur                       : smpp.example.net:2775 (TLS)",
-          "system_id                     : ondapost",
+          "Serveur                       : 127.0.0.1:", "system_id                     : ondapost",
           "Expéditeur                    : +33612345678", "Crédits (dernier solde connu) : ?"})
         EXPECT_NE(shown.out.find(line), std::string::npos) << line << "\n" << shown.out;
     EXPECT_EQ(shown.out.find("Messages envoyés"), std::string::npos) << "the operator's counters";
 
-    const CliRun send = Run({"send", "--to", "0611111111", "--text", "Bonjour"});
-    EXPECT_EQ(send.exitCode, kRefused) << send.err;
-    EXPECT_TRUE(send.out.empty()) << "no reference: nothing was sent";
+    // The provider's ids on standard output, one line a message, its parts' ids on it.
+    const CliRun send = Run({"send", "--to", "0611111111,0622222222", "--text", "Γειά σου κόσμε"});
+    EXPECT_EQ(send.exitCode, kDone) << send.err;
+    const auto messages = provider.store().Messages();
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0].utf8, "Γειά σου κόσμε");
+    EXPECT_EQ(messages[0].destination, "33611111111");
+    EXPECT_EQ(send.out, messages[0].message_ids[0] + "\n" + messages[1].message_ids[0] + "\n");
+
+    const CliRun refresh = Run({"refresh"});
+    EXPECT_EQ(refresh.exitCode, kDone) << refresh.err;
+    const CliRun pending = Run({"journal", "--pending", "--format", "csv"});
+    EXPECT_EQ(pending.out.find("33611111111"), std::string::npos) << pending.out;
+
+    // A bind refused: reached, nothing sent. Nothing listening: unreachable.
+    writeAccount(provider.port(), "wrong");
+    const CliRun refused = Run({"send", "--to", "0611111111", "--text", "Bonjour"});
+    EXPECT_EQ(refused.exitCode, kFailed) << refused.err;
+    EXPECT_NE(refused.err.find("ESME_RINVPASWD"), std::string::npos) << refused.err;
+    EXPECT_EQ(Run({"refresh"}).exitCode, kFailed);
+    provider.Stop();
+    writeAccount(provider.port(), "secret");
+    const CliRun unreachable = Run({"send", "--to", "0611111111", "--text", "Bonjour"});
+    EXPECT_EQ(unreachable.exitCode, kUnreachable) << unreachable.err;
+    EXPECT_TRUE(unreachable.out.empty());
+    EXPECT_EQ(Run({"refresh"}).exitCode, kUnreachable);
+    EXPECT_EQ(provider.store().Messages().size(), 2U);
 }
 
 }  // namespace

@@ -61,6 +61,19 @@ class FakeSettingsPage : public SettingsPanel {
     int reloads = 0;
 };
 
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
 void SetAccount(AppConfig& config, const char* userId, const char* password) {
     std::strncpy(config.userId, userId, sizeof config.userId - 1);
     std::strncpy(config.password, password, sizeof config.password - 1);
@@ -281,6 +294,26 @@ TEST_F(MainFrameTest, HelpKeyOpensTheHelpPageOfTheLanguage) {
     EXPECT_TRUE(opened[0].isLocalFile());
     EXPECT_TRUE(opened[0].path().endsWith(QStringLiteral("/Help_FR/Index.html")))
         << opened[0].toString().toStdString();
+}
+
+// The first start's notice is asked for as soon as the window is shown: the window comes up
+// first, and the pages it does not show are made after that.
+TEST_F(MainFrameTest, ABoxAskedBeforeTheWindowPaintedWaitsForItsFirstPaint) {
+    EXPECT_EQ(pagesMade, 1) << "only the send page before the window is on screen";
+    PaintCounter counter(frame.get());
+    int paintsAtTheBox = -1;
+    person.SetAnswerer([&](const QString&, app::BoxIcon, BoxButtons) {
+        paintsAtTheBox = counter.paints;
+        return BoxAnswer::Ok;
+    });
+    frame->show();
+    EXPECT_EQ(
+        person.MessageBox(QStringLiteral("Bienvenue"), app::BoxIcon::Information, BoxButtons::Ok),
+        BoxAnswer::Ok);
+    EXPECT_GT(paintsAtTheBox, 0);
+    EXPECT_EQ(pagesMade, kPageCount);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_GE(settings->reloads, 1) << "a page made after the start-up check reads its data";
 }
 
 TEST_F(MainFrameTest, LanguageSwitchRestoresTheSelectedItemAndMovesTheCheckMark) {

@@ -65,12 +65,6 @@ QString ProviderFaultText(ProviderFault fault) {
     return {};
 }
 
-QString ProviderLinkNotYetText() {
-    return Tr(
-        "Le lien avec un fournisseur SMPP n'est pas encore disponible dans cette version du "
-        "programme : rien n'a été envoyé ni mis à jour.");
-}
-
 QString ProviderFileFaultText(const std::string& path, const ProviderReadResult& result) {
     const QString file = QString::fromUtf8(path.c_str());
     const QString what =

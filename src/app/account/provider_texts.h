@@ -10,9 +10,6 @@ namespace ondapost::app {
 // Why an account's value is refused, with SMPP's own limits named where they apply.
 QString ProviderFaultText(data::ProviderFault fault);
 
-// Sends, refreshes and fetches on a provider account, until the link with providers exists.
-QString ProviderLinkNotYetText();
-
 // The provider's file at `path` could not be read (`result` says why).
 QString ProviderFileFaultText(const std::string& path, const data::ProviderReadResult& result);
 

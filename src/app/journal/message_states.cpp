@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/account/provider_texts.h"
 #include "app/journal/journal_file.h"
+#include "app/journal/provider_refresh.h"
 #include "app/program_parts.h"
 #include "app/quitting.h"
 #include "app/send/send_notices.h"
@@ -92,7 +92,7 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
         const int result = gateway.ReadStatus(entry.messageRef, &status);
         if (result == kResultOk) {
             if (ApplyStatus(entry, status, firstJournalNumber, &refunded) &&
-                report.UpdateReport() && finished != nullptr &&
+                report.UpdateReportSoon() && finished != nullptr &&
                 (IsDelivery(status.state) || IsFailure(status.state))) {
                 finished->push_back(
                     {std::string(entry.recipientNumber,
@@ -103,10 +103,12 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
             entry.finalTime = entry.sentTime;
             entry.state = 1;
             entry.flags |= kReportFinal;
-            report.UpdateReport();
+            report.UpdateReportSoon();
         }
         // Any other answer leaves the entry pending for the next refresh.
     }
+    // The answers held back to be written together are in the file before anyone is told.
+    report.FlushUpdates();
     if (refund != nullptr)
         *refund = refunded;
     return n;
@@ -115,7 +117,7 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
 void UpdateJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,
                          const std::function<void()>& reload) {
     if (program.files.ActiveKind() == data::AccountKind::Provider) {
-        program.person.MessageBox(ProviderLinkNotYetText(), BoxIcon::Warning, BoxButtons::Ok);
+        UpdateProviderJournalStates(program, setEnabled, reload);
         return;
     }
     SendReportFile report;

@@ -9,6 +9,7 @@
 
 #include "app/fields/field_edit.h"
 #include "data/userdata/provider_account.h"
+#include "protocol/smpp/text_plan.h"
 
 namespace ondapost::app {
 
@@ -31,6 +32,7 @@ QString CounterText(const QString& label, int value);
 struct ComposerCounters {
     QString remaining;  // "Caractères restants : nnn"
     QString smsCount;   // "Nombre de SMS : nnn"
+    QString encoding;   // the alphabet the text travels in; empty on the operator account
 };
 ComposerCounters CountersFor(std::string_view composedText);
 
@@ -39,10 +41,18 @@ ComposerCounters CountersFor(std::string_view composedText);
 FieldRule MessageFieldRule(data::AccountKind kind, int inputLimit);
 
 // The counters of the page's message on an account of `kind`. The operator's gateway counts
-// Windows-1252 characters (CountersFor); a provider's parts depend on the alphabet the text
-// will travel in, which its encoder decides: until it counts them they show as unknown ("?").
+// Windows-1252 characters (CountersFor). A provider's text travels as GSM 7 bits when every
+// character is in that alphabet, else as UCS-2: the counters are in that encoding's units
+// (septets, UTF-16 units), the parts hold 160/153 or 70/67 of them, and `encoding` says which.
 ComposerCounters CountersForMessage(data::AccountKind kind, const QString& message,
                                     const QString& signature, bool withSignature);
+
+// The provider's counters of a composed text: the units left before one more part is needed
+// (a character that would straddle two parts starts the next one), the parts (0 for an
+// empty text) and the encoding's label.
+ComposerCounters ProviderCountersFor(const QString& composedText);
+// "GSM 7 bits" or "Unicode (UCS-2)", in the current language.
+QString EncodingLabel(protocol::smpp::TextEncoding encoding);
 
 // The labels of the counters and the clearing question, in the current language.
 QString RemainingLabel();

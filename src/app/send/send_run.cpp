@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/account/account_page.h"
-#include "app/account/provider_texts.h"
 #include "app/fields/field_refusal.h"
 #include "app/fields/refused_character.h"
 #include "app/fields/text_boundary.h"
@@ -15,6 +14,9 @@
 #include "app/journal/message_states.h"
 #include "app/quitting.h"
 #include "app/send/composer.h"
+#include "app/send/directory_tallies.h"
+#include "app/send/provider_notices.h"
+#include "app/send/provider_send.h"
 #include "app/send/recipient_list.h"
 #include "app/send/send_notices.h"
 #include "app/send/send_options_form.h"
@@ -79,11 +81,14 @@ bool IsBatch(RecipientKind kind) {
 
 // Counted by list entry and number: the same number twice in one group is two messages.
 void AcceptedMessages::Add(std::size_t entry, const std::string& number) {
-    ++counts_[{entry, number}];
+    added_.emplace_back(entry, number);
     ++count_;
 }
 
 bool AcceptedMessages::TakeOne(std::size_t entry, const std::string& number) {
+    for (auto& message : added_)
+        ++counts_[std::move(message)];
+    added_.clear();
     const auto found = counts_.find({entry, number});
     if (found == counts_.end() || found->second == 0)
         return false;
@@ -163,11 +168,8 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
         *focus = RefuseField(person, field, text);
         return false;
     };
-    if (files_.ActiveKind() == AccountKind::Provider) {
-        person.MessageBox(ProviderLinkNotYetText(), BoxIcon::Warning, BoxButtons::Ok);
-        *focus = SendField::Recipient;
-        return false;
-    }
+    if (files_.ActiveKind() == AccountKind::Provider)
+        return ResolveProviderRecipients(Parts(), *outlook_, request, plan, focus);
     if (config.userId[0] == '\0' || config.password[0] == '\0') {
         // No fault of the page's: the person is told what the account lacks.
         person.MessageBox(Text(config.userId[0] == '\0' ? ids::kNoAccount : ids::kNotActivated),
@@ -246,6 +248,10 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
 
 bool SendService::SendToRecipients(const RecipientPlan& plan, const QString& destinationName,
                                    const SendOptions& options, bool groupPage, SendTotals* totals) {
+    if (files_.ActiveKind() == AccountKind::Provider) {
+        return SendToProvider(Parts(), *outlook_, plan, destinationName, options, groupPage,
+                              {messageAttempted_, providerMessageSent_, pagesChanged_}, totals);
+    }
     *totals = SendTotals{};
     if (plan.messageCount < 1)
         return false;
@@ -315,6 +321,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     RecipientResolver resolver(&files_.Countries(), config, *outlook_,
                                Windows1252Text(ids::kEveryone), FileAccess::ReadWrite);
     DirectoryFile* directory = resolver.Directory();
+    DirectoryTallies tallies(directory);
 
     // The messages of this pass: those an earlier pass had accepted are left out.
     AcceptedMessages sentBefore = *accepted;
@@ -330,6 +337,9 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     bool journalFailed = false;
     std::vector<UnrecordedMessage> unrecorded;
     int progress = 10;
+    // "Envoi en cours... 3/4": the parts that stay the same are made once for the run.
+    const QString sendingPrefix = Text(ids::kSending) + QLatin1Char(' ');
+    const QString ofCount = QLatin1Char('/') + QString::number(messageCount);
     if (!tooFewCredits) {
         for (std::size_t index = 0; index < plan.entries.size(); ++index) {
             const std::int32_t nextBatch = report.NextBatchNumber();
@@ -344,19 +354,15 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
             for (const RecipientNumber& target : resolved.numbers) {
                 if (sentBefore.TakeOne(index, target.number))
                     continue;
-                if (plan.messageCount > 1) {
-                    status_.SetStatus(QStringLiteral("%1 %2/%3")
-                                          .arg(Text(ids::kSending))
-                                          .arg(acceptedNow + 1)
-                                          .arg(messageCount));
-                }
+                if (plan.messageCount > 1)
+                    status_.SetStatus(sendingPrefix + QString::number(acceptedNow + 1) + ofCount);
                 if (journalFailed || !gateway.connected()) {
                     // Stopped or cancelled: the rest is not attempted, only reported.
                     failures.AddNumber(target.number, notSent);
                     continue;
                 }
                 ++attempts;
-                const std::int32_t journal = report.ReserveSlot();
+                const std::int32_t journal = report.ReserveNextSlot();
                 if (firstJournal == kNoRunJournalNumber)
                     firstJournal = journal;
                 const std::string label = target.label.empty() ? destinationName : target.label;
@@ -424,13 +430,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 if (statsEntry > 0 && directory != nullptr &&
                     (groupPage ? (resolved.kind == RecipientKind::Group ||
                                   resolved.kind == RecipientKind::Everyone)
-                               : true) &&
-                    directory->ReadEntry(statsEntry) == statsEntry) {
-                    DirectoryEntry& person = directory->Current();
-                    ++person.sentCount;
-                    if (result == kResultOk)
-                        ++person.acceptedCount;
-                    directory->UpdateEntry();
+                               : true)) {
+                    tallies.Count(statsEntry, result == kResultOk);
                 }
             }
         }
@@ -439,6 +440,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     // The page shows what this pass did.
     totals->attempts = attempts;
     totals->accepted = acceptedNow;
+    tallies.Flush();
     if (directory != nullptr)
         directory->CloseDirectory();
 
@@ -522,6 +524,10 @@ std::optional<SendField> SendService::SendFromPage(const SendRunRequest& request
     Person& person = person_;
     // The options stay set from one send to the next: a deferred time may have passed since
     // it was chosen. The gateway would send at once, or refuse it; the person decides.
+    if (files_.ActiveKind() == AccountKind::Provider) {
+        if (const QString refusal = ProviderOptionsRefusal(options); !refusal.isEmpty())
+            return RefuseField(person, SendField::Options, refusal);
+    }
     if (DeferredTimePassed(options, std::time(nullptr)))
         return RefuseField(person, SendField::Options, DeferredTimePassedText(options));
     status_.SetExchangeUnderWay(true);

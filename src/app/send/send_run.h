@@ -41,6 +41,7 @@ struct RecipientPlan {
     int messageCount = 0;              // one per resolved number
     int totalCost = 0;                 // credits
     std::string composedText;          // Windows-1252
+    QString providerText;              // on the provider account: the composed text, whole
 };
 
 // What a run did.
@@ -61,6 +62,9 @@ class AcceptedMessages {
     int count() const { return count_; }
 
   private:
+    // Kept in order as they come, and counted by entry and number only once a later pass
+    // asks: a run whose first pass sends everything never pays for the counting.
+    std::vector<std::pair<std::size_t, std::string>> added_;
     std::map<std::pair<std::size_t, std::string>, int> counts_;
     int count_ = 0;
 };
@@ -76,6 +80,11 @@ class SendService {
     void SetPagesChanged(std::function<void()> hook) { pagesChanged_ = std::move(hook); }
     // Runs after each message handed to the gateway (the command line prints its reference).
     void SetMessageAttempted(MessageAttempted hook) { messageAttempted_ = std::move(hook); }
+    // On the provider account: runs after each message recorded, with the provider's ids.
+    void SetProviderMessageSent(
+        std::function<void(const data::SendReportEntry&, const std::vector<std::string>&)> hook) {
+        providerMessageSent_ = std::move(hook);
+    }
 
     // The group page's drop-down list, top to bottom: the Outlook distribution lists (each
     // followed by " *", last one first) when Outlook's data is shown, the groups (last one
@@ -110,6 +119,7 @@ class SendService {
                    AcceptedMessages* accepted, int* credits, int* costNeeded, SendTotals* totals);
     bool OfferTeletel(int costNeeded, int credits);
     void PagesChanged();
+    ExchangeParts Parts() { return {person_, status_, session_, files_, notices_}; }
 
     Person& person_;
     ProgramStatus& status_;
@@ -121,6 +131,8 @@ class SendService {
     OutlookSource* outlook_;
     std::function<void()> pagesChanged_;
     MessageAttempted messageAttempted_;
+    std::function<void(const data::SendReportEntry&, const std::vector<std::string>&)>
+        providerMessageSent_;
 };
 
 // The journal flags of a send options record.

@@ -129,7 +129,10 @@ bool NeedsCopy(Refresh rule, const fs::path& installed, const fs::path& local) {
         case Refresh::kWhenMissing:
             return false;
         case Refresh::kWhenNewerVersion:
-            return FileVersion(installed.c_str()) > FileVersion(local.c_str());
+            // The same bytes carry the same version: comparing them is cheaper than parsing
+            // both, and it is the case of every start but the one after an update.
+            return !SameContent(installed, local) &&
+                   FileVersion(installed.c_str()) > FileVersion(local.c_str());
         case Refresh::kWhenDifferent:
             return !SameContent(installed, local);
     }

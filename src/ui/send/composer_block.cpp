@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 
 #include "app/send/composer.h"
 #include "ui_composer_block.h"
@@ -15,6 +17,18 @@ ComposerBlock::ComposerBlock(QWidget* parent)
     font.setPixelSize(app::kMessageFontHeight);
     font.setBold(true);
     form_->messageEdit->setFont(font);
+    // The provider account's encoding goes left of the SMS count, in the count's cell.
+    encodingLabel_ = new QLabel(this);
+    encodingLabel_->setObjectName(QStringLiteral("encodingLabel"));
+    encodingLabel_->setAccessibleName(tr("Encodage du message"));
+    encodingLabel_->hide();
+    form_->composerLayout->removeWidget(form_->smsCountLabel);
+    auto* countRow = new QHBoxLayout;
+    countRow->addStretch();
+    countRow->addWidget(encodingLabel_);
+    countRow->addSpacing(12);
+    countRow->addWidget(form_->smsCountLabel);
+    form_->composerLayout->addLayout(countRow, 1, 1, 1, 3);
 }
 
 ComposerBlock::~ComposerBlock() = default;
@@ -43,6 +57,9 @@ QCheckBox* ComposerBlock::signatureCheck() const {
 }
 QLabel* ComposerBlock::remainingLabel() const {
     return form_->remainingLabel;
+}
+QLabel* ComposerBlock::encodingLabel() const {
+    return encodingLabel_;
 }
 QLabel* ComposerBlock::smsCountLabel() const {
     return form_->smsCountLabel;

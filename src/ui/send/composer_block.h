@@ -35,6 +35,8 @@ class ComposerBlock : public QWidget {
     QCheckBox* signatureCheck() const;
     QLabel* remainingLabel() const;
     QLabel* smsCountLabel() const;
+    // The alphabet a provider's text travels in; hidden on the operator account.
+    QLabel* encodingLabel() const;
     QPushButton* clearButton() const;
     QPushButton* optionsButton() const;
     QLabel* optionsInForceLabel() const;
@@ -42,6 +44,7 @@ class ComposerBlock : public QWidget {
 
   private:
     std::unique_ptr<Ui::ComposerBlock> form_;
+    QLabel* encodingLabel_ = nullptr;
 };
 
 }  // namespace ondapost::ui

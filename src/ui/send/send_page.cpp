@@ -97,6 +97,8 @@ void SendPage::Recount() {
                                 Signature(), signatureCheck()->isChecked());
     remainingLabel()->setText(counters.remaining);
     smsCountLabel()->setText(counters.smsCount);
+    encodingLabel()->setText(counters.encoding);
+    encodingLabel()->setVisible(!counters.encoding.isEmpty());
 }
 
 void SendPage::UpdateEnabling(bool enabled) {

@@ -46,6 +46,7 @@ class SendPage : public QWidget {
     QCheckBox* signatureCheck() const { return composer_->signatureCheck(); }
     QLabel* remainingLabel() const { return composer_->remainingLabel(); }
     QLabel* smsCountLabel() const { return composer_->smsCountLabel(); }
+    QLabel* encodingLabel() const { return composer_->encodingLabel(); }
     QPushButton* sendButton() const { return composer_->sendButton(); }
     QPushButton* clearButton() const { return composer_->clearButton(); }
     QPushButton* optionsButton() const { return composer_->optionsButton(); }

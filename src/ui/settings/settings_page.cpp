@@ -101,7 +101,10 @@ bool SettingsPage::HasChanges() const {
     return behaviour_->HasChanges();
 }
 bool SettingsPage::Save() {
-    return behaviour_->Save();
+    const bool saved = behaviour_->Save();
+    // The provider's account may have become the active one, or stopped being it.
+    program_.SyncReceiptListener();
+    return saved;
 }
 void SettingsPage::Restore() {
     behaviour_->Restore();

@@ -1,6 +1,9 @@
 #include "ui/update/banner_row.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPushButton>
 
 #include "app/language.h"
@@ -30,19 +33,84 @@ QPixmap BuiltInAdvertPicture(int resourceId) {
     return QPixmap(BuiltInAdvertPath(resourceId));
 }
 
-QIcon AdvertIcon(const QPixmap& picture, const QString& path) {
-    QIcon icon(picture);
-    if (picture.isNull())
-        return icon;
-    const QString twicePath =
-        QString::fromStdString(app::AdvertTable::DoubleSizePicture(path.toStdString()).string());
-    QPixmap twice(twicePath);
-    // Another drawing's size is not this picture's sharper copy.
-    if (!twice.isNull() && twice.size() == picture.size() * 2) {
-        twice.setDevicePixelRatio(2.0);
-        icon.addPixmap(twice);
+namespace {
+
+// The advert's picture and its double-size copy, the copy read only when a screen of more than
+// one device pixel per pixel asks for it: decoding it costs more than the rest of the banner,
+// and a screen of ordinary density never shows it.
+class AdvertIconEngine final : public QIconEngine {
+  public:
+    AdvertIconEngine(const QPixmap& picture, QString twicePath)
+        : plain_(picture), size_(picture.size()), twicePath_(std::move(twicePath)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio =
+            device != nullptr ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
     }
-    return icon;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return plain_.pixmap(size, 1.0, mode, state);
+    }
+
+    // Qt's own icons choose their pictures by the screen's density: the copy from 2 up.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        if (!(scale > 1.0)) {
+            return pixmap(size, mode, state);
+        }
+        return Sharp().pixmap(size / scale, scale, mode, state);
+    }
+
+    // In pixels independent of the density, as Qt's own icons answer.
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        QSize actual = size_;
+        if (actual.width() > size.width() || actual.height() > size.height()) {
+            actual.scale(size, Qt::KeepAspectRatio);
+        }
+        return actual;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Sharp().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("OndapostAdvert"); }
+    QIconEngine* clone() const override { return new AdvertIconEngine(*this); }
+
+  private:
+    const QIcon& Sharp() {
+        if (!sharpRead_) {
+            sharpRead_ = true;
+            sharp_ = plain_;
+            QPixmap twice(twicePath_);
+            // Another drawing's size is not this picture's sharper copy.
+            if (!twice.isNull() && twice.size() == size_ * 2) {
+                twice.setDevicePixelRatio(2.0);
+                sharp_.addPixmap(twice);
+            }
+        }
+        return sharp_;
+    }
+
+    QIcon plain_;
+    QSize size_;
+    QString twicePath_;
+    bool sharpRead_ = false;
+    QIcon sharp_;
+};
+
+}  // namespace
+
+QIcon AdvertIcon(const QPixmap& picture, const QString& path) {
+    if (picture.isNull())
+        return QIcon(picture);
+    return QIcon(new AdvertIconEngine(
+        picture,
+        QString::fromStdString(app::AdvertTable::DoubleSizePicture(path.toStdString()).string())));
 }
 
 BannerRow::BannerRow(QWidget* parent, const QString& bannersPath)

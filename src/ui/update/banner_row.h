@@ -51,7 +51,8 @@ class BannerRow : public QFrame {
 QPixmap BuiltInAdvertPicture(int resourceId);
 
 // An advert's picture with, when "<name>@2x.png" beside it holds the same picture at twice
-// its size, that copy for screens of two device pixels per pixel.
+// its size, that copy for screens of two device pixels per pixel (read the first time such a
+// screen asks for it).
 QIcon AdvertIcon(const QPixmap& picture, const QString& path);
 
 }  // namespace ondapost::ui

@@ -120,6 +120,29 @@ TEST_F(SendPagesTest, CountersFollowTheTypingAndSendNeedsARecipient) {
     EXPECT_FALSE(page->sendButton()->isEnabled());
 }
 
+TEST_F(SendPagesTest, ProviderAccountCountsInTheEncodingItShows) {
+    program.Files().Provider().active = data::AccountKind::Provider;
+    SendSheet sheet(program, service, hooks, nullptr);
+    sheet.show();
+    SendUniquePage* page = sheet.uniquePage();
+    page->messageEdit()->insertPlainText(QString::fromUtf8("Prix : 5 \xE2\x82\xAC"));
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants : 149"));
+    EXPECT_EQ(page->smsCountLabel()->text(), QStringLiteral("Nombre de SMS :   1"));
+    EXPECT_EQ(page->encodingLabel()->text(), QStringLiteral("GSM 7 bits"));
+    EXPECT_TRUE(page->encodingLabel()->isVisible());
+    EXPECT_FALSE(page->encodingLabel()->accessibleName().isEmpty());
+
+    page->messageEdit()->insertPlainText(QString::fromUtf8(" \xCE\xB1"));
+    EXPECT_EQ(page->encodingLabel()->text(), QStringLiteral("Unicode (UCS-2)"));
+    EXPECT_EQ(page->remainingLabel()->text(), QString::fromUtf8("Caractères restants :  58"));
+
+    // The operator's account shows no encoding.
+    program.Files().Provider().active = data::AccountKind::Operator;
+    SendSheet operatorSheet(program, service, hooks, nullptr);
+    operatorSheet.show();
+    EXPECT_FALSE(operatorSheet.uniquePage()->encodingLabel()->isVisible());
+}
+
 TEST_F(SendPagesTest, ComposerOfBothPagesSpeaksEnglish) {
     app::SetLanguageModuleFolder(QStringLiteral(LANGUAGE_MODULE_DIR));
     ASSERT_TRUE(app::SwitchLanguage(app::kLanguageEnglish));

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <QDir>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,16 @@ TEST_F(BannerRowTest, AHiDpiScreenGetsTheDoubleSizeCopyOfTheSameSizeOnly) {
     EXPECT_EQ(sharp.size(), QSize(80, 12));
     EXPECT_EQ(sharp.toImage().pixel(0, 0), QColor(Qt::blue).rgb());
     EXPECT_EQ(icon.pixmap(QSize(40, 6), 1.0).toImage().pixel(0, 0), QColor(Qt::red).rgb());
+    // Drawn as a button draws it, on a device of two pixels per pixel and of one.
+    for (const qreal ratio : {2.0, 1.0}) {
+        QImage drawn(QSize(40, 6) * ratio, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        icon.paint(&painter, QRect(0, 0, 40, 6));
+        painter.end();
+        EXPECT_EQ(drawn.pixel(1, 1), QColor(ratio > 1 ? Qt::blue : Qt::red).rgb()) << ratio;
+    }
 
     ASSERT_TRUE(Plain(60, 12, Qt::blue).save(QStringLiteral("RuntimeImg/Advert@2x.png"), "PNG"));
     EXPECT_EQ(AdvertIcon(single, picture).pixmap(QSize(40, 6), 2.0).toImage().pixel(0, 0),
