@@ -1,9 +1,10 @@
 // The send run and the status refresh against the local gateway over TCP, each beside the
 // same requests made with bare vostel calls on one connection, in the same run. Each
 // iteration runs both sides in turn; the ratio printed is the median of the iterations'
-// ratios of rates (run / bare). Targets: at least 0.5 for both. Each ratio is printed twice:
-// by wall time, and by the processor time the process spent (the program's side and the
-// gateway's together), which a busy shared machine disturbs much less. Run it pinned to one
+// ratios of rates (run / bare). Each ratio is printed twice: by wall time (target: at least
+// 0.8, pinned to one core), and by the processor time the process spent (the program's side
+// and the gateway's together; target: at least 0.9), which a busy shared machine disturbs
+// much less. Run it pinned to one
 // core (taskset -c 1) where other work shares the machine: the two threads otherwise land
 // now on one core, now on two, and the ratios swing from run to run.
 //
@@ -335,8 +336,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     for (const auto& [name, ratios] : Ratios()) {
-        std::printf("ratio %s: %.2f (median of %zu; target >= 0.5)\n", name.c_str(), Median(ratios),
-                    ratios.size());
+        const bool processorTime = name.find("processor time") != std::string::npos;
+        std::printf("ratio %s: %.2f (median of %zu; target >= %.1f)\n", name.c_str(),
+                    Median(ratios), ratios.size(), processorTime ? 0.9 : 0.8);
     }
     benchmark::Shutdown();
     return 0;

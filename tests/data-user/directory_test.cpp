@@ -156,6 +156,32 @@ TEST_F(DirectoryTest, TwoHandlesNeverAppendIntoTheSameSlot) {
     EXPECT_STREQ(second.Current().lastName, "Two");
 }
 
+// A send run's statistics added in one go: the counters as another handle left them grow,
+// a free slot and numbers past the end are left alone, every other byte stays.
+TEST_F(DirectoryTest, CountersAddedTogetherKeepWhatOthersWrote) {
+    MakeDataDir();
+    ThreeSlotDirectory().WriteTo(Data("_Directory.sms"));
+    DirectoryFile run;
+    DirectoryFile other;
+    ASSERT_TRUE(run.OpenDirectory("_Directory.sms"));
+    ASSERT_TRUE(other.OpenDirectory("_Directory.sms"));
+    ASSERT_EQ(run.ReadEntry(1), 1);  // the run's handle has read the slots before
+    ASSERT_EQ(other.ReadEntry(3), 3);
+    other.Current().sentCount = 10;
+    ASSERT_TRUE(other.UpdateEntry());
+
+    EXPECT_TRUE(
+        run.AddToCounters({{3, 1, 1}, {1, 1, 0}, {2, 1, 1}, {3, 1, 0}, {9, 1, 1}, {0, 1, 1}}));
+    EXPECT_EQ(run.CurrentNumber(), 1);
+    EXPECT_STREQ(run.Current().lastName, "Dupont");
+    run.CloseDirectory();
+
+    Bytes expected = ThreeSlotDirectory();
+    expected.I16(72 + 172, 5).I16(72 + 174, 3);                       // entry 1: 4 sent, 3 accepted
+    expected.I16(72 + 2 * 196 + 172, 12).I16(72 + 2 * 196 + 174, 1);  // entry 3: 10, 0
+    EXPECT_EQ(ReadBytes(Data("_Directory.sms")), expected.data());
+}
+
 TEST_F(DirectoryTest, Version10IsConvertedOnceWithNormalisedNumbers) {
     MakeDataDir();
     // Old 152-byte slots: id, last name (20), first name (20), mobile (16), e-mail (50),

@@ -242,6 +242,30 @@ TEST_F(SendReportTest, BatchNumbersFollowTheLastBatch) {
     EXPECT_EQ(journal.NextBatchNumber(), 8);
 }
 
+// A run's next journal number: the slot after its last append only when that one grew the
+// file; after a free slot was filled, the search goes on past the live slots behind it.
+TEST_F(SendReportTest, NextReservationOfARun) {
+    MakeDataDir();
+    Journal({{.id = 1}, {.id = -1}, {.id = 3}}).WriteTo(Data("_SendReport.sms"));
+    SendReportFile journal;
+    ASSERT_TRUE(journal.OpenSendReport("_SendReport.sms"));
+    EXPECT_EQ(journal.ReserveNextSlot(), 2);
+    ASSERT_TRUE(journal.AppendReport());
+    EXPECT_EQ(journal.CurrentNumber(), 2);
+    EXPECT_EQ(journal.ReserveNextSlot(), 4);
+    ASSERT_TRUE(journal.AppendReport());
+    EXPECT_EQ(journal.ReserveNextSlot(), 5);
+
+    // Another writer's entry meanwhile: the append still finds the next free slot.
+    SendReportFile other;
+    ASSERT_TRUE(other.OpenSendReport("_SendReport.sms"));
+    ASSERT_TRUE(other.AppendReport());
+    EXPECT_EQ(other.CurrentNumber(), 5);
+    ASSERT_TRUE(journal.AppendReport());
+    EXPECT_EQ(journal.CurrentNumber(), 6);
+    EXPECT_EQ(journal.ReserveNextSlot(), 7);
+}
+
 TEST_F(SendReportTest, UpdateWritesTheCurrentSlot) {
     MakeDataDir();
     Journal({{.id = 1, .state = 12}, {.id = 2, .ref = 55, .state = 12}})
@@ -267,6 +291,44 @@ TEST_F(SendReportTest, UpdateWritesTheCurrentSlot) {
     ASSERT_TRUE(journal.UpdateReport());
     EXPECT_EQ(journal.ReadReport(1), 1);
     EXPECT_EQ(journal.Current().state, 13);
+}
+
+// A status refresh's write-backs held back to go together: each lands in its own slot, a free
+// slot between them stays free, a later write of the same slot wins, the handle's next walk
+// reads them, and the handle's end writes what it still holds.
+TEST_F(SendReportTest, UpdatesWrittenSoonLandInOrder) {
+    MakeDataDir();
+    Journal({{.id = 1},
+             {.id = 2, .journal = 2},
+             {.id = 0, .journal = 3},
+             {.id = 4, .journal = 4},
+             {.id = 5, .journal = 5}})
+        .WriteTo(Data("_SendReport.sms"));
+    {
+        SendReportFile journal;
+        ASSERT_TRUE(journal.OpenSendReport("_SendReport.sms"));
+        for (std::int32_t n = journal.ReadReport(1); n != 0; n = journal.NextReport()) {
+            journal.Current().state = 1;
+            journal.Current().flags = kReportFinal;
+            ASSERT_TRUE(journal.UpdateReportSoon()) << n;
+        }
+        ASSERT_EQ(journal.ReadReport(4), 4);
+        EXPECT_EQ(journal.Current().state, 1);
+        journal.Current().state = 13;
+        ASSERT_TRUE(journal.UpdateReportSoon());
+        journal.Current().state = 18;
+        ASSERT_TRUE(journal.UpdateReport());
+        ASSERT_EQ(journal.NextReport(), 5);
+        journal.Current().state = 2;
+        ASSERT_TRUE(journal.UpdateReportSoon());
+    }
+    EXPECT_EQ(ReadBytes(Data("_SendReport.sms")),
+              Journal({{.id = 1, .flags = 0x80, .state = 1},
+                       {.id = 2, .journal = 2, .flags = 0x80, .state = 1},
+                       {.id = 0, .journal = 3},
+                       {.id = 4, .journal = 4, .flags = 0x80, .state = 18},
+                       {.id = 5, .journal = 5, .flags = 0x80, .state = 2}})
+                  .data());
 }
 
 TEST_F(SendReportTest, Version11StatesAreMapped) {

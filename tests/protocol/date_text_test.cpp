@@ -27,4 +27,15 @@ TEST(DateText, ReadsTheFirstTwelveCharacters) {
     EXPECT_EQ(ParseDateText(nullptr), 0);
 }
 
+// The same text read again is answered from memory: a zone set in between must still count.
+TEST(DateText, ReadsAgainInAnotherZone) {
+    UseUtc();
+    EXPECT_EQ(ParseDateText("260101150759"), 1767225600 + 15 * 3600 + 7 * 60 + 59);
+    setenv("TZ", "CET-1", 1);
+    tzset();
+    EXPECT_EQ(ParseDateText("260101150759"), 1767225600 + 14 * 3600 + 7 * 60 + 59);
+    UseUtc();
+    EXPECT_EQ(ParseDateText("260101150759"), 1767225600 + 15 * 3600 + 7 * 60 + 59);
+}
+
 }  // namespace

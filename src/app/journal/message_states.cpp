@@ -92,7 +92,7 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
         const int result = gateway.ReadStatus(entry.messageRef, &status);
         if (result == kResultOk) {
             if (ApplyStatus(entry, status, firstJournalNumber, &refunded) &&
-                report.UpdateReport() && finished != nullptr &&
+                report.UpdateReportSoon() && finished != nullptr &&
                 (IsDelivery(status.state) || IsFailure(status.state))) {
                 finished->push_back(
                     {std::string(entry.recipientNumber,
@@ -103,10 +103,12 @@ std::int32_t RefreshMessageStates(SendReportFile& report, GatewayClient& gateway
             entry.finalTime = entry.sentTime;
             entry.state = 1;
             entry.flags |= kReportFinal;
-            report.UpdateReport();
+            report.UpdateReportSoon();
         }
         // Any other answer leaves the entry pending for the next refresh.
     }
+    // The answers held back to be written together are in the file before anyone is told.
+    report.FlushUpdates();
     if (refund != nullptr)
         *refund = refunded;
     return n;

@@ -14,6 +14,7 @@
 #include "app/journal/message_states.h"
 #include "app/quitting.h"
 #include "app/send/composer.h"
+#include "app/send/directory_tallies.h"
 #include "app/send/provider_notices.h"
 #include "app/send/provider_send.h"
 #include "app/send/recipient_list.h"
@@ -80,11 +81,14 @@ bool IsBatch(RecipientKind kind) {
 
 // Counted by list entry and number: the same number twice in one group is two messages.
 void AcceptedMessages::Add(std::size_t entry, const std::string& number) {
-    ++counts_[{entry, number}];
+    added_.emplace_back(entry, number);
     ++count_;
 }
 
 bool AcceptedMessages::TakeOne(std::size_t entry, const std::string& number) {
+    for (auto& message : added_)
+        ++counts_[std::move(message)];
+    added_.clear();
     const auto found = counts_.find({entry, number});
     if (found == counts_.end() || found->second == 0)
         return false;
@@ -317,6 +321,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     RecipientResolver resolver(&files_.Countries(), config, *outlook_,
                                Windows1252Text(ids::kEveryone), FileAccess::ReadWrite);
     DirectoryFile* directory = resolver.Directory();
+    DirectoryTallies tallies(directory);
 
     // The messages of this pass: those an earlier pass had accepted are left out.
     AcceptedMessages sentBefore = *accepted;
@@ -332,6 +337,9 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     bool journalFailed = false;
     std::vector<UnrecordedMessage> unrecorded;
     int progress = 10;
+    // "Envoi en cours... 3/4": the parts that stay the same are made once for the run.
+    const QString sendingPrefix = Text(ids::kSending) + QLatin1Char(' ');
+    const QString ofCount = QLatin1Char('/') + QString::number(messageCount);
     if (!tooFewCredits) {
         for (std::size_t index = 0; index < plan.entries.size(); ++index) {
             const std::int32_t nextBatch = report.NextBatchNumber();
@@ -346,19 +354,15 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
             for (const RecipientNumber& target : resolved.numbers) {
                 if (sentBefore.TakeOne(index, target.number))
                     continue;
-                if (plan.messageCount > 1) {
-                    status_.SetStatus(QStringLiteral("%1 %2/%3")
-                                          .arg(Text(ids::kSending))
-                                          .arg(acceptedNow + 1)
-                                          .arg(messageCount));
-                }
+                if (plan.messageCount > 1)
+                    status_.SetStatus(sendingPrefix + QString::number(acceptedNow + 1) + ofCount);
                 if (journalFailed || !gateway.connected()) {
                     // Stopped or cancelled: the rest is not attempted, only reported.
                     failures.AddNumber(target.number, notSent);
                     continue;
                 }
                 ++attempts;
-                const std::int32_t journal = report.ReserveSlot();
+                const std::int32_t journal = report.ReserveNextSlot();
                 if (firstJournal == kNoRunJournalNumber)
                     firstJournal = journal;
                 const std::string label = target.label.empty() ? destinationName : target.label;
@@ -426,13 +430,8 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
                 if (statsEntry > 0 && directory != nullptr &&
                     (groupPage ? (resolved.kind == RecipientKind::Group ||
                                   resolved.kind == RecipientKind::Everyone)
-                               : true) &&
-                    directory->ReadEntry(statsEntry) == statsEntry) {
-                    DirectoryEntry& person = directory->Current();
-                    ++person.sentCount;
-                    if (result == kResultOk)
-                        ++person.acceptedCount;
-                    directory->UpdateEntry();
+                               : true)) {
+                    tallies.Count(statsEntry, result == kResultOk);
                 }
             }
         }
@@ -441,6 +440,7 @@ SendService::RunEnd SendService::RunOnce(const RecipientPlan& plan,
     // The page shows what this pass did.
     totals->attempts = attempts;
     totals->accepted = acceptedNow;
+    tallies.Flush();
     if (directory != nullptr)
         directory->CloseDirectory();
 

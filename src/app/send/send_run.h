@@ -62,6 +62,9 @@ class AcceptedMessages {
     int count() const { return count_; }
 
   private:
+    // Kept in order as they come, and counted by entry and number only once a later pass
+    // asks: a run whose first pass sends everything never pays for the counting.
+    std::vector<std::pair<std::size_t, std::string>> added_;
     std::map<std::pair<std::size_t, std::string>, int> counts_;
     int count_ = 0;
 };

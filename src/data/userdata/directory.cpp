@@ -1,5 +1,6 @@
 #include "data/userdata/directory.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -12,6 +13,13 @@ using namespace ondapost::platform;
 namespace ondapost::data {
 
 using namespace userdata;
+
+namespace {
+
+// Slots read and written in one piece when adding to counters.
+constexpr std::int64_t kCounterBlock = 256;
+
+}  // namespace
 
 void EncodeDirectoryEntry(const DirectoryEntry& e, std::uint8_t slot[kDirectoryEntrySize]) {
     PutI32(slot + 0, e.id);
@@ -198,6 +206,55 @@ bool DirectoryFile::DeleteEntry() {
     }
     slots_.NoteWritten(currentNumber_, false);
     return true;
+}
+
+bool DirectoryFile::AddToCounters(std::vector<CounterAddition> additions) {
+    if (!IsOpen()) {
+        return false;
+    }
+    std::sort(additions.begin(), additions.end(),
+              [](const CounterAddition& a, const CounterAddition& b) { return a.entry < b.entry; });
+    DataFileLock lock(file_);
+    const std::int64_t count = slots_.SlotCount();
+    std::vector<std::uint8_t> block;
+    bool written = true;
+    std::size_t i = 0;
+    while (i < additions.size()) {
+        const std::int64_t first = additions[i].entry;
+        if (first < 1 || first > count) {
+            ++i;
+            continue;
+        }
+        // The run of neighbouring slots from `first` that this call changes.
+        std::size_t end = i;
+        std::int64_t last = first;
+        while (end < additions.size() && additions[end].entry <= last + 1 &&
+               additions[end].entry <= count && additions[end].entry - first < kCounterBlock) {
+            last = additions[end].entry;
+            ++end;
+        }
+        const auto size = static_cast<std::size_t>(last - first + 1) * kDirectoryEntrySize;
+        block.resize(size);
+        file_.DropCache();  // the counters as they are now, whoever wrote them
+        if (!file_.ReadExact(slots_.SlotOffset(first), block.data(), size)) {
+            written = false;
+            i = end;
+            continue;
+        }
+        for (; i < end; ++i) {
+            std::uint8_t* slot =
+                block.data() +
+                static_cast<std::size_t>(additions[i].entry - first) * kDirectoryEntrySize;
+            if (GetI32(slot) < 1) {
+                continue;
+            }
+            PutI16(slot + 172, static_cast<std::int16_t>(GetI16(slot + 172) + additions[i].sent));
+            PutI16(slot + 174,
+                   static_cast<std::int16_t>(GetI16(slot + 174) + additions[i].accepted));
+        }
+        written = file_.Write(slots_.SlotOffset(first), block.data(), size) && written;
+    }
+    return written;
 }
 
 }  // namespace ondapost::data

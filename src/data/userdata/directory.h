@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/userdata/data_file.h"
 #include "data/userdata/slot_index.h"
@@ -73,6 +74,13 @@ class DirectoryFormat : public VersionedFormat {
     NumberNormalizer normalize_;
 };
 
+// What to add to the message counters of one entry (a send run's statistics).
+struct CounterAddition {
+    std::int32_t entry;
+    int sent;
+    int accepted;
+};
+
 // One user of the directory: the open file, the current entry and an optional search.
 class DirectoryFile {
   public:
@@ -130,6 +138,12 @@ class DirectoryFile {
     bool UpdateEntry();
     // Frees the current slot; false when there is none.
     bool DeleteEntry();
+    // Adds to the counters of many entries at once, each as ReadEntry, a change of the
+    // counters and UpdateEntry would: neighbouring slots are read afresh and written back in
+    // one piece, under the file's lock, so no entry added or deleted meanwhile is written over.
+    // A slot that holds no live entry any more is left alone. The current entry stays as it
+    // was. False when a read or a write failed.
+    bool AddToCounters(std::vector<CounterAddition> additions);
 
     DirectoryEntry& Current() { return current_; }
     const DirectoryEntry& Current() const { return current_; }

@@ -18,6 +18,9 @@ namespace {
 
 // Slots read at once when looking backwards for the last batch.
 constexpr std::int64_t kBackwardBlock = 64;
+// How much UpdateReportSoon holds back at most: slots, and time since the last write.
+constexpr std::size_t kMostHeld = 256;
+constexpr std::chrono::milliseconds kLongestHold{50};
 
 }  // namespace
 
@@ -101,6 +104,7 @@ bool SendReportFile::CreateSendReport(const std::string& name) {
 }
 
 void SendReportFile::CloseSendReport() {
+    FlushUpdates();
     file_.Close();
     Reset();
 }
@@ -110,6 +114,7 @@ void SendReportFile::Reset() {
     batch_ = BatchMemo{};
     current_ = SendReportEntry{};
     currentNumber_ = 0;
+    appendedAtEnd_ = 0;
 }
 
 bool SendReportFile::FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t* slot,
@@ -139,6 +144,7 @@ std::int32_t SendReportFile::NextBatchNumber() {
     if (!IsOpen()) {
         return 1;
     }
+    FlushUpdates();
     std::int64_t count = slots_.SlotCount();
     if (!batch_.valid || count < batch_.slotCount) {
         batch_ = BatchMemo{};
@@ -161,11 +167,11 @@ std::int32_t SendReportFile::NextBatchNumber() {
     return batch_.batch + 1;
 }
 
-void SendReportFile::NoteBatchWrite(std::int64_t n, const SendReportEntry& entry) {
+void SendReportFile::NoteBatchWrite(std::int64_t n, std::int32_t id, std::int32_t batchNumber) {
     if (!batch_.valid) {
         return;
     }
-    bool counts = entry.id >= 1 && entry.batchNumber > 0;
+    bool counts = id >= 1 && batchNumber > 0;
     if (n > batch_.slotCount + 1) {
         batch_.valid = false;  // slots were skipped: look again next time
         return;
@@ -173,7 +179,7 @@ void SendReportFile::NoteBatchWrite(std::int64_t n, const SendReportEntry& entry
     batch_.slotCount = std::max(batch_.slotCount, n);
     if (counts && n >= batch_.slot) {
         batch_.slot = n;
-        batch_.batch = entry.batchNumber;
+        batch_.batch = batchNumber;
     } else if (!counts && n == batch_.slot) {
         batch_.valid = false;  // the remembered batch was overwritten
     }
@@ -183,8 +189,16 @@ std::int32_t SendReportFile::ReserveSlot(std::int64_t* wholeSlots) {
     if (!IsOpen()) {
         return 0;
     }
+    FlushUpdates();
     std::int64_t n = slots_.FindFree(wholeSlots);
     return n > INT_MAX ? 0 : static_cast<std::int32_t>(n);
+}
+
+std::int32_t SendReportFile::ReserveNextSlot() {
+    if (IsOpen() && appendedAtEnd_ > 0 && appendedAtEnd_ < INT_MAX) {
+        return static_cast<std::int32_t>(appendedAtEnd_ + 1);
+    }
+    return ReserveSlot();
 }
 
 bool SendReportFile::WriteSlot(std::int64_t n) {
@@ -194,7 +208,7 @@ bool SendReportFile::WriteSlot(std::int64_t n) {
         return false;
     }
     slots_.NoteWritten(n, current_.id >= 1);
-    NoteBatchWrite(n, current_);
+    NoteBatchWrite(n, current_.id, current_.batchNumber);
     return true;
 }
 
@@ -202,11 +216,13 @@ bool SendReportFile::AppendReport() {
     if (!IsOpen()) {
         return false;
     }
+    FlushUpdates();
     // Search and write under one lock: another writer cannot take the slot in between.
     DataFileLock lock(file_);
     // The file's size as the search found it tells whether the slot is a new one at the end.
     std::int64_t wholeSlots = 0;
     std::int32_t n = ReserveSlot(&wholeSlots);
+    appendedAtEnd_ = 0;
     if (n < 1) {
         return false;
     }
@@ -220,6 +236,7 @@ bool SendReportFile::AppendReport() {
         return false;
     }
     currentNumber_ = n;
+    appendedAtEnd_ = n > wholeSlots ? n : 0;
     return true;
 }
 
@@ -227,6 +244,7 @@ std::int32_t SendReportFile::ReadReport(std::int32_t n) {
     if (!IsOpen() || n < 1) {
         return 0;
     }
+    FlushUpdates();
     file_.DropCache();  // a new walk sees what other handles wrote
     return NextReportAfter(n - 1);
 }
@@ -249,12 +267,13 @@ bool SendReportFile::UpdateReport() {
     if (!IsOpen()) {
         return false;
     }
+    const bool flushed = FlushUpdates();
     // Without a current entry the write goes to slot 1, and as entry 1: an id of 0 would free
     // the slot and lose the entry.
     if (currentNumber_ < 1) {
         current_.id = 1;
         DataFileLock lock(file_);
-        return WriteSlot(1);
+        return WriteSlot(1) && flushed;
     }
     // The write-back of a slot this handle read or appended as live takes no lock: it looks
     // for no free slot, keeps the slot live under the same id, and lands in one positioned
@@ -262,7 +281,53 @@ bool SendReportFile::UpdateReport() {
     // search sees the slot live before and after, so taking the lock would change nothing,
     // and saves two system calls per message of a send run and of every status refresh.
     current_.id = currentNumber_;
-    return WriteSlot(currentNumber_);
+    return WriteSlot(currentNumber_) && flushed;
+}
+
+bool SendReportFile::UpdateReportSoon() {
+    if (!IsOpen()) {
+        return false;
+    }
+    const std::int64_t n = currentNumber_;
+    const auto heldCount = static_cast<std::int64_t>(held_.size() / kSendReportEntrySize);
+    bool written = true;
+    if (n < 1 || (!held_.empty() && n != heldFirst_ + heldCount)) {
+        // Not the slot after the held ones: those go first, this one the usual way.
+        return UpdateReport();
+    }
+    if (held_.empty()) {
+        heldFirst_ = n;
+    }
+    // Held back as UpdateReport would write it: live, under its own number.
+    current_.id = currentNumber_;
+    held_.resize(held_.size() + kSendReportEntrySize);
+    EncodeSendReportEntry(current_, held_.data() + held_.size() - kSendReportEntrySize);
+    if (held_.size() >= kMostHeld * kSendReportEntrySize ||
+        std::chrono::steady_clock::now() - lastWrite_ >= kLongestHold) {
+        written = FlushUpdates();
+    }
+    return written;
+}
+
+bool SendReportFile::FlushUpdates() {
+    if (held_.empty()) {
+        return true;
+    }
+    // The same one positioned write as UpdateReport's, only longer: every slot in it was read
+    // or appended live by this handle and stays so.
+    const bool written = file_.Write(slots_.SlotOffset(heldFirst_), held_.data(), held_.size());
+    if (written) {
+        const auto count = static_cast<std::int64_t>(held_.size() / kSendReportEntrySize);
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::uint8_t* slot =
+                held_.data() + static_cast<std::size_t>(i) * kSendReportEntrySize;
+            slots_.NoteWritten(heldFirst_ + i, true);
+            NoteBatchWrite(heldFirst_ + i, GetI32(slot), GetI32(slot + 8));
+        }
+    }
+    held_.clear();
+    lastWrite_ = std::chrono::steady_clock::now();
+    return written;
 }
 
 }  // namespace ondapost::data

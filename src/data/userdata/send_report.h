@@ -1,9 +1,11 @@
 // The send journal, "_SendReport.sms": one 840-byte slot per message and recipient.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/userdata/data_file.h"
 #include "data/userdata/file_time.h"
@@ -82,6 +84,7 @@ class SendReportFormat : public VersionedFormat {
 class SendReportFile {
   public:
     SendReportFile() = default;
+    ~SendReportFile() { FlushUpdates(); }
     SendReportFile(const SendReportFile&) = delete;
     SendReportFile& operator=(const SendReportFile&) = delete;
 
@@ -100,6 +103,11 @@ class SendReportFile {
     // last; 0 when the journal is not open. `wholeSlots` (when given) gets the number of whole
     // slots the file held then.
     std::int32_t ReserveSlot(std::int64_t* wholeSlots = nullptr);
+    // ReserveSlot for a run that appends entry after entry: right after this handle appended
+    // at the end of the file, the slot after that one, without asking the file again. Another
+    // writer's entry in between moves AppendReport on to the next free slot, as it does after
+    // any reservation.
+    std::int32_t ReserveNextSlot();
     // Writes the current entry into that slot, with its number as id, and makes it current.
     // False when it cannot be written (a full disk): the file is left as it was.
     bool AppendReport();
@@ -109,6 +117,15 @@ class SendReportFile {
     std::int32_t NextReport();
     // Writes the current entry back into its slot (slot 1 when there is no current number).
     bool UpdateReport();
+    // Writes the current entry back as UpdateReport does, but may hold its bytes back to
+    // write them together with the entries updated after it in the slots that follow: a
+    // status refresh of thousands of entries then costs a few writes instead of one each.
+    // Nothing is held back longer than 50 ms after the last write; FlushUpdates, closing,
+    // and every other call but NextReport write it first. False when a write failed, this
+    // entry's or one held back before it.
+    bool UpdateReportSoon();
+    // Writes what UpdateReportSoon held back; false when that write failed.
+    bool FlushUpdates();
 
     SendReportEntry& Current() { return current_; }
     const SendReportEntry& Current() const { return current_; }
@@ -129,14 +146,19 @@ class SendReportFile {
     bool WriteSlot(std::int64_t n);
     // Looks backwards from slot `from` down to slot `to` + 1 for the last batch.
     bool FindLastBatch(std::int64_t from, std::int64_t to, std::int64_t* slot, std::int32_t* batch);
-    void NoteBatchWrite(std::int64_t n, const SendReportEntry& entry);
+    void NoteBatchWrite(std::int64_t n, std::int32_t id, std::int32_t batchNumber);
 
     DataFile file_;
     SlotIndex slots_{file_, kSendReportEntrySize};
+    // The slots UpdateReportSoon has not written yet, neighbours from heldFirst_ on.
+    std::vector<std::uint8_t> held_;
+    std::int64_t heldFirst_ = 0;
+    std::chrono::steady_clock::time_point lastWrite_;
     BatchMemo batch_;
     SendReportEntry current_{};
     std::int32_t currentNumber_ = 0;
-    std::int64_t walkCount_ = 0;  // slots known to exist during a walk
+    std::int64_t walkCount_ = 0;      // slots known to exist during a walk
+    std::int64_t appendedAtEnd_ = 0;  // the last append's slot when it grew the file, or 0
 };
 
 }  // namespace ondapost::data
