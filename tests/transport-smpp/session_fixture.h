@@ -16,6 +16,7 @@
 namespace ondapost::transport::smpp::testing {
 
 inline constexpr std::uint32_t kDeliverSm = 0x00000005;
+inline constexpr std::uint32_t kQuerySm = 0x00000003;
 inline constexpr std::uint32_t kSubmitSm = 0x00000004;
 inline constexpr std::uint32_t kSubmitSmResp = 0x80000004;
 inline constexpr std::uint32_t kDeliverSmResp = 0x80000005;

@@ -38,43 +38,49 @@ int ApplyReceipts(const std::vector<Receipt>& receipts, SmppIdFile& ids, SendRep
 
 bool QueryPendingParts(ProviderSession& session, SmppIdFile& ids, SendReportFile& report,
                        std::vector<FinishedMessage>* finished) {
-    // The keys first: each answer writes its record again.
-    std::vector<SmppEntryKey> pending;
+    // Every part still pending of an entry the journal does not hold final, asked within the
+    // window; each answer writes its record again.
+    struct Asked {
+        SmppEntryKey key;
+        std::size_t part = 0;
+    };
+    std::vector<Asked> asked;
+    std::vector<std::string> messageIds;
     for (const auto& [key, record] : ids.Records()) {
-        for (const SmppPart& part : record.parts) {
-            if (part.state == SmppPartState::Pending && !part.messageId.empty()) {
-                pending.push_back(key);
-                break;
-            }
-        }
-    }
-    for (const SmppEntryKey& key : pending) {
-        if (report.ReadReport(key.journalNumber) != key.journalNumber ||
-            report.Current().sentTime != key.sentTime ||
-            (report.Current().flags & kReportFinal) != 0)
-            continue;
-        const std::vector<SmppPart> parts = ids.Find(key)->parts;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (parts[i].state != SmppPartState::Pending || parts[i].messageId.empty())
+        bool entryRead = false;
+        for (std::size_t i = 0; i < record.parts.size(); ++i) {
+            const SmppPart& part = record.parts[i];
+            if (part.state != SmppPartState::Pending || part.messageId.empty())
                 continue;
-            if (Quitting() || ProviderStopRequested())
-                return false;
-            QueryResult answer;
-            std::uint32_t refused = 0;
-            if (!session.Query(parts[i].messageId, &answer, &refused).ok())
-                return false;
-            PartUpdate update;
-            if (refused != 0 || !PartStateOfMessageState(answer.messageState, &update.state))
-                continue;  // an id the SMSC forgot stays pending; a receipt may still come
-            update.key = key;
-            update.part = i;
-            if (update.state != SmppPartState::Pending)
-                update.error = std::to_string(answer.errorCode);
-            update.doneTime = ProviderDateOf(answer.finalDate);
-            ApplyPartUpdate(update, ids, report, finished);
+            if (!entryRead) {
+                if (report.ReadReport(key.journalNumber) != key.journalNumber ||
+                    report.Current().sentTime != key.sentTime ||
+                    (report.Current().flags & kReportFinal) != 0)
+                    break;
+                entryRead = true;
+            }
+            asked.push_back({key, i});
+            messageIds.push_back(part.messageId);
         }
     }
-    return true;
+    if (messageIds.empty())
+        return true;
+    if (Quitting() || ProviderStopRequested())
+        return false;
+    const SessionStatus queried = session.QueryAll(messageIds, [&](const QueryAnswer& answer) {
+        PartUpdate update;
+        // Unanswered, or an id the SMSC forgot: it stays pending; a receipt may still come.
+        if (!answer.answered || answer.refusedStatus != 0 ||
+            !PartStateOfMessageState(answer.result.messageState, &update.state))
+            return;
+        update.key = asked[answer.index].key;
+        update.part = asked[answer.index].part;
+        if (update.state != SmppPartState::Pending)
+            update.error = std::to_string(answer.result.errorCode);
+        update.doneTime = ProviderDateOf(answer.result.finalDate);
+        ApplyPartUpdate(update, ids, report, finished);
+    });
+    return queried.ok();
 }
 
 void UpdateProviderJournalStates(ExchangeParts program, const std::function<void(bool)>& setEnabled,

@@ -19,9 +19,9 @@ namespace ondapost::app {
 int ApplyReceipts(const std::vector<protocol::smpp::Receipt>& receipts, data::SmppIdFile& ids,
                   data::SendReportFile& report, std::vector<FinishedMessage>* finished);
 
-// Asks the provider, by query_sm, the state of every part still pending of the journal's
-// provider entries, and applies the answers. Stops when the session ends or a stop is asked;
-// false then.
+// Asks the provider, by query_sm within the account's window, the state of every part still
+// pending of the journal's provider entries, and applies the answers. Stops when the session
+// ends or a stop is asked (what was not answered stays pending); false then.
 bool QueryPendingParts(transport::smpp::ProviderSession& session, data::SmppIdFile& ids,
                        data::SendReportFile& report, std::vector<FinishedMessage>* finished);
 

@@ -270,12 +270,10 @@ bool SendToProvider(ExchangeParts program, OutlookSource& outlook, const Recipie
     std::vector<protocol::smpp::Receipt> receipts;
     const ProviderAccount& account = program.files.Provider().account;
     smpp::SessionSettings settings = ProviderSessionSettings(true);
-    // The session pauses by itself when the provider asks to slow down; its log line of each
-    // throttled answer lets the status bar say why the run waits.
-    settings.log = [&](const std::string& line) {
-        if (line.find("ESME_RTHROTTLED") != std::string::npos ||
-            line.find("ESME_RMSGQFUL") != std::string::npos)
-            status.SetStatus(ProviderThrottledStatus());
+    // The session pauses by itself when the provider asks to slow down; the status bar says why
+    // the run waits.
+    settings.onThrottled = [&](std::chrono::milliseconds) {
+        status.SetStatus(ProviderThrottledStatus());
     };
     ProviderSession session(std::move(settings));
     session.SetReceiptHandler(
@@ -378,7 +376,10 @@ bool SendToProvider(ExchangeParts program, OutlookSource& outlook, const Recipie
     if (directory != nullptr)
         directory->CloseDirectory();
 
-    // What came back already, then what is on its way, then the queries.
+    // What came back already, then what is on its way. No query_sm here: a provider's receipts
+    // take seconds to minutes, and asking for every part would hold the run as long; the
+    // receipts go on arriving through the program's listener, and "Mettre à jour" asks for
+    // what is still pending.
     std::vector<FinishedMessage> finished;
     ApplyReceipts(receipts, ids, report, &finished);
     receipts.clear();
@@ -388,15 +389,13 @@ bool SendToProvider(ExchangeParts program, OutlookSource& outlook, const Recipie
         sessionProblem = ProviderSessionText(sent, account);
     } else if (sent.ok() && !journalFailed && !idsFailed) {
         status.SetStatus(ids::kCheckingStates);
-        const SessionStatus served = session.Listen(platform::ScaledWait(kReceiptWait));
+        session.Listen(platform::ScaledWait(kReceiptWait));
         ApplyReceipts(receipts, ids, report, &finished);
         receipts.clear();
-        if (served.ok())
-            QueryPendingParts(session, ids, report, &finished);
-        ApplyReceipts(receipts, ids, report, &finished);
     }
     status.SetStatus(ids::kDisconnecting);
     session.Close();
+    ApplyReceipts(receipts, ids, report, &finished);  // those read while unbinding
     CompactIdsIfWorth(ids, report);
     report.CloseSendReport();
     program.notices.Tell(finished);

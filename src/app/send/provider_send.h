@@ -4,9 +4,9 @@
 // Every message goes in one windowed batch; each message and recipient gets its journal entry
 // as soon as the provider settled all its parts, and its ids go to the id file beside the
 // journal, so that a crash or a lost link never leaves a message the provider took without
-// its entry, and nothing taken is ever sent again. Receipts that come during the run, then
-// during a short wait after it, and query_sm answers for what is still pending, update the
-// journal before the session ends.
+// its entry, and nothing taken is ever sent again. Receipts that come during the run and
+// during a short wait after it update the journal before the session ends; later ones come
+// through the program's receipt listener, and "Mettre à jour" asks for what is still pending.
 #pragma once
 
 #include <QString>

@@ -84,6 +84,23 @@ std::string CommandText(std::uint32_t commandId) {
     return name[0] == 'a' ? "command " + Hex(commandId) : std::string(name);
 }
 
+// A query_sm answer: the state into `*result`, or the SMSC's refusal into `*refusedStatus`.
+void ReadQueryAnswer(const proto::Pdu& answer, QueryResult* result, std::uint32_t* refusedStatus) {
+    const auto* resp = std::get_if<proto::QuerySmResp>(&answer.body);
+    if (answer.header.commandStatus != proto::kStatusOk || resp == nullptr) {
+        *refusedStatus = answer.header.commandStatus != proto::kStatusOk
+                             ? answer.header.commandStatus
+                             : proto::kStatusQueryFailed;
+        return;
+    }
+    *refusedStatus = 0;
+    result->messageId = resp->messageId;
+    result->messageState = resp->messageState;
+    result->known = proto::StateOfMessageState(resp->messageState, &result->state);
+    result->errorCode = resp->errorCode;
+    result->finalDate = resp->finalDate;
+}
+
 }  // namespace
 
 class SessionCore {
@@ -118,6 +135,8 @@ class SessionCore {
     SessionStatus Listen(std::chrono::milliseconds wait);
     SessionStatus Query(const std::string& messageId, QueryResult* result,
                         std::uint32_t* refusedStatus);
+    SessionStatus QueryAll(const std::vector<std::string>& messageIds,
+                           const QueryHandler& onAnswer);
     void Close();
     bool isOpen() const { return open_ && !links_.empty(); }
 
@@ -442,6 +461,10 @@ void SessionCore::HandleResponse(LinkSlot& slot, const proto::Pdu& pdu) {
                         pauseUntil_ = now + pause_;
                         pause_ = std::min(pause_ * 2, ScaledWait(settings_.longestThrottlePause));
                     }
+                    if (settings_.onThrottled) {
+                        settings_.onThrottled(
+                            std::chrono::ceil<std::chrono::milliseconds>(pauseUntil_ - now));
+                    }
                     return;
                 }
                 case SubmitBatch::Answer::kAccepted:
@@ -666,18 +689,81 @@ SessionStatus SessionCore::Query(const std::string& messageId, QueryResult* resu
     const SessionStatus answered = AwaitAnswer(sequence, &answer);
     if (!answered.ok())
         return answered;
-    const auto* resp = std::get_if<proto::QuerySmResp>(&answer.body);
-    if (answer.header.commandStatus != proto::kStatusOk || resp == nullptr) {
-        *refusedStatus = answer.header.commandStatus != proto::kStatusOk
-                             ? answer.header.commandStatus
-                             : proto::kStatusQueryFailed;
-        return {};
+    ReadQueryAnswer(answer, result, refusedStatus);
+    return {};
+}
+
+SessionStatus SessionCore::QueryAll(const std::vector<std::string>& messageIds,
+                                    const QueryHandler& onAnswer) {
+    std::vector<bool> reported(messageIds.size(), false);
+    const auto report = [&](QueryAnswer answer) {
+        reported[answer.index] = true;
+        if (onAnswer)
+            onAnswer(answer);
+    };
+    // Whatever was not answered, in the batch's order.
+    const auto reportUnanswered = [&] {
+        for (std::size_t i = 0; i < messageIds.size(); ++i) {
+            if (!reported[i])
+                report({i, false, 0, {}});
+        }
+    };
+    LinkSlot* slot = isOpen() ? SubmitSlot() : nullptr;
+    if (slot == nullptr) {
+        reportUnanswered();
+        return {SessionError::kNotOpen, 0, "the session is not open"};
     }
-    result->messageId = resp->messageId;
-    result->messageState = resp->messageState;
-    result->known = proto::StateOfMessageState(resp->messageState, &result->state);
-    result->errorCode = resp->errorCode;
-    result->finalDate = resp->finalDate;
+    const std::size_t window =
+        static_cast<std::size_t>(std::clamp(account_.window, 1, data::kMaxWindow));
+    std::map<std::uint32_t, std::size_t> awaited;  // sequence -> index
+    std::size_t next = 0;
+    bool stopping = false;
+    Clock::time_point stopDeadline;
+    while (!links_.empty()) {
+        if (!stopping && CancelAsked()) {
+            stopping = true;
+            stopDeadline = Clock::now() +
+                           std::min(ScaledWait(settings_.responseTimeout), ScaledWait(kStopDrain));
+        }
+        while (!stopping && !links_.empty() && awaited.size() < window &&
+               next < messageIds.size()) {
+            const std::size_t index = next++;
+            bool unwritable = false;
+            const std::uint32_t sequence =
+                Request(*slot, proto::kQuerySm, proto::QuerySm{messageIds[index], source_},
+                        RequestKind::kQuery, settings_.responseTimeout, {}, &unwritable);
+            if (sequence != 0)
+                awaited[sequence] = index;
+            else if (unwritable)
+                report({index, true, proto::kStatusInvalidMessageId, {}});
+        }
+        for (auto it = awaited.begin(); it != awaited.end();) {
+            const auto found = answers_.find(it->first);
+            if (found == answers_.end()) {
+                ++it;
+                continue;
+            }
+            QueryAnswer answer{it->second, true, 0, {}};
+            ReadQueryAnswer(found->second, &answer.result, &answer.refusedStatus);
+            answers_.erase(found);
+            it = awaited.erase(it);
+            report(std::move(answer));
+        }
+        if (links_.empty() || (awaited.empty() && (stopping || next >= messageIds.size())))
+            break;
+        if (stopping && Clock::now() >= stopDeadline)
+            break;
+        if (ServeOnce(Clock::now() + platform::kPumpSlice, false) == Served::kEnded)
+            break;
+    }
+    // An answer still awaited would come to a request forgotten: the link goes with it.
+    if (stopping && !awaited.empty())
+        Fail({SessionError::kCancelled, 0, "stopped with answers still awaited"});
+    reportUnanswered();
+    if (stopping)
+        return Cancelled();
+    if (links_.empty())
+        return ended_;
     return {};
 }
 
@@ -742,6 +828,11 @@ SessionStatus ProviderSession::Listen(std::chrono::milliseconds wait) {
 SessionStatus ProviderSession::Query(const std::string& messageId, QueryResult* result,
                                      std::uint32_t* refusedStatus) {
     return core_->Query(messageId, result, refusedStatus);
+}
+
+SessionStatus ProviderSession::QueryAll(const std::vector<std::string>& messageIds,
+                                        const QueryHandler& onAnswer) {
+    return core_->QueryAll(messageIds, onAnswer);
 }
 
 void ProviderSession::Close() {

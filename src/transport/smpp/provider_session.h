@@ -66,6 +66,16 @@ class ProviderSession {
     SessionStatus Query(const std::string& messageId, QueryResult* result,
                         std::uint32_t* refusedStatus);
 
+    // query_sm for each of `messageIds`, at most the account's window of them awaiting their
+    // answer, each answer matched to its id by sequence number. Every id is reported once
+    // through `onAnswer` before QueryAll returns: answered or refused as Query says, or, when
+    // the link ends or the stop comes first, unanswered (never a state it did not get). The
+    // status says how the session stands, as Submit's does (kCancelled: no query goes after
+    // the stop; the answers awaited are waited for, bounded, and the link kept when every one
+    // came, else closed). Receipts read meanwhile go to the receipt handler.
+    SessionStatus QueryAll(const std::vector<std::string>& messageIds,
+                           const QueryHandler& onAnswer);
+
     // Unbinds (waiting at most settings.unbindTimeout for each unbind_resp) and closes; a
     // stop does not cut it short, its bound does. Safe on a closed session.
     void Close();

@@ -41,6 +41,9 @@ struct SessionSettings {
     // Asked between wait slices, on the session's thread: true ends the wait as cancelled
     // (the send run's stop). Null: only Cancel() cancels.
     std::function<bool()> stopRequested;
+    // Called on the session's thread each time the SMSC asks to slow down (a throttled submit
+    // answered), with how long (real time) the session now waits before its next submit.
+    std::function<void(std::chrono::milliseconds pause)> onThrottled;
     // One short English line per event worth a log (binds, PDUs refused, links lost); null:
     // none.
     std::function<void(const std::string&)> log;
@@ -118,8 +121,21 @@ struct QueryResult {
     std::string finalDate;  // empty while the message is not final, else 16 characters
 };
 
+// One query of a batch, reported once: answered (the SMSC's state, or its refusal) or left
+// unanswered because the link ended or the stop came first.
+struct QueryAnswer {
+    std::size_t index = 0;  // the id's place in the batch given to QueryAll
+    bool answered = false;
+    // Answered and refused (an unknown id, ESME_RQUERYFAIL): the SMSC's command_status; the
+    // result is then empty.
+    std::uint32_t refusedStatus = 0;
+    QueryResult result;
+};
+
 // Called once a recipient's every part is settled, in the order they settle.
 using ResultHandler = std::function<void(const RecipientResult&)>;
+// Called once for each id of a query batch, in the order the answers come.
+using QueryHandler = std::function<void(const QueryAnswer&)>;
 // Called for every delivery receipt read, known id or not; the caller matches the id.
 using ReceiptHandler = std::function<void(const protocol::smpp::Receipt&)>;
 

@@ -16,6 +16,7 @@ namespace {
 
 using data::AccountKind;
 
+constexpr std::uint32_t kQuerySm = 0x00000003;
 constexpr std::uint32_t kSubmitSm = 0x00000004;
 constexpr std::uint32_t kBindTransceiver = 0x00000009;
 
@@ -69,6 +70,35 @@ TEST_F(ProviderFlowTest, GroupSendInPartsArrivesWholeAndIsFollowedToDelivery) {
     EXPECT_FALSE(notifier_.notices.empty()) << "the desktop heard of the deliveries";
 }
 
+TEST_F(ProviderFlowTest, TheRunAsksNothingAfterItsListenAndARefreshAsksEachPendingPartOnce) {
+    // Receipts 200 s (nominal) after each submit: none comes while the run listens.
+    StartProvider(std::chrono::milliseconds(200000));
+    MakeFriends();
+    person_.Expect(ids::kGroupSendDone);
+    ASSERT_EQ(Send("Amis", LongUnicodeText().toUtf8().constData(), true), std::nullopt);
+    EXPECT_EQ(server_->PdusReceived(kQuerySm), 0U) << "the run ends without a query_sm";
+    ASSERT_EQ(Journal().size(), 3U);
+
+    // The refresh asks for the six parts, once each; "en route" leaves them pending.
+    UpdateJournalStates(
+        program_->Exchange(), [](bool) {}, [] {});
+    EXPECT_EQ(server_->PdusReceived(kQuerySm), 6U);
+    for (const SendReportEntry& entry : Journal()) {
+        EXPECT_EQ(entry.state, kProviderStateInTransit) << entry.recipientNumber;
+        EXPECT_EQ(entry.flags & data::kReportFinal, 0);
+    }
+
+    // Once the provider knows them delivered, a refresh follows them there.
+    RunEvents(2100);
+    UpdateJournalStates(
+        program_->Exchange(), [](bool) {}, [] {});
+    for (const SendReportEntry& entry : Journal()) {
+        EXPECT_EQ(entry.state, kProviderStateDelivered) << entry.recipientNumber;
+        EXPECT_NE(entry.flags & data::kReportFinal, 0);
+    }
+    EXPECT_EQ(server_->PdusReceived(kSubmitSm), 6U) << "nothing sent again";
+}
+
 TEST_F(ProviderFlowTest, LostLinkMidRunReportsTheRestAndSendsNothingTwice) {
     // Receipts late enough (0.6 s) that no deliver_sm_resp of ours counts among the PDUs below.
     StartProvider(std::chrono::milliseconds(60000));
@@ -111,10 +141,19 @@ TEST_F(ProviderFlowTest, LostLinkMidRunReportsTheRestAndSendsNothingTwice) {
 }
 
 TEST_F(ProviderFlowTest, ThrottledSubmitsWaitAndGoOnceOrAreReportedRefused) {
+    // The status bar says why the run waits, at each throttled answer, before the part goes
+    // again.
+    std::vector<std::size_t> submitsWhenPaused;
+    person_.onStatus = [&](const QString& text) {
+        if (text == ProviderThrottledStatus())
+            submitsWhenPaused.push_back(server_->PdusReceived(kSubmitSm));
+    };
     server_->Throttle(protocol::smpp::kStatusThrottled, 2);
     person_.Expect(ids::kSentToGateway);
     ASSERT_EQ(Send("+33611111111", "Doucement", false), std::nullopt);
     EXPECT_EQ(server_->PdusReceived(kSubmitSm), 3U);
+    EXPECT_EQ(submitsWhenPaused, (std::vector<std::size_t>{1, 2}));
+    person_.onStatus = nullptr;
     ASSERT_EQ(server_->store().Messages().size(), 1U) << "taken once, after two refusals";
 
     server_->Throttle(protocol::smpp::kStatusQueueFull, gateway_sim::kUntilCleared);
