@@ -145,6 +145,14 @@ TEST_F(SmppIdsTest, AnotherVersionOrAFolderIsLeftAlone) {
     EXPECT_FALSE(file.Rewrite([](const SmppEntryKey&) { return true; }));
     EXPECT_EQ(Text(), newer);
 
+    // Even without its end of line: an append would complete it into that version's header.
+    for (const char* unterminated : {"ONDAPOST-SMPP-IDS 0", "ONDAPOST-SMPP-IDS 2\r"}) {
+        fixture::WriteText(path_, unterminated);
+        EXPECT_EQ(file.Load(path_), SmppIdsLoad::NewerFormat) << unterminated;
+        EXPECT_FALSE(file.Put(Record(1, 2, {{"x", SmppPartState::Pending, ""}})));
+        EXPECT_EQ(Text(), unterminated);
+    }
+
     // A first line cut short, or one that names no version, is only a bad line.
     for (const char* damaged : {"ONDAPOST-SMPP-IDS ONDA1", "ONDAPOST-SMPP-I"}) {
         fixture::WriteText(path_, damaged);

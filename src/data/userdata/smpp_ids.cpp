@@ -214,13 +214,16 @@ SmppIdsLoad SmppIdFile::Load(const std::string& path) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);
-        // A last line without its "\n" was cut short while written: never taken.
-        if (end == std::string::npos) {
+        const bool torn = end == std::string::npos;
+        std::string_view line(text.data() + start, (torn ? text.size() : end) - start);
+        // A last line without its "\n" was cut short while written: never taken as a record.
+        // A first line naming another version still marks the file as that version's: the
+        // next append would complete it.
+        if (torn && !(first && line.starts_with("ONDAPOST-SMPP-IDS "))) {
             ++badLines_;
             break;
         }
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
+        start = torn ? text.size() : end + 1;
         if (line.ends_with('\r'))
             line.remove_suffix(1);  // edited on another system
         if (first && line.starts_with("ONDAPOST-SMPP-IDS ")) {
