@@ -115,4 +115,36 @@ QString BalanceNotSavedText() {
         "Vérifiez la place libre sur le disque.");
 }
 
+QString Joined(const QString& first, const QString& second) {
+    return first + QStringLiteral("\r\n\r\n") + second;
+}
+
+QString RecipientRefusalText(const ResolvedEntry& resolved, const std::string& entry,
+                             int badNameId) {
+    const QString shown = FromWindows1252(entry);
+    switch (resolved.error) {
+        case RecipientError::None:
+        case RecipientError::OutlookUnreadable:
+            return {};
+        case RecipientError::BadNumber:
+            return Joined(app::Text(ids::kBadMobile), shown);
+        case RecipientError::UnknownCountry:
+            return Joined(app::Text(ids::kUnknownCountry), shown);
+        case RecipientError::UnknownName:
+            return Joined(app::Text(badNameId), shown);
+        case RecipientError::DirectoryUnavailable:
+            return app::Text(ids::kDirectoryUnavailable);
+        case RecipientError::BadOutlookNumber: {
+            const OutlookPerson& contact = resolved.contact;
+            const QString who =
+                QStringLiteral("%1 (%2 %3)")
+                    .arg(FromWindows1252(contact.mobileNumber), FromWindows1252(contact.lastName),
+                         FromWindows1252(contact.firstName));
+            return Joined(
+                app::Text(resolved.unknownCountry ? ids::kUnknownCountry : ids::kBadMobile), who);
+        }
+    }
+    return {};
+}
+
 }  // namespace ondapost::app

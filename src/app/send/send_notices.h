@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/send/recipient_list.h"
+
 namespace ondapost::app {
 
 // The result code whose text says why a send was refused: the error code the gateway gave
@@ -54,5 +56,13 @@ QString JournalNotWrittenText(const std::vector<UnrecordedMessage>& accepted);
 QString ConfigNotSavedText();
 // The configuration (the balance a refresh learnt) could not be saved.
 QString BalanceNotSavedText();
+
+// Two texts of one box, a blank line between them.
+QString Joined(const QString& first, const QString& second);
+// Why a recipient entry the resolver could not take refuses the send: the reason, then what was
+// typed (or the MS Outlook contact's number and name). Empty when the entry can be sent, an
+// unreadable MS Outlook included (the caller tells the person and goes on).
+QString RecipientRefusalText(const ResolvedEntry& resolved, const std::string& entry,
+                             int badNameId);
 
 }  // namespace ondapost::app

@@ -41,10 +41,6 @@ constexpr char kContext[] = "SendRun";
 constexpr int kResultNoCredit = 36;
 constexpr std::chrono::milliseconds kRefreshDelay{2000};
 
-QString Joined(const QString& first, const QString& second) {
-    return first + QStringLiteral("\r\n\r\n") + second;
-}
-
 std::string Windows1252Text(int stringId) {
     std::string bytes;
     ToWindows1252(Text(stringId), &bytes);
@@ -204,33 +200,11 @@ bool SendService::ResolveRecipients(const SendRunRequest& request, RecipientPlan
                                Windows1252Text(ids::kEveryone));
     for (std::string& entry : plan->entries) {
         const ResolvedEntry resolved = resolver.Resolve(entry, request.groupPage);
-        const QString shown = FromWindows1252(entry);
-        switch (resolved.error) {
-            case RecipientError::None:
-                break;
-            case RecipientError::BadNumber:
-                return refuse(Joined(Text(ids::kBadMobile), shown), SendField::Recipient);
-            case RecipientError::UnknownCountry:
-                return refuse(Joined(Text(ids::kUnknownCountry), shown), SendField::Recipient);
-            case RecipientError::UnknownName:
-                return refuse(Joined(Text(badNameId), shown), SendField::Recipient);
-            case RecipientError::DirectoryUnavailable:
-                return refuse(Text(ids::kDirectoryUnavailable), SendField::Recipient);
-            case RecipientError::BadOutlookNumber: {
-                const OutlookPerson& contact = resolved.contact;
-                const QString who =
-                    QStringLiteral("%1 (%2 %3)")
-                        .arg(FromWindows1252(contact.mobileNumber),
-                             FromWindows1252(contact.lastName), FromWindows1252(contact.firstName));
-                return refuse(
-                    Joined(Text(resolved.unknownCountry ? ids::kUnknownCountry : ids::kBadMobile),
-                           who),
-                    SendField::Recipient);
-            }
-            case RecipientError::OutlookUnreadable:
-                person.MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning, BoxButtons::Ok);
-                break;
-        }
+        if (resolved.error == RecipientError::OutlookUnreadable)
+            person.MessageBox(Text(ids::kOutlookUnreadable), BoxIcon::Warning, BoxButtons::Ok);
+        const QString refusal = RecipientRefusalText(resolved, entry, badNameId);
+        if (!refusal.isEmpty())
+            return refuse(refusal, SendField::Recipient);
         for (const RecipientNumber& number : resolved.numbers) {
             ++plan->messageCount;
             plan->totalCost += MessagePrice(number.number.c_str(), smsCount, &files_.Countries(),
